@@ -1,0 +1,48 @@
+# make play      install what is missing, build, run the game
+# make test      install what is missing, build, run every test
+# make sanitize  tests under the address and undefined-behaviour sanitizers, data store under the thread sanitizer
+# make bench     build the benchmarks
+
+BUILD      ?= build
+JOBS       ?= $(shell nproc)
+GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+WERROR     := $(if $(CI),ON,OFF)
+ARGS       ?=
+
+.PHONY: deps build play test sanitize sanitize-address sanitize-thread bench clean
+
+deps:
+	@bash tools/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIGHTHAUNT_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	./$(BUILD)/app/nighthaunt $(ARGS)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+sanitize: sanitize-address sanitize-thread
+
+sanitize-address: deps
+	@cmake -S . -B $(BUILD)-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DNIGHTHAUNT_TESTS_ONLY=ON \
+	  -DNIGHTHAUNT_SANITIZE=address,undefined -DNIGHTHAUNT_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS) --target engine_tests game_tests
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+
+# The data store's writer thread is the only thread of the game's own: its tests run under TSan.
+sanitize-thread: deps
+	@cmake -S . -B $(BUILD)-tsan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DNIGHTHAUNT_TESTS_ONLY=ON \
+	  -DNIGHTHAUNT_SANITIZE=thread -DNIGHTHAUNT_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(BUILD)-tsan -j $(JOBS) --target game_tests
+	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(BUILD)-tsan --output-on-failure -j $(JOBS) -R 'DataStore'
+
+bench: deps
+	@cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DNIGHTHAUNT_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)-bench -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench

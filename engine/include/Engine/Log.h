@@ -1,0 +1,34 @@
+#pragma once
+// Engine log: standard error plus nighthaunt.log in the data folder. Thread-safe (the data store's writer logs).
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine::Log
+{
+enum class Level
+{
+    Info,
+    Warning,
+    Error,
+    Exception,
+};
+
+/// Receives every line after it is written; tests install one to read what was logged. Empty clears it.
+using CaptureHook = std::function<void(Level, const std::string&)>;
+
+void Info(std::string_view message);
+void Warning(std::string_view message);
+void Error(std::string_view message);
+/// An exception that escaped game code; `context` names the callback that raised it.
+void Exception(const std::exception& error, std::string_view context = {});
+
+/// Opens (appends to) the log file; an empty path closes it.
+void SetFile(const std::string& path);
+/// Standard-error echo is on by default.
+void SetEcho(bool enabled);
+void SetCapture(CaptureHook hook);
+
+const char* LevelName(Level level);
+} // namespace Engine::Log
