@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Core/TimeState.h"
+#include "Core/StandardSystems.h"
 #include "Core/World.h"
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
@@ -59,6 +60,7 @@ Application::Application(ApplicationConfig config) : _config(std::move(config))
     _render = std::make_unique<HeadlessBackend>(_config.width, _config.height);
     _input = std::make_unique<HeadlessBackend>(_config.width, _config.height);
     _lastRealTime = _clock->RealtimeSinceStartup();
+    InstallStandardSystems(*this);
 }
 
 Application::~Application()
