@@ -10,6 +10,8 @@
 
 #include "Engine/Application.h"
 #include "Engine/Log.h"
+#include "Engine/PaintSurface.h"
+#include "Engine/Rendering.h"
 #include "Scenes/GameScenes.h"
 
 namespace
@@ -25,8 +27,14 @@ const char* kUsage = R"(usage: nighthaunt [options]
   --data-dir DIR       folder for progress.db, preferences.json, analytics.jsonl, nighthaunt.log
                        (default $XDG_DATA_HOME/nighthaunt or ~/.local/share/nighthaunt)
   --seed N             seed of the random generator
+  --screenshot FILE    write a PNG of what the window shows (off-screen when headless), then quit
+  --at-frame N         the frame the screenshot is taken at (default: the last frame of --frames or
+                       --seconds, else frame 60)
+  --window WxH         window or surface size in pixels (default 720x1280, scaled to fit the desktop)
   --help               this text
 )";
+
+bool ParseNumber(std::string_view text, long long& out);
 
 struct Options
 {
@@ -34,7 +42,24 @@ struct Options
     std::optional<long long> frames;
     std::string dataDir;
     unsigned long long seed = 0;
+    std::string screenshot;
+    std::optional<long long> atFrame;
+    std::optional<std::pair<int, int>> window;
 };
+
+bool ParseSize(std::string_view text, std::pair<int, int>& out)
+{
+    size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos)
+        return false;
+    long long w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h))
+        return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192)
+        return false;
+    out = {static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
 
 bool ParseNumber(std::string_view text, long long& out)
 {
@@ -140,9 +165,38 @@ int main(int argc, char** argv)
                 return Fail("--seed needs a non-negative whole number");
             options.seed = static_cast<unsigned long long>(n);
         }
+        else if (arg == "--screenshot")
+        {
+            auto v = value(arg);
+            if (!v || v->empty() || v->starts_with("--"))
+                return Fail("--screenshot needs a file name");
+            options.screenshot = std::string(*v);
+        }
+        else if (arg == "--at-frame")
+        {
+            auto v = value(arg);
+            long long n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 1)
+                return Fail("--at-frame needs a frame number of 1 or more");
+            options.atFrame = n;
+        }
+        else if (arg == "--window")
+        {
+            auto v = value(arg);
+            std::pair<int, int> size;
+            if (!v || !ParseSize(*v, size))
+                return Fail("--window needs WIDTHxHEIGHT, each from 16 to 8192 pixels (for example 1080x2340)");
+            options.window = size;
+        }
         else
             return Fail("unknown option " + std::string(arg));
     }
+
+    if (options.atFrame && options.screenshot.empty())
+        return Fail("--at-frame needs --screenshot");
+    if (options.atFrame && options.frames && *options.atFrame > *options.frames)
+        return Fail("--at-frame " + std::to_string(*options.atFrame) + " lies beyond the " +
+                    std::to_string(*options.frames) + " frames of the run");
 
     std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     {
@@ -168,18 +222,46 @@ int main(int argc, char** argv)
     config.dataDir = dataDir;
     config.assetsDir = FindAssets(argv[0]);
     config.seed = options.seed;
+    if (options.window)
+    {
+        config.width = options.window->first;
+        config.height = options.window->second;
+    }
 
     Engine::Application app(config);
     if (!options.headless)
     {
-        auto window = Engine::CreateSdlWindowBackend(config.width, config.height, "Nighthaunt");
-        if (!window)
+        Engine::WindowOptions window{.width = config.width, .height = config.height,
+                                     .fixedSize = options.window.has_value(), .title = "Nighthaunt"};
+        auto backend = Engine::CreateWindowBackend(window);
+        if (!backend)
         {
             std::fprintf(stderr, "nighthaunt: no display to open a window on (use --headless)\n");
             return 4;
         }
-        app.SetRenderBackend(std::move(window));
+        app.SetRenderBackend(std::move(backend));
         app.SetInputSource(Engine::CreateSdlInputSource());
+    }
+    else if (!options.screenshot.empty())
+    {
+        // A headless run draws nothing unless a screenshot asks for the off-screen surface.
+        auto surface = Engine::CreateOffscreenBackend(config.width, config.height);
+        if (!surface)
+        {
+            std::fprintf(stderr, "nighthaunt: the off-screen surface for --screenshot could not be made\n");
+            return 5;
+        }
+        app.SetRenderBackend(std::move(surface));
+    }
+
+    // The screenshot frame; the run ends after it unless --frames or --seconds runs longer.
+    std::optional<bool> screenshotOk;
+    if (!options.screenshot.empty())
+    {
+        long long at = options.atFrame ? *options.atFrame : (options.frames ? std::max(1LL, *options.frames) : 60);
+        if (!options.frames)
+            options.frames = at;
+        Engine::Screenshots::Request(options.screenshot, at, [&](bool ok) { screenshotOk = ok; });
     }
     Scenes::RegisterAll(app);
     app.scenes().LoadScene(0);
@@ -187,5 +269,11 @@ int main(int argc, char** argv)
     std::optional<int64_t> frames;
     if (options.frames)
         frames = *options.frames;
-    return app.Run(frames, [] { return g_stop.load(); });
+    int code = app.Run(frames, [] { return g_stop.load(); });
+    if (!options.screenshot.empty() && !screenshotOk.value_or(false))
+    {
+        std::fprintf(stderr, "nighthaunt: the screenshot %s was not written\n", options.screenshot.c_str());
+        return code != 0 ? code : 6;
+    }
+    return code;
 }

@@ -1,13 +1,43 @@
 #include "Scenes/GameScenes.h"
 
+#include <string_view>
+
 #include "Engine/Application.h"
+#include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Scenes/BootScene.h"
 #include "Scenes/LoaderScene.h"
+#include "Scenes/PlaceholderScene.h"
+#include "Scripts/Core/Context.h"
 
 namespace Scenes
 {
+namespace
+{
+/// Every other scene of the game, in build order after the boot and loader scenes.
+constexpr std::string_view kScenes[] = {"Home", "FirstScene", "Hall", "Asylum", "Forest", "Vampire",
+                                         "PremShop", "PlayerCustoms", "GlobalMap", "UpgradesMap"};
+
+/// A full restart: the long-lived objects go (the store writes its queue as it is destroyed), the static state
+/// is forgotten, and the game starts again at the boot scene.
+void Restart()
+{
+    auto& scenes = Engine::Application::Current().scenes();
+    for (auto& root : scenes.persistentScene().rootObjects())
+        Engine::Destroy(root.get());
+    Core::Context::ResetStatics();
+    scenes.LoadScene(0);
+}
+} // namespace
+
 void RegisterAll(Engine::Application& app)
 {
-    // Until the boot scene has its content step, the loader scene is what the game starts in.
-    app.scenes().Register(LOADER_SCENE, 0, BuildLoaderScene);
+    auto& scenes = app.scenes();
+    scenes.Register(BOOT_SCENE, 0, BuildBootScene);
+    scenes.Register(LOADER_SCENE, 1, BuildLoaderScene);
+    int index = 2;
+    for (auto name : kScenes)
+        scenes.Register(std::string(name), index++, BuildPlaceholderScene);
+    app.SetRestartHandler(Restart);
 }
 } // namespace Scenes

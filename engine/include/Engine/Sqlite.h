@@ -90,6 +90,27 @@ template <class T> constexpr std::string_view SqlDeclaredType()
     }
 }
 
+/// A property value as it is bound: bools and enumerations as integers (false 0, true 1), integers as 64-bit
+/// integers, float and double as floating-point numbers, strings as text.
+template <class T> SqlValue ToSqlValue(const T& value)
+{
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>)
+        return std::string(value);
+    else if constexpr (std::is_convertible_v<T, const char*>)
+        return value ? std::string(value) : std::string();
+    else if constexpr (std::is_same_v<T, bool>)
+        return int64_t{value ? 1 : 0};
+    else if constexpr (std::is_enum_v<T>)
+        return static_cast<int64_t>(value);
+    else if constexpr (std::is_integral_v<T>)
+        return static_cast<int64_t>(value);
+    else
+    {
+        static_assert(std::is_floating_point_v<T>, "no SQL value for this property type");
+        return static_cast<double>(value);
+    }
+}
+
 /// The current row of a query; valid only inside the row callback.
 class SqlRow
 {
@@ -143,6 +164,9 @@ public:
     /// object of that name that is not a table, or a table whose primary key is not the description's key column,
     /// throws SqliteError (corrupt: the table has the wrong shape).
     void CreateTable(const SqlTable& table);
+    /// Throws as CreateTable would for an existing object of the table's name that has the wrong shape, without
+    /// changing anything; an absent table passes. Lets a caller check every table before creating any.
+    void CheckTableShape(const SqlTable& table);
 
     /// Runs one statement with its values bound in order (one value per parameter). Throws SqliteError.
     void Execute(std::string_view sql, std::span<const SqlValue> params = {});
@@ -157,7 +181,8 @@ public:
     /// True while a transaction is open; SQLite may roll one back by itself after some errors.
     bool InTransaction() const;
 
-    /// Test hook consulted before every statement (transaction control included). Empty removes it.
+    /// Test hook consulted before every statement, BEGIN and COMMIT included (ROLLBACK is exempt, so recovery
+    /// always works). Empty removes it. The hook runs on the thread that executes the statement.
     void SetFailureHook(SqlFailureHook hook);
 
     /// "INSERT OR REPLACE INTO "T" ("a", "b") VALUES (?1, ?2)" for the description's columns.
@@ -207,6 +232,8 @@ public:
     const std::shared_ptr<SqliteDatabase>& database();
     /// Lets go of the connection; it closes once nobody else holds it.
     void Close() { _database.reset(); }
+    /// Whether this component holds an open connection now.
+    bool IsOpen() const { return _database != nullptr; }
 
 protected:
     void OnDestroy() override { Close(); }

@@ -1,7 +1,9 @@
 #include "Engine/Preferences.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <variant>
@@ -29,6 +31,33 @@ PrefState& P()
     return state;
 }
 
+// JSON has no NaN or infinity (the writer would put null there and the file would not read back), so those
+// floats are written as text.
+nlohmann::json FloatToJson(float value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    return value;
+}
+
+float FloatFromJson(const nlohmann::json& value)
+{
+    if (value.is_string())
+    {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "NaN")
+            return std::numeric_limits<float>::quiet_NaN();
+        if (text == "Infinity")
+            return std::numeric_limits<float>::infinity();
+        if (text == "-Infinity")
+            return -std::numeric_limits<float>::infinity();
+        throw std::runtime_error("the float value \"" + text + "\" is not a number");
+    }
+    return value.get<float>();
+}
+
 void WriteFile()
 {
     auto& p = P();
@@ -40,22 +69,28 @@ void WriteFile()
         if (auto* i = std::get_if<int>(&value))
             root[key] = {{"int", *i}};
         else if (auto* f = std::get_if<float>(&value))
-            root[key] = {{"float", *f}};
+            root[key] = {{"float", FloatToJson(*f)}};
         else
             root[key] = {{"string", std::get<std::string>(value)}};
     }
     // Write a sibling then rename, so a crash mid-write never leaves a half file.
     std::string temp = p.path + ".tmp";
+    std::error_code ec;
     {
         std::ofstream out(temp, std::ios::trunc);
+        // Bytes that are not UTF-8 would make the writer throw; they are written as U+FFFD instead.
+        if (out)
+            out << root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+        out.flush();
         if (!out)
         {
-            Log::Error("[Preferences] cannot write " + temp);
+            // A short write (a full disk) must not replace the good file.
+            out.close();
+            std::filesystem::remove(temp, ec);
+            Log::Error("[Preferences] cannot write " + temp + "; " + p.path + " is left as it was");
             return;
         }
-        out << root.dump(1);
     }
-    std::error_code ec;
     std::filesystem::rename(temp, p.path, ec);
     if (ec)
         Log::Error("[Preferences] cannot replace " + p.path + ": " + ec.message());
@@ -80,7 +115,7 @@ void Preferences::Open(const std::string& path)
             if (entry.contains("int"))
                 p.values[key] = entry["int"].get<int>();
             else if (entry.contains("float"))
-                p.values[key] = entry["float"].get<float>();
+                p.values[key] = FloatFromJson(entry["float"]);
             else if (entry.contains("string"))
                 p.values[key] = entry["string"].get<std::string>();
         }

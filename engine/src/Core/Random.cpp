@@ -1,5 +1,6 @@
 #include "Engine/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -33,7 +34,12 @@ int Range(int minInclusive, int maxExclusive)
 
 float Range(float minInclusive, float maxInclusive)
 {
-    return minInclusive + (maxInclusive - minInclusive) * Unit();
+    // In double, so that a span wider than the largest float does not overflow, and kept within the ends,
+    // which rounding of the sum could otherwise step past.
+    const double lo = minInclusive;
+    const double hi = maxInclusive;
+    const double value = lo + (hi - lo) * static_cast<double>(Unit());
+    return static_cast<float>(std::clamp(value, std::min(lo, hi), std::max(lo, hi)));
 }
 
 float Value() { return Unit(); }

@@ -172,8 +172,12 @@ void SceneManager::ApplyPendingLoad()
                 s->OnSceneUnloading(*_active);
         World::DestroySceneObjects(*_active);
         _active->_loaded = false;
-        std::unique_ptr<Scene> old = std::move(_active);
-        sceneUnloaded.Invoke(*old);
+        // The emptied scene stays the active one while the hooks run, so that code in them which looks up or
+        // creates objects finds a scene; whatever they create goes with it, through the usual destruction.
+        sceneUnloaded.Invoke(*_active);
+        if (!_active->_roots.empty())
+            World::DestroySceneObjects(*_active);
+        _active.reset();
     }
     _active = std::make_unique<Scene>(entry->name, entry->buildIndex);
     Scene& scene = *_active;

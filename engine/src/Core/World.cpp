@@ -81,6 +81,8 @@ struct WorldState
     std::multimap<std::pair<double, uint64_t>, std::shared_ptr<Invocation>> invocations;
     bool invoking = false;
     std::vector<std::pair<double, std::shared_ptr<Invocation>>> invocationsAddedDuringPass;
+    // The invocation whose callback runs now: out of the queue, yet Cancel from inside it must still reach it.
+    std::shared_ptr<Invocation> runningInvocation;
 
     uint64_t nextRoutineId = 1;
     std::vector<std::unique_ptr<RoutineEntry>> routines;
@@ -625,6 +627,8 @@ void World::Cancel(const Behaviour& owner, std::string_view name)
     for (auto& [due, inv] : w.invocationsAddedDuringPass)
         if (inv->owner.Get() == &owner && inv->name == name)
             inv->cancelled = true;
+    if (auto& running = w.runningInvocation; running && running->owner.Get() == &owner && running->name == name)
+        running->cancelled = true;
 }
 
 void World::CancelAll(const Behaviour& owner)
@@ -644,6 +648,8 @@ void World::CancelAll(const Behaviour& owner)
     for (auto& [due, inv] : w.invocationsAddedDuringPass)
         if (inv->owner.Get() == &owner)
             inv->cancelled = true;
+    if (auto& running = w.runningInvocation; running && running->owner.Get() == &owner)
+        running->cancelled = true;
 }
 
 bool World::IsScheduled(const Behaviour& owner, std::string_view name)
@@ -655,6 +661,10 @@ bool World::IsScheduled(const Behaviour& owner, std::string_view name)
     for (auto& [due, inv] : w.invocationsAddedDuringPass)
         if (!inv->cancelled && inv->owner.Get() == &owner && inv->name == name)
             return true;
+    // A repeating one stays scheduled while its own callback runs.
+    if (auto& running = w.runningInvocation; running && running->period >= 0.0 && !running->cancelled &&
+                                             running->owner.Get() == &owner && running->name == name)
+        return true;
     return false;
 }
 
@@ -667,6 +677,9 @@ bool World::IsScheduledAny(const Behaviour& owner)
     for (auto& [due, inv] : w.invocationsAddedDuringPass)
         if (!inv->cancelled && inv->owner.Get() == &owner)
             return true;
+    if (auto& running = w.runningInvocation; running && running->period >= 0.0 && !running->cancelled &&
+                                             running->owner.Get() == &owner)
+        return true;
     return false;
 }
 
@@ -686,7 +699,9 @@ void World::RunInvocations()
         Behaviour* owner = inv->owner.Get();
         if (!owner || inv->cancelled || owner->IsDestroying())
             continue;
+        w.runningInvocation = inv;
         Guard("Invoke", owner, [&] { inv->fn(); });
+        w.runningInvocation.reset();
         if (inv->period >= 0.0 && !inv->cancelled && inv->owner)
         {
             if (inv->period > 0.0)
@@ -884,6 +899,7 @@ void World::Reset()
     w.routines.clear();
     w.invocations.clear();
     w.invocationsAddedDuringPass.clear();
+    w.runningInvocation.reset();
     w.pendingStarts.clear();
     w.destroyObjects.clear();
     w.destroyComponents.clear();

@@ -33,7 +33,7 @@ public:
 
     /// The value under the key, or T's default (0, false, null, empty) when the key is absent.
     /// Throws Engine::InvalidCastError when the value was stored with another type; a stored null reads as a
-    /// null pointer or handle but not as a number, a bool or another value.
+    /// null pointer or handle (an empty string as text) but not as a number, a bool or another value.
     template <class T> T Get(BundleKeys key) const
     {
         InitData();
@@ -42,9 +42,16 @@ public:
             return T{};
         if (const T* value = std::any_cast<T>(&it->second))
             return *value;
-        if constexpr (std::is_constructible_v<T, std::nullptr_t>)
-            if (it->second.type() == typeid(std::nullptr_t))
+        if (it->second.type() == typeid(std::nullptr_t))
+        {
+            // A stored null reads as a null pointer, handle or function; as text it reads empty (building a
+            // string from a null pointer is undefined). Numbers and bools (which nullptr would construct as
+            // false) and other values refuse it below.
+            if constexpr (std::is_class_v<T> && std::is_constructible_v<T, const char*>)
+                return T{};
+            else if constexpr (!std::is_arithmetic_v<T> && std::is_constructible_v<T, std::nullptr_t>)
                 return T(nullptr);
+        }
         ThrowInvalidCast(key, it->second.type(), typeid(T));
     }
 

@@ -270,3 +270,46 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero)
     EXPECT_EQ(r->updates - updates, 60); // updates go on with a delta of 0
     Time::SetTimeScale(1.0f);
 }
+
+namespace
+{
+/// Counts fixed steps and checks what Time reports inside them.
+class StepProbe : public Behaviour
+{
+public:
+    int steps = 0;
+    bool deltaWasFixed = true;
+
+protected:
+    void OnFixedStep() override
+    {
+        ++steps;
+        deltaWasFixed = deltaWasFixed && Time::inFixedStep() && Time::deltaTime() == Time::fixedDeltaTime();
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, FixedStepCountPerSecondFollowsTheTimeScaleUpToTheCatchUpCap)
+{
+    struct Case
+    {
+        float scale;
+        int steps; // over 60 frames of 1/60 s
+    };
+    // At 10x a frame holds 0.167 s of game time, more than the 0.1 s one frame may catch up: 5 steps a frame.
+    for (Case c : {Case{0.5f, 25}, Case{2.0f, 100}, Case{10.0f, 300}})
+    {
+        SCOPED_TRACE(c.scale);
+        StepProbe* probe = nullptr;
+        LoadTestScene([&](Scene& s) { probe = &s.CreateObject("probe").AddComponent<StepProbe>(); });
+        Time::SetTimeScale(c.scale);
+        probe->steps = 0;
+        app().RunFrames(60);
+        // Outside the step, the frame's scaled delta again.
+        EXPECT_FALSE(Time::inFixedStep());
+        EXPECT_FLOAT_EQ(Time::deltaTime(), Time::unscaledDeltaTime() * c.scale);
+        Time::SetTimeScale(1.0f);
+        EXPECT_NEAR(probe->steps, c.steps, 1);
+        EXPECT_TRUE(probe->deltaWasFixed);
+    }
+}

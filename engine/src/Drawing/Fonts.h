@@ -1,0 +1,26 @@
+#pragma once
+// The fonts text is drawn and measured with (SDL2_ttf; needs no display).
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "RichText.h"
+
+struct _TTF_Font;
+
+namespace Engine::Fonts
+{
+/// Font files tried in order for regular and bold text. The first that opens is used; each failure is
+/// reported once. Replacing the list closes the fonts open so far.
+void SetCandidates(std::vector<std::filesystem::path> regular, std::vector<std::filesystem::path> bold);
+/// The default lists: the DejaVu fonts of the system, then assets/fonts/, then other common sans fonts.
+std::vector<std::filesystem::path> DefaultCandidates(bool bold);
+/// The font for a pixel size (rounded, clamped to 1..512), or null when no candidate opens.
+_TTF_Font* Get(float size, bool bold);
+/// Whether bold text has its own font file (else regular with a synthetic bold style).
+bool HasRealBold();
+/// Measurement callbacks for RichText::LayoutRuns; estimates when no font opens.
+const RichText::Metrics& Metrics();
+/// Closes every font (shutdown and tests).
+void CloseAll();
+} // namespace Engine::Fonts

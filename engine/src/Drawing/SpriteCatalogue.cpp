@@ -1,0 +1,308 @@
+#include "Engine/SpriteCatalogue.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Application.h"
+#include "Engine/Error.h"
+#include "Engine/Log.h"
+
+namespace Engine
+{
+namespace
+{
+using nlohmann::json;
+
+struct Loaded
+{
+    SpriteCatalogue catalogue;
+    std::filesystem::path source;
+    bool loaded = false;
+    std::string error;
+    uint64_t generation = 1;
+};
+Loaded& State()
+{
+    static Loaded state;
+    return state;
+}
+
+class Reader
+{
+public:
+    explicit Reader(const std::string& source) : _source(source) {}
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& what) const
+    {
+        throw EngineError(_source + ": field \"" + path + "\": " + what);
+    }
+    float Number(const json& j, const std::string& path) const
+    {
+        if (!j.is_number())
+            Fail(path, "expected a number");
+        return j.get<float>();
+    }
+    float PositiveNumber(const json& j, const std::string& path) const
+    {
+        float v = Number(j, path);
+        if (!(v > 0.0f))
+            Fail(path, "must be above 0");
+        return v;
+    }
+    Vector2 Vec(const json& j, const std::string& path) const
+    {
+        if (!j.is_array() || j.size() != 2)
+            Fail(path, "expected [x, y]");
+        return {Number(j[0], path + "[0]"), Number(j[1], path + "[1]")};
+    }
+    Color Col(const json& j, const std::string& path) const
+    {
+        if (j.is_string())
+        {
+            std::string s = j.get<std::string>();
+            if (s.size() == 7 || s.size() == 9)
+            {
+                if (s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
+                {
+                    auto byte = [&](size_t i) { return static_cast<uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)); };
+                    return Color::FromRGBA8(byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 255);
+                }
+            }
+            Fail(path, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
+        }
+        if (j.is_array() && (j.size() == 3 || j.size() == 4))
+        {
+            Color c{Number(j[0], path + "[0]"), Number(j[1], path + "[1]"), Number(j[2], path + "[2]"),
+                    j.size() == 4 ? Number(j[3], path + "[3]") : 1.0f};
+            return c;
+        }
+        Fail(path, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    }
+
+    SpriteShape Shape(const json& j, const std::string& path, const SpriteInfo& sprite) const
+    {
+        if (!j.is_object())
+            Fail(path, "expected an object");
+        SpriteShape s;
+        if (!j.contains("type") || !j["type"].is_string())
+            Fail(path + ".type", "expected one of rect, roundedRect, circle, ellipse, polygon, ring, star");
+        std::string type = j["type"].get<std::string>();
+        static const std::pair<const char*, SpriteShape::Kind> kinds[] = {
+            {"rect", SpriteShape::Kind::Rect},       {"roundedRect", SpriteShape::Kind::RoundedRect},
+            {"circle", SpriteShape::Kind::Circle},   {"ellipse", SpriteShape::Kind::Ellipse},
+            {"polygon", SpriteShape::Kind::Polygon}, {"ring", SpriteShape::Kind::Ring},
+            {"star", SpriteShape::Kind::Star},
+        };
+        bool known = false;
+        for (auto& [name, kind] : kinds)
+            if (type == name)
+            {
+                s.kind = kind;
+                known = true;
+            }
+        if (!known)
+            Fail(path + ".type", "unknown shape \"" + type + "\"");
+        static const std::set<std::string> fields{"type",   "center",      "size",    "radius",       "innerRadius",
+                                                  "corner", "points",      "rotation", "vertices",    "color",
+                                                  "color2", "outline",     "innerOutline"};
+        for (auto& [key, value] : j.items())
+            if (!fields.contains(key))
+                Fail(path + "." + key, "unknown field");
+
+        s.center = j.contains("center") ? Vec(j["center"], path + ".center") : sprite.size * 0.5f;
+        s.size = j.contains("size") ? Vec(j["size"], path + ".size") : sprite.size;
+        float half = std::min(sprite.size.x, sprite.size.y) * 0.5f;
+        s.radius = j.contains("radius") ? PositiveNumber(j["radius"], path + ".radius") : half;
+        s.innerRadius = j.contains("innerRadius") ? Number(j["innerRadius"], path + ".innerRadius") : s.radius * 0.5f;
+        if (s.innerRadius < 0 || s.innerRadius >= s.radius)
+        {
+            if (j.contains("innerRadius"))
+                Fail(path + ".innerRadius", "must be at least 0 and below radius");
+        }
+        s.corner = j.contains("corner") ? Number(j["corner"], path + ".corner") : std::min(s.size.x, s.size.y) * 0.2f;
+        if (j.contains("points"))
+        {
+            if (!j["points"].is_number_integer() || j["points"].get<int>() < 3 || j["points"].get<int>() > 64)
+                Fail(path + ".points", "expected a whole number from 3 to 64");
+            s.points = j["points"].get<int>();
+        }
+        if (j.contains("rotation"))
+            s.rotation = Number(j["rotation"], path + ".rotation");
+        if (s.kind == SpriteShape::Kind::Polygon)
+        {
+            if (!j.contains("vertices") || !j["vertices"].is_array() || j["vertices"].size() < 3)
+                Fail(path + ".vertices", "a polygon needs at least 3 vertices [[x, y], ...]");
+            for (size_t i = 0; i < j["vertices"].size(); ++i)
+                s.vertices.push_back(Vec(j["vertices"][i], path + ".vertices[" + std::to_string(i) + "]"));
+        }
+        s.color = j.contains("color") ? Col(j["color"], path + ".color") : Color::white();
+        s.color2 = j.contains("color2") ? Col(j["color2"], path + ".color2") : s.color;
+        auto outline = [&](const char* key, Color& color, float& width) {
+            if (!j.contains(key))
+                return;
+            const json& o = j[key];
+            std::string p = path + "." + key;
+            if (!o.is_object())
+                Fail(p, "expected {\"color\": ..., \"width\": ...}");
+            if (o.contains("color"))
+                color = Col(o["color"], p + ".color");
+            width = o.contains("width") ? Number(o["width"], p + ".width") : 2.0f;
+            if (width < 0)
+                Fail(p + ".width", "must not be negative");
+        };
+        outline("outline", s.outlineColor, s.outlineWidth);
+        outline("innerOutline", s.innerOutlineColor, s.innerOutlineWidth);
+        return s;
+    }
+
+    SpriteInfo Sprite(const std::string& name, const json& j, const std::string& path) const
+    {
+        if (!j.is_object())
+            Fail(path, "expected an object");
+        static const std::set<std::string> fields{"size", "pixelsPerUnit", "pivot", "border", "shapes"};
+        for (auto& [key, value] : j.items())
+            if (!fields.contains(key))
+                Fail(path + "." + key, "unknown field");
+        SpriteInfo s;
+        s.name = name;
+        if (j.contains("size"))
+        {
+            s.size = Vec(j["size"], path + ".size");
+            if (s.size.x < 1 || s.size.y < 1 || s.size.x > 2048 || s.size.y > 2048)
+                Fail(path + ".size", "each side must be from 1 to 2048 pixels");
+        }
+        if (j.contains("pixelsPerUnit"))
+            s.pixelsPerUnit = PositiveNumber(j["pixelsPerUnit"], path + ".pixelsPerUnit");
+        if (j.contains("pivot"))
+            s.pivot = Vec(j["pivot"], path + ".pivot");
+        if (j.contains("border"))
+        {
+            const json& b = j["border"];
+            if (!b.is_array() || b.size() != 4)
+                Fail(path + ".border", "expected [left, bottom, right, top]");
+            for (int i = 0; i < 4; ++i)
+            {
+                s.border[i] = Number(b[i], path + ".border[" + std::to_string(i) + "]");
+                if (s.border[i] < 0)
+                    Fail(path + ".border[" + std::to_string(i) + "]", "must not be negative");
+            }
+        }
+        if (!j.contains("shapes") || !j["shapes"].is_array())
+            Fail(path + ".shapes", "expected a list of shapes");
+        for (size_t i = 0; i < j["shapes"].size(); ++i)
+            s.shapes.push_back(Shape(j["shapes"][i], path + ".shapes[" + std::to_string(i) + "]", s));
+        return s;
+    }
+
+private:
+    const std::string& _source;
+};
+} // namespace
+
+SpriteCatalogue SpriteCatalogue::Parse(std::string_view text, const std::string& source)
+{
+    json root;
+    try
+    {
+        root = json::parse(text);
+    }
+    catch (const json::parse_error& e)
+    {
+        throw EngineError(source + ": not valid JSON (" + e.what() + ")");
+    }
+    Reader reader(source);
+    if (!root.is_object() || !root.contains("sprites") || !root["sprites"].is_object())
+        reader.Fail("sprites", "expected an object of sprites by name");
+    SpriteCatalogue catalogue;
+    for (auto& [name, value] : root["sprites"].items())
+        catalogue._sprites.push_back(reader.Sprite(name, value, "sprites." + name));
+    std::sort(catalogue._sprites.begin(), catalogue._sprites.end(),
+              [](const SpriteInfo& a, const SpriteInfo& b) { return a.name < b.name; });
+    return catalogue;
+}
+
+void SpriteCatalogue::LoadFile(const std::filesystem::path& file)
+{
+    auto& state = State();
+    state.loaded = true;
+    state.source = file;
+    state.error.clear();
+    ++state.generation;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        state.catalogue = SpriteCatalogue{};
+        Log::Warning("Sprite catalogue " + file.string() + " not found; every sprite draws as a placeholder");
+        return;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    state.catalogue = SpriteCatalogue{};
+    state.catalogue = Parse(ss.str(), file.string());
+}
+
+SpriteCatalogue& SpriteCatalogue::Instance()
+{
+    auto& state = State();
+    std::filesystem::path wanted;
+    if (Application::Exists() && !Application::Current().assetsDir().empty())
+        wanted = Application::Current().assetsDir() / "sprites.json";
+    if (!state.loaded || (!wanted.empty() && wanted != state.source))
+    {
+        if (wanted.empty())
+        {
+            state.loaded = true;
+            return state.catalogue;
+        }
+        try
+        {
+            LoadFile(wanted);
+        }
+        catch (const std::exception& e)
+        {
+            // The game keeps running with placeholders; the error names the file and the field.
+            state.error = e.what();
+            Log::Error(std::string("Sprite catalogue error: ") + e.what());
+        }
+    }
+    return state.catalogue;
+}
+
+const SpriteInfo* SpriteCatalogue::Find(std::string_view name) const
+{
+    auto it = std::lower_bound(_sprites.begin(), _sprites.end(), name,
+                               [](const SpriteInfo& s, std::string_view n) { return s.name < n; });
+    return it != _sprites.end() && it->name == name ? &*it : nullptr;
+}
+
+const SpriteInfo* SpriteCatalogue::Lookup(std::string_view name) const
+{
+    const SpriteInfo* info = Find(name);
+    if (!info)
+    {
+        static std::set<std::string, std::less<>> warned;
+        if (!warned.contains(name))
+        {
+            warned.emplace(name);
+            Log::Warning("Sprite \"" + std::string(name) + "\" is not in the sprite catalogue; drawn as a placeholder");
+        }
+    }
+    return info;
+}
+
+std::vector<std::string> SpriteCatalogue::Names() const
+{
+    std::vector<std::string> out;
+    for (auto& s : _sprites)
+        out.push_back(s.name);
+    return out;
+}
+
+const std::string& SpriteCatalogue::LoadError() { return State().error; }
+
+uint64_t SpriteCatalogue::Generation() { return State().generation; }
+} // namespace Engine

@@ -1,0 +1,61 @@
+#include "Engine/Ui/LayoutRebuilder.h"
+
+#include <vector>
+
+#include "Engine/GameObject.h"
+#include "Engine/Ui/LayoutElement.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Ui/CanvasTree.h"
+
+namespace Engine::Ui
+{
+namespace
+{
+void Collect(GameObject& object, std::vector<GameObject*>& out)
+{
+    if (!object.activeSelf() || !object.GetComponent<RectTransform>())
+        return;
+    out.push_back(&object);
+    for (auto& child : object.children())
+        Collect(*child, out);
+}
+
+template <class F> void ForElements(GameObject& object, F&& fn)
+{
+    for (auto& component : object.components())
+        if (component->enabled())
+            if (auto* e = dynamic_cast<ILayoutElement*>(component.get()))
+                fn(*e);
+}
+
+template <class F> void ForControllers(GameObject& object, F&& fn)
+{
+    // Fitters (controlling their own rectangle) before the groups that place the children.
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto& component : object.components())
+            if (component->enabled())
+                if (auto* c = dynamic_cast<ILayoutController*>(component.get()))
+                    if (c->controlsSelf() == (pass == 0))
+                        fn(*c);
+}
+} // namespace
+
+void RebuildLayout(RectTransform& root)
+{
+    if (!root.gameObject().activeInHierarchy())
+        return;
+    std::vector<GameObject*> objects;
+    Collect(root.gameObject(), objects);
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        ForElements(**it, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+    for (GameObject* o : objects)
+        ForControllers(*o, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        ForElements(**it, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+    for (GameObject* o : objects)
+        ForControllers(*o, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    root.Apply();
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { RebuildLayout(root); }
+} // namespace Engine::Ui

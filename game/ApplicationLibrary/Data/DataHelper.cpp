@@ -1,0 +1,266 @@
+#include "ApplicationLibrary/Data/DataHelper.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "Engine/Application.h"
+#include "Engine/GameObject.h"
+#include "Engine/Log.h"
+#include "Engine/Preferences.h"
+#include "Engine/Sqlite.h"
+
+namespace CodeBase::ApplicationLibrary::Data
+{
+DataHelper::DataHelper(std::chrono::milliseconds writerPeriod) : _writerPeriod(writerPeriod) {}
+
+DataHelper::~DataHelper() = default;
+
+// ---- Lifecycle
+
+void DataHelper::OnCreate()
+{
+    for (auto* other : gameObject().GetComponents<DataHelper>())
+        if (other != this)
+        {
+            Engine::Log::Error("[DataHelper] An object carries one data store only; the second one on \"" +
+                               gameObject().name() + "\" does nothing");
+            return;
+        }
+
+    Engine::SqliteAccess& access = Access();
+    const std::filesystem::path path = access.databasePath();
+    try
+    {
+        OpenStore();
+        return;
+    }
+    catch (const Engine::SqliteError& error)
+    {
+        CloseStore();
+        access.Close();
+        if (!error.IsDamage() || path == ":memory:")
+        {
+            Engine::Log::Error("[DataHelper] The progress database " + path.string() + " could not be opened (" +
+                               error.what() + "). It was left as it is; progress of this session is kept in memory "
+                                              "only and will not be saved.");
+            _openProblem = "Saved progress could not be opened; this session will not be saved.";
+        }
+        else
+        {
+            try
+            {
+                const auto kept = Engine::SqliteDatabase::KeepAside(path, Engine::DateTime::Now());
+                Engine::Log::Error("[DataHelper] The progress database " + path.string() + " is damaged (" +
+                                   error.what() + "). It was kept as " + kept.string() +
+                                   "; the game starts with fresh progress in " + path.string() + ".");
+                _openProblem = "Saved progress was damaged and has been kept aside; a new game was started.";
+                OpenStore();
+                return;
+            }
+            catch (const std::exception& retryError)
+            {
+                CloseStore();
+                access.Close();
+                Engine::Log::Error("[DataHelper] The damaged progress database " + path.string() +
+                                   " could not be replaced (" + retryError.what() +
+                                   "). It was left as it is; progress of this session is kept in memory only.");
+                _openProblem = "Saved progress is damaged and could not be set aside; this session will not be saved.";
+            }
+        }
+    }
+    access.SetDatabasePath(":memory:");
+    OpenStore();
+}
+
+void DataHelper::OnDestroy()
+{
+    if (_container)
+        _container->OnDestroy();
+}
+
+void DataHelper::OnAppPause(bool paused)
+{
+    if (paused && _container)
+        _container->OnPause();
+}
+
+Engine::SqliteAccess& DataHelper::Access()
+{
+    if (auto* access = gameObject().GetComponent<Engine::SqliteAccess>())
+        return *access;
+    return gameObject().AddComponent<Engine::SqliteAccess>();
+}
+
+void DataHelper::OpenStore()
+{
+    // A damaged page anywhere (an index too) would make later writes fail quietly: look at every page now.
+    Access().database()->CheckIntegrity();
+    const auto types = GetDatabaseTypes();
+    _container = GetNewDataContainer(types);
+    Load<PrefLong>();
+    Load<HashedLong>();
+    Load<HashedString>();
+    Load<HashedDouble>();
+}
+
+void DataHelper::CloseStore()
+{
+    if (_container)
+        _container->OnDestroy();
+    _container.reset();
+    _data.clear();
+}
+
+std::unique_ptr<IDataContainer> DataHelper::GetNewDataContainer(const std::vector<RecordType>& types)
+{
+    return std::make_unique<SqliteDataContainer>(Access().database(), types, _writerPeriod);
+}
+
+std::vector<RecordType> DataHelper::GetDatabaseTypes() const
+{
+    return {RecordType::Of<PrefLong>(), RecordType::Of<HashedLong>(), RecordType::Of<HashedString>(),
+            RecordType::Of<HashedDouble>()};
+}
+
+// ---- Values
+
+std::string DataHelper::GetString(std::string_view key) const { return ValueOf<HashedString>(key); }
+
+void DataHelper::SetString(std::string_view key, std::string value)
+{
+    auto record = Take<HashedString>(key);
+    record->SetValue(std::move(value));
+    Set(record);
+}
+
+int64_t DataHelper::GetLong(std::string_view key) const { return ValueOf<HashedLong>(key); }
+
+void DataHelper::SetLong(std::string_view key, int64_t value)
+{
+    auto record = Take<HashedLong>(key);
+    record->SetValue(value);
+    Set(record);
+}
+
+int64_t DataHelper::AppendLong(std::string_view key, int64_t value)
+{
+    return AppendLong(key, value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+}
+
+int64_t DataHelper::AppendLong(std::string_view key, int64_t value, int64_t min)
+{
+    return AppendLong(key, value, min, std::numeric_limits<int64_t>::max());
+}
+
+int64_t DataHelper::AppendLong(std::string_view key, int64_t value, int64_t min, int64_t max)
+{
+    auto record = Take<HashedLong>(key);
+    int64_t sum = 0;
+    int64_t stored;
+    if (__builtin_add_overflow(record->Value(), value, &sum))
+        stored = value > 0 ? max : min; // the true sum lies beyond every bound on that side
+    else
+        stored = sum < min ? min : sum > max ? max : sum;
+    record->SetValue(stored);
+    Set(record);
+    return stored;
+}
+
+double DataHelper::GetDouble(std::string_view key) const { return ValueOf<HashedDouble>(key); }
+
+void DataHelper::SetDouble(std::string_view key, double value)
+{
+    auto record = Take<HashedDouble>(key);
+    record->SetValue(value);
+    Set(record);
+}
+
+double DataHelper::AppendDouble(std::string_view key, double value)
+{
+    return AppendDouble(key, value, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+}
+
+double DataHelper::AppendDouble(std::string_view key, double value, double min)
+{
+    return AppendDouble(key, value, min, std::numeric_limits<double>::max());
+}
+
+double DataHelper::AppendDouble(std::string_view key, double value, double min, double max)
+{
+    auto record = Take<HashedDouble>(key);
+    const double sum = record->Value() + value;
+    const double stored = sum < min ? min : sum > max ? max : sum; // NaN fails both tests and stays NaN
+    record->SetValue(stored);
+    Set(record);
+    return stored;
+}
+
+Engine::DateTime DataHelper::GetDateTime(std::string_view key) const
+{
+    const std::string text = GetString(key);
+    if (text.empty())
+        return Engine::DateTime::MinValue();
+    return Engine::DateTime::ParseInvariant(text);
+}
+
+void DataHelper::SetDateTime(std::string_view key, Engine::DateTime value) { SetString(key, value.ToInvariantString()); }
+
+// ---- Whole store
+
+void DataHelper::Clear()
+{
+    _data.clear();
+    if (_container)
+        _container->Clear();
+}
+
+void DataHelper::AllClear()
+{
+    Clear();
+    if (_container)
+        _container->OnPause();
+    Engine::Preferences::DeleteAll();
+    if (Engine::Application::Exists())
+        Engine::Application::Current().RequestRestart();
+    else
+        Engine::Log::Warning("[DataHelper] Progress cleared; no application to restart");
+}
+
+DataSnapshot DataHelper::GetData() const
+{
+    DataSnapshot snapshot;
+    auto copy = [&]<class T>(std::type_identity<T>) {
+        if (const auto* table = FindTable<T>())
+        {
+            std::vector<T> records;
+            records.reserve(table->Records.size());
+            for (const auto& [key, record] : table->Records)
+                records.push_back(*record);
+            snapshot.emplace(RecordType::Of<T>(), std::move(records));
+        }
+    };
+    copy(std::type_identity<PrefLong>{});
+    copy(std::type_identity<HashedLong>{});
+    copy(std::type_identity<HashedString>{});
+    copy(std::type_identity<HashedDouble>{});
+    return snapshot;
+}
+
+void DataHelper::ApplyData(const DataSnapshot& data)
+{
+    Clear();
+    for (const RecordType& type : GetDatabaseTypes())
+    {
+        auto it = data.find(type);
+        if (it == data.end())
+            continue;
+        std::visit(
+            [&]<class T>(const std::vector<T>& records) {
+                for (const T& record : records)
+                    Set(std::make_shared<T>(record));
+            },
+            it->second);
+    }
+}
+} // namespace CodeBase::ApplicationLibrary::Data

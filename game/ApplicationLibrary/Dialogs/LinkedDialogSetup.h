@@ -1,0 +1,5 @@
+#pragma once
+// The template catalogue of dialogs opened by address.
+class LinkedDialogSetup
+{
+};

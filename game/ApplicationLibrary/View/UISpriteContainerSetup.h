@@ -1,0 +1,5 @@
+#pragma once
+// The UI sprite catalogue.
+class UISpriteContainerSetup
+{
+};

@@ -1,0 +1,78 @@
+#include "Scenes/SceneKit.h"
+
+#include "Engine/Camera.h"
+#include "Engine/EventSystem.h"
+#include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/CanvasScaler.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
+
+namespace Scenes
+{
+using namespace Engine;
+
+Camera& MakeMainCamera(Scene& scene, Color background)
+{
+    auto& object = scene.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = object.AddComponent<Camera>();
+    camera.SetOrthographicSize(6.4f);
+    camera.SetBackgroundColor(background);
+    return camera;
+}
+
+GameObject& MakeCanvas(Scene& scene, const std::string& name, const std::string& sortingLayer, int order)
+{
+    auto& object = scene.CreateObject(name);
+    object.SetLayer(Layers::UI);
+    Ui::CanvasDef def;
+    def.sortingLayerName = sortingLayer;
+    def.sortingOrder = order;
+    object.AddComponent<Ui::Canvas>(def);
+    object.AddComponent<Ui::CanvasScaler>();
+    object.AddComponent<GraphicRaycaster>();
+    if (!scene.FindComponent<EventSystem>())
+        scene.CreateObject("EventSystem").AddComponent<EventSystem>();
+    return object;
+}
+
+GameObject& MakeRect(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                     Vector2 position, Vector2 size)
+{
+    auto& object = parent.scene()->CreateObject(name, &parent);
+    object.SetLayer(Layers::UI);
+    Ui::RectTransformDef def;
+    def.anchorMin = anchorMin;
+    def.anchorMax = anchorMax;
+    def.anchoredPosition = position;
+    def.sizeDelta = size;
+    object.AddComponent<Ui::RectTransform>(def);
+    return object;
+}
+
+GameObject& MakeFullRect(GameObject& parent, const std::string& name)
+{
+    return MakeRect(parent, name, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
+}
+
+Ui::Text& AddText(GameObject& object, const std::string& text, float fontSize, Color color, TextAnchor alignment)
+{
+    Ui::TextDef def;
+    def.text = text;
+    def.fontSize = fontSize;
+    def.color = color;
+    def.alignment = alignment;
+    return object.AddComponent<Ui::Text>(def);
+}
+
+Ui::Image& AddImage(GameObject& object, const std::string& sprite, Color color)
+{
+    Ui::ImageDef def;
+    def.sprite = sprite;
+    def.color = color;
+    return object.AddComponent<Ui::Image>(def);
+}
+} // namespace Scenes

@@ -1,0 +1,36 @@
+#pragma once
+// Small builders for scene data: the camera, canvases and the usual widgets, so scene builders read as a list of
+// what the scene holds.
+#include <string>
+
+#include "Engine/Math.h"
+#include "Engine/Ui/Text.h"
+
+namespace Engine
+{
+class Scene;
+class GameObject;
+class Camera;
+namespace Ui
+{
+class Image;
+class RectTransform;
+} // namespace Ui
+} // namespace Engine
+
+namespace Scenes
+{
+/// The scene's orthographic main camera (half height 6.4 world units: the reference portrait screen).
+Engine::Camera& MakeMainCamera(Engine::Scene& scene, Engine::Color background);
+/// A screen-space canvas with a 720 x 1280 scaler that matches the width, its event system included.
+Engine::GameObject& MakeCanvas(Engine::Scene& scene, const std::string& name, const std::string& sortingLayer,
+                               int order);
+/// A rectangle under parent, anchored between anchorMin and anchorMax, with position and size delta.
+Engine::GameObject& MakeRect(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchorMin,
+                             Engine::Vector2 anchorMax, Engine::Vector2 position, Engine::Vector2 size);
+/// A rectangle stretched over the whole parent.
+Engine::GameObject& MakeFullRect(Engine::GameObject& parent, const std::string& name);
+Engine::Ui::Text& AddText(Engine::GameObject& object, const std::string& text, float fontSize, Engine::Color color,
+                          Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+Engine::Ui::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color);
+} // namespace Scenes

@@ -1,0 +1,5 @@
+#pragma once
+// Interstitial advertising settings.
+class InterstitialSetup
+{
+};

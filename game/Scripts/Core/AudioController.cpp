@@ -1,0 +1,4 @@
+#include "Scripts/Core/AudioController.h"
+
+void AudioController::Initialize() { ++_initializeCount; }
+void AudioController::OnSceneTransition() {}

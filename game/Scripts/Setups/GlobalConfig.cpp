@@ -1,0 +1,78 @@
+#include "Scripts/Setups/GlobalConfig.h"
+
+namespace Setups
+{
+GlobalConfig GlobalConfig::Load()
+{
+    GlobalConfig config;
+    config.LoadAsset(AssetPath);
+    return config;
+}
+
+void GlobalConfig::Read(Engine::ConfigReader& reader)
+{
+    reader
+        .Field("countFireballsForDestroyingFirstHouse", countFireballsForDestroyingFirstHouse)
+        .Field("koeffRunHumanDuration", koeffRunHumanDuration)
+        .Field("secondsTremorDuration", secondsTremorDuration)
+        .Field("koeffnFearDuration", koeffnFearDuration)
+        .Field("houseSelectorScale", houseSelectorScale)
+        .Field("isNeedHideHPBarHouses", isNeedHideHPBarHouses)
+        .Field("isVivibleHPNumbersOnHouseSelector", isVivibleHPNumbersOnHouseSelector)
+        .Field("scalePowerOnHit", scalePowerOnHit)
+        .Field("offsetPosYOnHit", offsetPosYOnHit)
+        .Field("secondsDelayBetweenFountain", secondsDelayBetweenFountain)
+        .Field("secondsDmgTextShowing", secondsDmgTextShowing)
+        .Field("maxXoffsetPosTextShowing", maxXoffsetPosTextShowing)
+        .Field("colorTxtDMGSkills", colorTxtDMGSkills)
+        .Field("colorTxtDMGTouch", colorTxtDMGTouch)
+        .Field("colorTxtDMGFireball", colorTxtDMGFireball)
+        .Field("colorTxtHealWhiteCrowd", colorTxtHealWhiteCrowd)
+        .Field("colorTxtDMGPoison", colorTxtDMGPoison)
+        .Field("colorTxtDMGFire", colorTxtDMGFire)
+        .Field("colorTxtDmgGoldenFire", colorTxtDmgGoldenFire)
+        .Field("IsDebugActive", IsDebugActive)
+        .Field("isSwitcherParallelTransition", isSwitcherParallelTransition)
+        .Field("skipPreloader", skipPreloader)
+        .Field("isTutorSkipped", isTutorSkipped)
+        .Field("isSpiritsHouses", isSpiritsHouses)
+        .Field("isAttackHousePerClick", isAttackHousePerClick)
+        .Field("isActiveHousesForTouching", isActiveHousesForTouching)
+        .Field("isMoneyAfterKillingHouseFlyingToCounter", isMoneyAfterKillingHouseFlyingToCounter)
+        .Field("isNeedGiveMoneyEachHitHouse", isNeedGiveMoneyEachHitHouse)
+        .Field("spawnMoneySpeed", spawnMoneySpeed)
+        .Field("spawnMoneyHeight", spawnMoneyHeight)
+        .Field("secondsForPrize", secondsForPrize)
+        .Field("secondsDestroyingFor3Star", secondsDestroyingFor3Star)
+        .Field("secondsDestroyingFor2Star", secondsDestroyingFor2Star)
+        .Field("secondsDestroyingFor1Star", secondsDestroyingFor1Star)
+        .Field("whiteVehicleCrowdCountMin", whiteVehicleCrowdCountMin)
+        .Field("whiteVehicleCrowdCountMax", whiteVehicleCrowdCountMax)
+        .Field("percentHealBuildingByWhitePersonSimple", percentHealBuildingByWhitePersonSimple)
+        .Field("percentHealBuildingByWhitePersonCapital", percentHealBuildingByWhitePersonCapital)
+        .Field("vehiclePathDuration", vehiclePathDuration)
+        .Field("isBlackVehicleActive", isBlackVehicleActive)
+        .Field("blackVehicleCrowdCountMin", blackVehicleCrowdCountMin)
+        .Field("blackVehicleCrowdCountMax", blackVehicleCrowdCountMax)
+        .Field("initialHouseFearForDestroying", initialHouseFearForDestroying)
+        .Field("initialHouseCoefficientFearForDestroying", initialHouseCoefficientFearForDestroying)
+        .Field("spawnDreams", spawnDreams)
+        .Field("spawnFearCooldown", spawnFearCooldown)
+        .Field("spawnDreamCooldown", spawnDreamCooldown)
+        .Field("dreamLifetime", dreamLifetime)
+        .Field("damagePercents", damagePercents)
+        .Field("healRadius", healRadius)
+        .Field("healValueMultiplier", healValueMultiplier)
+        .Field("healRate", healRate)
+        .Field("_FireballType", _fireballType)
+        .Field("damage", damage)
+        .Field("isEnableCharacterPanel", isEnableCharacterPanel)
+        .Field("coeffIncreasingPlayerDmgByLvl", coeffIncreasingPlayerDmgByLvl)
+        .Field("initialPlayerDmg", initialPlayerDmg)
+        .Field("playerExperienceGainLvl", playerExperienceGainLvl)
+        .Field("skillHandDmg", skillHandDmg)
+        .Field("skillJawsDmg", skillJawsDmg)
+        .Field("skillEyedDmg", skillEyedDmg)
+        .Field("killedCitiesToOpenBoostsCount", killedCitiesToOpenBoostsCount);
+}
+} // namespace Setups

@@ -1,0 +1,8 @@
+#pragma once
+// Configuration asset; its fields come with the rules that read them.
+namespace Setups
+{
+class TapsUpgradeSetup
+{
+};
+} // namespace Setups

@@ -1,0 +1,5 @@
+#pragma once
+// The sprites of the upgrades.
+class UpgradeSpriteContainerSetup
+{
+};

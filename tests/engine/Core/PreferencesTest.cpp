@@ -1,0 +1,110 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Preferences.h"
+#include "TestSupport.h"
+
+using Engine::Preferences;
+
+namespace
+{
+class PreferencesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Preferences::Open(Path().string()); }
+    void TearDown() override { Preferences::Close(); }
+    std::filesystem::path Path() const { return dir / "preferences.json"; }
+    /// What a later run of the program reads.
+    void Reopen() { Preferences::Open(Path().string()); }
+    int FilesStartingWith(const std::string& prefix) const
+    {
+        int n = 0;
+        for (auto& entry : std::filesystem::directory_iterator(dir.path()))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0)
+                ++n;
+        return n;
+    }
+
+    TestSupport::TempDir dir;
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossARestart)
+{
+    Preferences::SetInt("first_session", 3);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetString("language", "de \"quoted\" \xC3\xA9");
+    Preferences::SetInt("overwritten", 1);
+    Preferences::SetString("overwritten", "now text");
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("first_session"), 3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("language"), "de \"quoted\" \xC3\xA9");
+    EXPECT_EQ(Preferences::GetString("overwritten"), "now text");
+    // A key read as another type, or a missing one, gives the caller's default.
+    EXPECT_EQ(Preferences::GetInt("overwritten", -1), -1);
+    EXPECT_EQ(Preferences::GetFloat("first_session", 2.5f), 2.5f);
+    EXPECT_EQ(Preferences::GetString("missing", "x"), "x");
+    EXPECT_TRUE(Preferences::HasKey("volume"));
+    EXPECT_FALSE(Preferences::HasKey("missing"));
+}
+
+TEST_F(PreferencesTest, DeleteKeyAndDeleteAllReachTheFile)
+{
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("b", 2);
+    Preferences::DeleteKey("a");
+    Reopen();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_TRUE(Preferences::HasKey("b"));
+    Preferences::DeleteAll();
+    Reopen();
+    EXPECT_FALSE(Preferences::HasKey("b"));
+    Preferences::SetInt("c", 3);
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("c"), 3);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheGameStartsWithDefaults)
+{
+    Preferences::Close();
+    for (const char* damaged : {"{\"a\": {\"int\": 1", "[1, 2]", "\x01\x02 not json", "{\"a\": {\"int\": \"one\"}}"})
+    {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        {
+            std::ofstream(Path()) << damaged;
+        }
+        TestSupport::LogCapture log;
+        Reopen();
+        EXPECT_FALSE(Preferences::HasKey("a"));
+        EXPECT_EQ(log.Count(Engine::Log::Level::Error, "preferences.json"), 1u);
+        EXPECT_FALSE(std::filesystem::exists(Path()));
+        ASSERT_EQ(FilesStartingWith("preferences.json.damaged-"), 1);
+        Preferences::SetInt("fresh", 1);
+        Reopen();
+        EXPECT_EQ(Preferences::GetInt("fresh"), 1);
+        EXPECT_EQ(FilesStartingWith("preferences.json.damaged-"), 1);
+    }
+}
+
+TEST_F(PreferencesTest, UnusualValuesNeverDamageTheFile)
+{
+    Preferences::SetInt("kept", 7);
+    Preferences::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Preferences::SetFloat("inf", -std::numeric_limits<float>::infinity());
+    EXPECT_NO_THROW(Preferences::SetString("bytes", std::string("\xff\xfe", 2)));
+    TestSupport::LogCapture log;
+    Reopen();
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u);
+    EXPECT_EQ(Preferences::GetInt("kept"), 7);
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
+    EXPECT_EQ(Preferences::GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(Preferences::HasKey("bytes"));
+}
+} // namespace

@@ -1,0 +1,204 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Backends.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/CanvasScaler.h"
+#include "Engine/Ui/ContentSizeFitter.h"
+#include "Engine/Ui/GridLayoutGroup.h"
+#include "Engine/Ui/HorizontalLayoutGroup.h"
+#include "Engine/Ui/LayoutElement.h"
+#include "Engine/Ui/LayoutRebuilder.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Screen.h"
+#include "Engine/Ui/VerticalLayoutGroup.h"
+#include "TestSupport.h"
+
+using namespace Engine;
+using namespace Engine::Ui;
+
+namespace
+{
+struct ScreenCase
+{
+    const char* name;
+    int width;
+    int height;
+    float match;
+    Vector2 canvasSize; // expected canvas units
+};
+
+class LayoutTest : public TestSupport::HeadlessAppTest
+{
+protected:
+    void UseScreen(int w, int h) { app().SetRenderBackend(std::make_unique<HeadlessBackend>(w, h)); }
+    GameObject& MakeCanvas(float match = 0.0f)
+    {
+        GameObject& c = scene->CreateObject("Canvas");
+        c.AddComponent<Canvas>();
+        c.AddComponent<CanvasScaler>(CanvasScalerDef{.matchWidthOrHeight = match});
+        return c;
+    }
+    RectTransform& Add(GameObject& parent, const std::string& name, const RectTransformDef& def = {})
+    {
+        return scene->CreateObject(name, &parent).AddComponent<RectTransform>(def);
+    }
+    static Vector2 ScreenOf(const RectTransform& r, Vector2 local)
+    {
+        return RectTransformUtility::LocalPointToScreenPoint(r, local);
+    }
+    void SetUp() override
+    {
+        HeadlessAppTest::SetUp();
+        scene = &LoadTestScene([](Scene&) {});
+    }
+    Scene* scene = nullptr;
+};
+
+class AnchorTest : public LayoutTest, public ::testing::WithParamInterface<ScreenCase>
+{
+};
+
+TEST_P(AnchorTest, AnchorsAndPivotsPlaceElementsOnEveryScreen)
+{
+    const ScreenCase& c = GetParam();
+    UseScreen(c.width, c.height);
+    GameObject& canvas = MakeCanvas(c.match);
+    RectTransform& corner = Add(canvas, "TopRight",
+                                {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .anchoredPosition = {-10, -20},
+                                 .sizeDelta = {100, 50}});
+    RectTransform& bottom = Add(canvas, "Bottom", {.pivot = {0.5f, 0}, .anchoredPosition = {0, 30}});
+    bottom.SetAnchorMin({0.5f, 0});
+    bottom.SetAnchorMax({0.5f, 0});
+    RectTransform& stretched = Add(canvas, "Stretched", {.anchorMin = {0, 0}, .anchorMax = {1, 1}});
+    stretched.SetOffsetMin({10, 10});
+    stretched.SetOffsetMax({-10, -10});
+    Canvas::ForceUpdateCanvases();
+
+    const float sf = static_cast<float>(c.width) / c.canvasSize.x;
+    Rect canvasRect = canvas.GetComponent<RectTransform>()->rect();
+    EXPECT_NEAR(canvasRect.width, c.canvasSize.x, 0.01f);
+    EXPECT_NEAR(canvasRect.height, c.canvasSize.y, 0.01f);
+
+    Vector2 topRight = ScreenOf(corner, {0, 0}); // the pivot is the top-right corner
+    EXPECT_NEAR(topRight.x, c.width - 10 * sf, 0.01f);
+    EXPECT_NEAR(topRight.y, c.height - 20 * sf, 0.01f);
+    Vector2 bottomLeft = ScreenOf(corner, {-100, -50});
+    EXPECT_NEAR(bottomLeft.x, c.width - 110 * sf, 0.01f);
+
+    EXPECT_NEAR(ScreenOf(bottom, {0, 0}).y, 30 * sf, 0.01f);
+    EXPECT_NEAR(ScreenOf(bottom, {0, 0}).x, c.width / 2.0f, 0.01f);
+
+    EXPECT_NEAR(stretched.rect().width, c.canvasSize.x - 20, 0.01f);
+    EXPECT_NEAR(stretched.rect().height, c.canvasSize.y - 20, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AnchorTest,
+                         ::testing::Values(ScreenCase{"Reference", 720, 1280, 0.0f, {720, 1280}},
+                                           ScreenCase{"TallPhoneMatchWidth", 1080, 2340, 0.0f, {720, 1560}},
+                                           ScreenCase{"TallPhoneMatchHeight", 1080, 2340, 1.0f, {1280.0f * 1080 / 2340, 1280}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutTest, SafeAreaAnchorsFollowTheNotch)
+{
+    UseScreen(1080, 2340);
+    Screen::SetSafeArea(Rect{0, 60, 1080, 2190}); // top inset 90 px
+    Rect safe = Screen::safeArea();
+    GameObject& canvas = MakeCanvas();
+    RectTransform& area = Add(canvas, "Safe");
+    area.SetAnchorMin({safe.x / 1080.0f, safe.y / 2340.0f});
+    area.SetAnchorMax({safe.xMax() / 1080.0f, safe.yMax() / 2340.0f});
+    area.SetSizeDelta({});
+    RectTransform& bar = Add(area.gameObject(), "TopBar", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1},
+                                                           .sizeDelta = {0, 100}});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(ScreenOf(bar, {0, 0}).y, 2250.0f, 0.01f); // just under the notch
+    EXPECT_NEAR(ScreenOf(area, area.rect().center() - area.rect().size() * 0.5f).y, 60.0f, 0.01f);
+
+    Screen::SetSafeArea(Rect{-50, 0, 5000, 2340}); // clipped to the screen
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1080, 2340}));
+}
+
+TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingAndSpacing)
+{
+    GameObject& canvas = MakeCanvas();
+    RectTransform& list = Add(canvas, "List", {.sizeDelta = {300, 400}});
+    list.gameObject().AddComponent<VerticalLayoutGroup>(
+        LinearLayoutDef{.padding = {.left = 10, .right = 10, .top = 20, .bottom = 0}, .spacing = 5, .childForceExpandHeight = false});
+    float heights[] = {40, 60, 30};
+    for (int i = 0; i < 3; ++i)
+        Add(list.gameObject(), "Row" + std::to_string(i))
+            .gameObject()
+            .AddComponent<LayoutElement>(LayoutElementDef{.preferredHeight = heights[i]});
+    Canvas::ForceUpdateCanvases();
+
+    float top = list.rect().yMax();
+    float expectedTop[] = {20, 65, 130};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* row = list.gameObject().GetChild(static_cast<size_t>(i))->GetComponent<RectTransform>();
+        Rect r = row->rect();
+        Vector3 p = row->transform().localPosition();
+        EXPECT_NEAR(top - (p.y + r.yMax()), expectedTop[i], 0.01f) << i;
+        EXPECT_NEAR(r.width, 280, 0.01f) << "widths expand between the paddings";
+        EXPECT_NEAR(r.height, heights[i], 0.01f);
+    }
+    EXPECT_NEAR(list.gameObject().GetComponent<VerticalLayoutGroup>()->preferredHeight(), 20 + 40 + 60 + 30 + 10, 0.01f);
+}
+
+TEST_F(LayoutTest, HorizontalGroupGivesTheSpareWidthToFlexibleChildren)
+{
+    GameObject& canvas = MakeCanvas();
+    RectTransform& row = Add(canvas, "Row", {.sizeDelta = {500, 80}});
+    row.gameObject().AddComponent<HorizontalLayoutGroup>(LinearLayoutDef{.spacing = 10, .childForceExpandWidth = false});
+    Add(row.gameObject(), "Icon").gameObject().AddComponent<LayoutElement>(LayoutElementDef{.preferredWidth = 100});
+    Add(row.gameObject(), "Label").gameObject().AddComponent<LayoutElement>(
+        LayoutElementDef{.preferredWidth = 50, .flexibleWidth = 1});
+    Canvas::ForceUpdateCanvases();
+    auto width = [&](size_t i) { return row.gameObject().GetChild(i)->GetComponent<RectTransform>()->rect().width; };
+    EXPECT_NEAR(width(0), 100, 0.01f);
+    EXPECT_NEAR(width(1), 390, 0.01f);
+    auto* label = row.gameObject().GetChild(1)->GetComponent<RectTransform>();
+    EXPECT_NEAR(label->transform().localPosition().x + label->rect().xMin(), row.rect().xMin() + 110, 0.01f);
+}
+
+TEST_F(LayoutTest, GridWithAFitterGrowsAtOnceWhenRebuiltNow)
+{
+    GameObject& canvas = MakeCanvas();
+    RectTransform& grid = Add(canvas, "Grid", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
+                                               .sizeDelta = {320, 0}});
+    grid.gameObject().AddComponent<GridLayoutGroup>(GridLayoutDef{.padding = {.top = 10, .bottom = 10},
+                                                                  .cellSize = {100, 50}, .spacing = {10, 5},
+                                                                  .constraint = GridConstraint::FixedColumnCount,
+                                                                  .constraintCount = 3});
+    grid.gameObject().AddComponent<ContentSizeFitter>(ContentSizeFitterDef{.verticalFit = FitMode::PreferredSize});
+    for (int i = 0; i < 7; ++i)
+        Add(grid.gameObject(), "Cell" + std::to_string(i));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(grid.rect().height, 10 + 3 * 50 + 2 * 5 + 10, 0.01f);
+    auto* fourth = grid.gameObject().GetChild(3)->GetComponent<RectTransform>();
+    Vector3 p = fourth->transform().localPosition();
+    EXPECT_NEAR(p.x + fourth->rect().xMin(), grid.rect().xMin(), 0.01f) << "second row starts at the left";
+    EXPECT_NEAR(grid.rect().yMax() - (p.y + fourth->rect().yMax()), 10 + 55, 0.01f);
+
+    for (int i = 7; i < 10; ++i)
+        Add(grid.gameObject(), "Cell" + std::to_string(i));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    EXPECT_NEAR(grid.rect().height, 10 + 4 * 50 + 3 * 5 + 10, 0.01f);
+}
+
+TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition)
+{
+    GameObject& canvas = MakeCanvas();
+    RectTransform& panel = Add(canvas, "Panel", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {50, 60}});
+    Canvas::ForceUpdateCanvases();
+    Vector3 local = panel.transform().localPosition();
+    EXPECT_NEAR(local.x, -360 + 50, 0.01f);
+    panel.transform().SetLocalPosition({local.x + 25, local.y - 5, local.z});
+    EXPECT_EQ(panel.anchoredPosition(), (Vector2{75, 55}));
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(panel.transform().localPosition().x, -360 + 75, 0.01f) << "the canvas update keeps the move";
+}
+} // namespace
