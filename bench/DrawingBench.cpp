@@ -1,4 +1,5 @@
-// Drawing time of a busy frame on the off-screen surface: 2,000 sprites (and a few texts) in one sorting space.
+// Drawing time of a busy frame on the off-screen surface: 2,000 sprites of about 40 pixels (a grid over the
+// portrait screen, every other one rotated, a tenth brightened) and ten labels, in one sorting space.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,8 +26,9 @@ void Build(Scene& scene, int sprites)
         float x = static_cast<float>(i % 40) * 0.07f - 1.4f;
         float y = static_cast<float>(i / 40) * 0.18f - 4.5f;
         o.transform().SetPosition({x, y, 0});
-        o.transform().SetLocalRotationZ(static_cast<float>(i % 17) * 7.0f);
-        o.transform().SetLocalScale({0.6f, 0.6f, 1});
+        if (i % 2 == 1)
+            o.transform().SetLocalRotationZ(static_cast<float>(i % 17) * 7.0f);
+        o.transform().SetLocalScale({0.25f, 0.25f, 1});
         auto& r = o.AddComponent<SpriteRenderer>();
         r.SetSprite(names[i % 8]);
         r.SetSortingOrder(i % 5);

@@ -8,7 +8,7 @@
 #include "Scenes/BootScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/PlaceholderScene.h"
-#include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameStatics.h"
 
 namespace Scenes
 {
@@ -25,7 +25,7 @@ void Restart()
     auto& scenes = Engine::Application::Current().scenes();
     for (auto& root : scenes.persistentScene().rootObjects())
         Engine::Destroy(root.get());
-    Core::Context::ResetStatics();
+    Core::ResetGameStatics();
     scenes.LoadScene(0);
 }
 } // namespace

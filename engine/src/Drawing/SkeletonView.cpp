@@ -151,7 +151,7 @@ void SkeletonView::Advance(float seconds)
             float end = anim.duration;
             float stop = std::min(to, end);
             for (auto& [time, event] : anim.events)
-                if (time >= std::max(from, 0.0f) && time < stop && !(from > 0 && time == from))
+                if (time >= std::max(from, 0.0f) && time < stop)
                 {
                     onEvent.Invoke(name, event);
                     if (ti >= _tracks.size() || track().animation != name)

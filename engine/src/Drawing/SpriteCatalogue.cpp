@@ -23,6 +23,9 @@ struct Loaded
     std::filesystem::path source;
     bool loaded = false;
     std::string error;
+    /// The assets folder the catalogue was taken from ("" after an explicit LoadFile, which then stays).
+    std::string assets;
+    bool explicitFile = false;
     uint64_t generation = 1;
 };
 Loaded& State()
@@ -229,6 +232,7 @@ void SpriteCatalogue::LoadFile(const std::filesystem::path& file)
 {
     auto& state = State();
     state.loaded = true;
+    state.explicitFile = true;
     state.source = file;
     state.error.clear();
     ++state.generation;
@@ -248,26 +252,31 @@ void SpriteCatalogue::LoadFile(const std::filesystem::path& file)
 SpriteCatalogue& SpriteCatalogue::Instance()
 {
     auto& state = State();
-    std::filesystem::path wanted;
+    // Called for every sprite drawn: compare the assets folder as a string before building any path.
+    const std::string* assets = nullptr;
     if (Application::Exists() && !Application::Current().assetsDir().empty())
-        wanted = Application::Current().assetsDir() / "sprites.json";
-    if (!state.loaded || (!wanted.empty() && wanted != state.source))
+        assets = &Application::Current().assetsDir().native();
+    if (state.loaded && (state.explicitFile || !assets || *assets == state.assets))
+        return state.catalogue;
+    if (!assets)
     {
-        if (wanted.empty())
-        {
-            state.loaded = true;
-            return state.catalogue;
-        }
-        try
-        {
-            LoadFile(wanted);
-        }
-        catch (const std::exception& e)
-        {
-            // The game keeps running with placeholders; the error names the file and the field.
-            state.error = e.what();
-            Log::Error(std::string("Sprite catalogue error: ") + e.what());
-        }
+        state.loaded = true;
+        return state.catalogue;
+    }
+    std::filesystem::path wanted = std::filesystem::path(*assets) / "sprites.json";
+    try
+    {
+        LoadFile(wanted);
+        state.explicitFile = false;
+        state.assets = *assets;
+    }
+    catch (const std::exception& e)
+    {
+        // The game keeps running with placeholders; the error names the file and the field.
+        state.explicitFile = false;
+        state.assets = *assets;
+        state.error = e.what();
+        Log::Error(std::string("Sprite catalogue error: ") + e.what());
     }
     return state.catalogue;
 }

@@ -15,6 +15,7 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Screen.h"
 #include "Ui/CanvasTree.h"
+#include "Ui/ComponentCache.h"
 
 namespace Engine::Ui
 {
@@ -276,7 +277,7 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
 {
     if (!object.activeSelf())
         return;
-    auto* rect = object.GetComponent<RectTransform>();
+    auto* rect = ComponentsOf(object).rect;
     const Transform& t = object.transform();
     if (!isRoot)
     {
@@ -285,50 +286,36 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
         state.toCanvas = state.toCanvas * Affine2D::TRS({p.x, p.y}, t.localRotationZ(), {s.x, s.y});
     }
 
-    bool hasMask = false;
-    bool showMaskGraphic = true;
-    Graphic* graphic = nullptr;
-    for (auto& component : object.components())
+    const UiComponents& c = ComponentsOf(object);
+    for (CanvasGroup* group : c.groups)
     {
-        Behaviour* c = component.get();
-        if (auto* group = dynamic_cast<CanvasGroup*>(c))
+        if (!group->enabled())
+            continue;
+        if (group->ignoreParentGroups())
         {
-            if (!group->enabled())
-                continue;
-            if (group->ignoreParentGroups())
-            {
-                state.alpha = group->alpha();
-                state.blocksRaycasts = group->blocksRaycasts();
-            }
-            else
-            {
-                state.alpha *= group->alpha();
-                state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
-            }
+            state.alpha = group->alpha();
+            state.blocksRaycasts = group->blocksRaycasts();
         }
-        else if (auto* canvas = dynamic_cast<Canvas*>(c))
+        else
         {
-            if (canvas->enabled() && (isRoot || canvas->overrideSorting()))
-                state.sortingCanvas = canvas;
-        }
-        else if (auto* raycaster = dynamic_cast<GraphicRaycaster*>(c))
-            state.raycastable = raycaster->enabled();
-        else if (auto* mask = dynamic_cast<Mask*>(c))
-        {
-            if (mask->enabled())
-            {
-                hasMask = true;
-                showMaskGraphic = mask->showMaskGraphic();
-            }
-        }
-        else if (auto* rectMask = dynamic_cast<RectMask2D*>(c))
-            hasMask = hasMask || rectMask->enabled();
-        else if (auto* g = dynamic_cast<Graphic*>(c))
-        {
-            if (!graphic && g->enabled())
-                graphic = g;
+            state.alpha *= group->alpha();
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
         }
     }
+    if (c.canvas && c.canvas->enabled() && (isRoot || c.canvas->overrideSorting()))
+        state.sortingCanvas = c.canvas;
+    if (c.raycaster)
+        state.raycastable = c.raycaster->enabled();
+    bool hasMask = false;
+    bool showMaskGraphic = true;
+    if (c.mask && c.mask->enabled())
+    {
+        hasMask = true;
+        showMaskGraphic = c.mask->showMaskGraphic();
+    }
+    if (c.rectMask && c.rectMask->enabled())
+        hasMask = true;
+    Graphic* graphic = c.graphic && c.graphic->enabled() ? c.graphic : nullptr;
 
     UiNode node;
     node.object = &object;
@@ -360,7 +347,7 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
 
 void SyncTree(GameObject& object)
 {
-    if (auto* rt = object.GetComponent<RectTransform>())
+    if (auto* rt = ComponentsOf(object).rect)
         rt->SyncFromTransform();
     for (auto& child : object.children())
         SyncTree(*child);
@@ -412,6 +399,7 @@ void UpdateRoot(Canvas& canvas)
 
 void UpdateAllCanvases()
 {
+    TrimComponentCache();
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas() && c->isActiveAndEnabled())
             UpdateRoot(*c);

@@ -4,6 +4,7 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Ui/ComponentCache.h"
 
 namespace Engine::Ui
 {
@@ -14,10 +15,9 @@ template <class Getter> float Property(const RectTransform& rect, Getter get, fl
     float value = fallback;
     int priority = -1000000;
     bool found = false;
-    for (auto& component : rect.gameObject().components())
+    for (auto& [behaviour, element] : ComponentsOf(rect.gameObject()).elements)
     {
-        auto* element = dynamic_cast<ILayoutElement*>(component.get());
-        if (!element || !component->enabled())
+        if (!behaviour->enabled())
             continue;
         float v = get(*element);
         if (v < 0.0f)

@@ -2,6 +2,7 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Ui/ComponentCache.h"
 
 namespace Engine::Ui
 {
@@ -20,10 +21,11 @@ void LayoutGroup::CollectChildren()
     {
         if (!child->activeSelf())
             continue;
-        auto* rt = child->GetComponent<RectTransform>();
+        const UiComponents& c = ComponentsOf(*child);
+        auto* rt = c.rect;
         if (!rt)
             continue;
-        auto* le = child->GetComponent<LayoutElement>();
+        auto* le = c.layoutElement;
         if (le && le->enabled() && le->ignoreLayout())
             continue;
         _rectChildren.push_back(rt);

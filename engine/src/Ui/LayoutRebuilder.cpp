@@ -6,6 +6,7 @@
 #include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Ui/CanvasTree.h"
+#include "Ui/ComponentCache.h"
 
 namespace Engine::Ui
 {
@@ -13,7 +14,7 @@ namespace
 {
 void Collect(GameObject& object, std::vector<GameObject*>& out)
 {
-    if (!object.activeSelf() || !object.GetComponent<RectTransform>())
+    if (!object.activeSelf() || !ComponentsOf(object).rect)
         return;
     out.push_back(&object);
     for (auto& child : object.children())
@@ -22,21 +23,20 @@ void Collect(GameObject& object, std::vector<GameObject*>& out)
 
 template <class F> void ForElements(GameObject& object, F&& fn)
 {
-    for (auto& component : object.components())
-        if (component->enabled())
-            if (auto* e = dynamic_cast<ILayoutElement*>(component.get()))
-                fn(*e);
+    auto elements = ComponentsOf(object).elements; // a copy: layout code may look up other objects
+    for (auto& [behaviour, element] : elements)
+        if (behaviour->enabled())
+            fn(*element);
 }
 
 template <class F> void ForControllers(GameObject& object, F&& fn)
 {
     // Fitters (controlling their own rectangle) before the groups that place the children.
+    auto controllers = ComponentsOf(object).controllers;
     for (int pass = 0; pass < 2; ++pass)
-        for (auto& component : object.components())
-            if (component->enabled())
-                if (auto* c = dynamic_cast<ILayoutController*>(component.get()))
-                    if (c->controlsSelf() == (pass == 0))
-                        fn(*c);
+        for (auto& [behaviour, c] : controllers)
+            if (behaviour->enabled() && c->controlsSelf() == (pass == 0))
+                fn(*c);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Canvas.h"
 #include "Ui/CanvasTree.h"
+#include "Ui/ComponentCache.h"
 
 namespace Engine::Ui
 {
@@ -16,7 +17,15 @@ void RectTransform::OnCreate() { Apply(); }
 RectTransform* RectTransform::parentRect() const
 {
     GameObject* p = gameObject().parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p)
+        return nullptr;
+    if (p == _parentObject)
+        if (RectTransform* cached = _parentRect.Get())
+            return cached;
+    RectTransform* r = ComponentsOf(*p).rect;
+    _parentObject = p;
+    _parentRect = r;
+    return r;
 }
 
 Rect RectTransform::ParentRect() const
@@ -76,7 +85,7 @@ void RectTransform::ApplyTree()
 {
     ApplySelf();
     for (auto& child : gameObject().children())
-        if (auto* rt = child->GetComponent<RectTransform>())
+        if (auto* rt = ComponentsOf(*child).rect)
             rt->ApplyTree();
 }
 

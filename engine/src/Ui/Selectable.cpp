@@ -3,6 +3,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Graphic.h"
+#include "Ui/ComponentCache.h"
 
 namespace Engine::Ui
 {
@@ -47,7 +48,7 @@ bool Selectable::IsInteractable() const
     for (const GameObject* o = &gameObject(); o; o = o->parent())
     {
         bool ignoreParents = false;
-        for (auto* group : o->GetComponents<CanvasGroup>())
+        for (auto* group : ComponentsOf(*o).groups)
         {
             if (!group->enabled())
                 continue;

@@ -80,6 +80,25 @@ TEST(SpriteCatalogue, ShippedCatalogueLoadsAndDefaultsShapesToTheSprite)
     EXPECT_EQ(catalogue.Find("nope"), nullptr);
 }
 
+TEST(SpriteCatalogue, MalformedFileIsAnErrorNamingTheFile)
+{
+    TestSupport::TempDir dir;
+    auto file = dir / "sprites.json";
+    std::ofstream(file) << R"({"sprites": {"a": {"shapes": [{"type": "circle", "radius": "big"}]}}})";
+    try
+    {
+        SpriteCatalogue::LoadFile(file);
+        FAIL() << "accepted";
+    }
+    catch (const EngineError& e)
+    {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("sprites.a.shapes[0].radius"), std::string::npos) << e.what();
+    }
+    // Back to the shipped catalogue for the tests that follow.
+    SpriteCatalogue::LoadFile(TestSupport::AssetsDir() / "sprites.json");
+}
+
 // ---- Rich text --------------------------------------------------------------------------------------------
 
 struct RichCase

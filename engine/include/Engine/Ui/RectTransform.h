@@ -90,6 +90,9 @@ private:
     // The local position last written, to see direct changes of the Transform.
     mutable Vector2 _applied{};
     mutable bool _hasApplied = false;
+    // The parent's RectTransform, looked up again when the parent changes or the component dies.
+    mutable const GameObject* _parentObject = nullptr;
+    mutable Ref<RectTransform> _parentRect;
 };
 
 /// Screen-point helpers over canvases.

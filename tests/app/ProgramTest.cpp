@@ -1,0 +1,60 @@
+// Runs the nighthaunt program itself, as a player or CI would, and looks at what it leaves behind.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Sqlite.h"
+#include "TestSupport.h"
+
+namespace
+{
+/// Runs the program with the arguments (no shell) and returns its exit code, or -1 when it did not exit.
+int RunProgram(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    std::string program = NIGHTHAUNT_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0)
+    {
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ProgramTest, HeadlessRunBootsAndLeavesTheProgressDatabase)
+{
+    TestSupport::TempDir dir;
+    ASSERT_EQ(RunProgram({"--headless", "--seconds", "5", "--data-dir", dir.path().string()}), 0);
+    Engine::SqliteDatabase db;
+    db.Open(dir / "progress.db");
+    std::vector<std::string> tables;
+    db.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {},
+             [&](const Engine::SqlRow& row) { tables.emplace_back(row.Text(0)); });
+    EXPECT_EQ(tables, (std::vector<std::string>{"HashedDouble", "HashedLong", "HashedString", "PrefLong"}));
+    std::vector<std::string> columns;
+    db.Query("SELECT name FROM pragma_table_info('PrefLong')", {},
+             [&](const Engine::SqlRow& row) { columns.emplace_back(row.Text(0)); });
+    EXPECT_EQ(columns, (std::vector<std::string>{"PrefName", "Value"}));
+}
+
+TEST(ProgramTest, BadFlagsAndAnUnusableDataFolderFailWithACode)
+{
+    EXPECT_EQ(RunProgram({"--frames", "lots"}), 2);
+    EXPECT_EQ(RunProgram({"--no-such-flag"}), 2);
+    EXPECT_EQ(RunProgram({"--headless", "--frames", "1", "--data-dir", "/proc/nighthaunt-cannot-be-here"}), 3);
+    EXPECT_EQ(RunProgram({"--help"}), 0);
+}
+} // namespace
