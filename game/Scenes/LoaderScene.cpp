@@ -1,6 +1,8 @@
 #include "Scenes/LoaderScene.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ApplicationLibrary/Common/DelayedCallback.h"
 #include "ApplicationLibrary/Data/DataHelper.h"
@@ -10,6 +12,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
+#include "Engine/Ui/Text.h"
+#include "Scenes/SceneKit.h"
 #include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/Ads/AdsTimerController.h"
 #include "Scripts/Ads/InterstitialSetup.h"
@@ -33,6 +37,57 @@ namespace Scenes
 {
 namespace
 {
+/// Errors the player must see (a damaged save, a configuration error): one line over the loader scene.
+std::vector<std::string>& PlayerErrors()
+{
+    static std::vector<std::string> errors;
+    return errors;
+}
+
+/// Shows the player's errors once the store has opened (the store opens when the scene's objects are created).
+class PlayerErrorLine : public Engine::Behaviour
+{
+public:
+    PlayerErrorLine(const CodeBase::ApplicationLibrary::Data::DataHelper& store, Engine::Ui::Text& text)
+        : _store(store), _text(text)
+    {
+    }
+
+protected:
+    void OnBegin() override
+    {
+        std::string line = _store.openProblem();
+        for (const auto& error : PlayerErrors())
+            line += (line.empty() ? "" : "  |  ") + error;
+        PlayerErrors().clear();
+        _text.SetText(line);
+        gameObject().SetActive(!line.empty());
+    }
+
+private:
+    const CodeBase::ApplicationLibrary::Data::DataHelper& _store;
+    Engine::Ui::Text& _text;
+};
+
+void BuildLoaderScreen(Engine::Scene& scene, const CodeBase::ApplicationLibrary::Data::DataHelper& store)
+{
+    const Engine::Color night{0.06f, 0.05f, 0.12f, 1.0f};
+    MakeMainCamera(scene, night);
+    auto& canvas = MakeCanvas(scene, "LoaderCanvas", "UIScene", 0);
+    auto& name = MakeRect(canvas, "SceneName", {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {-80.0f, 120.0f});
+    AddText(name, scene.name(), 48.0f, {0.85f, 0.82f, 1.0f, 1.0f});
+
+    auto& errorCanvas = MakeCanvas(scene, "ErrorCanvas", "Overlay", 100);
+    auto& errorLine = MakeRect(errorCanvas, "ErrorLine", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -70.0f}, {-40.0f, 100.0f});
+    AddImage(errorLine, "", {0.35f, 0.0f, 0.05f, 0.85f});
+    auto& errorText = MakeFullRect(errorLine, "ErrorText");
+    auto& text = AddText(errorText, "", 26.0f, {1.0f, 0.9f, 0.9f, 1.0f});
+    text.SetAutoSize(true);
+    text.SetFontSizeMin(12.0f);
+    text.SetFontSizeMax(26.0f);
+    errorLine.AddComponent<PlayerErrorLine>(store, text);
+}
+
 /// The asset over its class defaults; a broken asset is reported and the defaults are used.
 template <class T> std::shared_ptr<T> LoadConfig()
 {
@@ -43,6 +98,7 @@ template <class T> std::shared_ptr<T> LoadConfig()
     catch (const std::exception& e)
     {
         Engine::Log::Error(std::string("[Context] ") + e.what() + " (using the built-in values)");
+        PlayerErrors().push_back(e.what());
         return std::make_shared<T>();
     }
 }
@@ -58,6 +114,7 @@ void BuildLoaderScene(Engine::Scene& scene)
 
     Core::Context::References refs;
     refs.dataHelper = &object.AddComponent<Data::DataHelper>();
+    auto* refs_dataHelper = refs.dataHelper;
     refs.delayedCallback = &object.AddComponent<Common::DelayedCallback>();
     refs.audioController = &object.AddComponent<AudioController>();
     refs.adsHelper = &object.AddComponent<AdsHelper>();
@@ -82,5 +139,7 @@ void BuildLoaderScene(Engine::Scene& scene)
 
     auto& context = object.AddComponent<Core::Context>();
     context.SetReferences(std::move(refs));
+
+    BuildLoaderScreen(scene, *refs_dataHelper);
 }
 } // namespace Scenes

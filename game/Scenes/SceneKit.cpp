@@ -21,6 +21,7 @@ Camera& MakeMainCamera(Scene& scene, Color background)
     auto& camera = object.AddComponent<Camera>();
     camera.SetOrthographicSize(6.4f);
     camera.SetBackgroundColor(background);
+    object.AddComponent<Physics2DRaycaster>();
     return camera;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -42,6 +43,13 @@ bool EnsureInit()
         s.initOk = TTF_WasInit() || TTF_Init() == 0;
         if (!s.initOk)
             Log::Error(std::string("Text cannot be drawn: the font library did not start: ") + TTF_GetError());
+        else
+            // The open fonts are a process-wide cache: close them when the process ends.
+            std::atexit([] {
+                CloseAll();
+                if (TTF_WasInit())
+                    TTF_Quit();
+            });
     }
     return s.initOk;
 }

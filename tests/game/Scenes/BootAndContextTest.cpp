@@ -1,15 +1,21 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "ApplicationLibrary/Bootloader/BootloadingScene.h"
 #include "ApplicationLibrary/Bootloader/ProjectIntegrityHandler.h"
 #include "Engine/Error.h"
+#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/Preferences.h"
 #include "Engine/Tweens.h"
+#include "Engine/Ui/Text.h"
 #include "GameAppTest.h"
 #include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameInputController.h"
 
 using CodeBase::ApplicationLibrary::Bootloader::ProjectIntegrityHandler;
 using Core::Context;
@@ -163,5 +169,65 @@ TEST_F(BootAndContextTest, FirstSessionCountsStartsAndASecondContextRemovesItsel
     EXPECT_EQ(Engine::Preferences::GetInt("first_session"), 2);
     EXPECT_EQ(Context::instance(), original);
     EXPECT_EQ(app().scenes().activeScene()->Find("Context2"), nullptr);
+}
+} // namespace
+
+namespace
+{
+class DamagedSaveTest : public GameTests::GameAppTest
+{
+protected:
+    void SetUp() override
+    {
+        // The damaged file is there before the application starts.
+        std::ofstream(_dir / "progress.db") << "this is not a database";
+        GameAppTest::SetUp();
+    }
+};
+
+TEST_F(DamagedSaveTest, IsKeptAsideAndReportedOnTheLoaderScreensErrorLine)
+{
+    app().scenes().LoadScene(0);
+    RunUntilScene("MainLocationScene", 30.0);
+    app().RunFrame();
+    auto* line = app().scenes().activeScene()->Find("ErrorLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->activeSelf());
+    auto* text = app().scenes().activeScene()->Find("ErrorText")->GetComponent<Engine::Ui::Text>();
+    EXPECT_FALSE(text->text().empty());
+    int kept = 0;
+    for (auto& entry : std::filesystem::directory_iterator(_dir.path()))
+        kept += entry.path().filename().string().starts_with("progress.db.damaged-") ? 1 : 0;
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(BootAndContextTest, ACleanStartShowsNoErrorLine)
+{
+    BootToLoader();
+    EXPECT_FALSE(app().scenes().activeScene()->Find("ErrorLine")->activeSelf());
+}
+} // namespace
+
+namespace
+{
+TEST_F(BootAndContextTest, InputSwitchTurnsTheNewScenesRaycasterAndEventSystemOffAndANewSceneBringsThemBackOn)
+{
+    BootToLoader();
+    Context::SceneManager::LoadScene(SCENES_TYPE::HALL);
+    app().RunFrame();
+    auto* scene = app().scenes().activeScene();
+    auto* events = scene->FindComponents<Engine::EventSystem>(true).front();
+    auto* raycaster = scene->FindComponents<Engine::Physics2DRaycaster>(true).front();
+    Context::GameInputController()->SetInputEnabled(false);
+    EXPECT_FALSE(events->enabled());
+    EXPECT_FALSE(raycaster->enabled());
+    Context::SceneManager::LoadScene(SCENES_TYPE::GLOBAL_MAP);
+    app().RunFrame();
+    scene = app().scenes().activeScene();
+    EXPECT_TRUE(scene->FindComponents<Engine::EventSystem>(true).front()->enabled());
+    Context::GameInputController()->SetInputEnabled(false);
+    EXPECT_FALSE(scene->FindComponents<Engine::EventSystem>(true).front()->enabled());
+    Context::GameInputController()->SetInputEnabled(true);
+    EXPECT_TRUE(scene->FindComponents<Engine::Physics2DRaycaster>(true).front()->enabled());
 }
 } // namespace
