@@ -5,6 +5,7 @@
 #include <random>
 
 #include "AdsVideoOverlay.h"
+#include "Engine/EventSystem.h"
 #include "Core/World.h"
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
@@ -36,6 +37,8 @@ struct AdsState
     bool paused = false;
     std::optional<bool> reportedAvailability;
     Ref<GameObject> overlay;
+    /// The global input switch as it was before the overlay took the screen.
+    bool inputWasEnabled = true;
 };
 
 AdsState& State()
@@ -50,7 +53,10 @@ void RemoveOverlay()
 {
     auto& s = State();
     if (GameObject* overlay = s.overlay.Get())
+    {
         Destroy(overlay);
+        EventSystem::SetGlobalInputEnabled(s.inputWasEnabled);
+    }
     s.overlay.Reset();
 }
 
@@ -61,6 +67,9 @@ void ShowOverlay()
     auto& object = Application::Current().scenes().persistentScene().CreateObject("AdsVideoOverlay");
     object.AddComponent<AdsVideoOverlay>();
     State().overlay = Ref<GameObject>(&object);
+    // The video covers the screen: nothing under it takes touches while it plays.
+    State().inputWasEnabled = EventSystem::globalInputEnabled();
+    EventSystem::SetGlobalInputEnabled(false);
 }
 
 void EndVideo(bool rewarded)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/EventSystem.h"
+
 #include "Engine/Ads.h"
 #include "Engine/Input.h"
 #include "Engine/Time.h"
@@ -53,6 +55,7 @@ TEST_F(AdsTest, WatchedVideoRewardsAfterThreeUnscaledSecondsThenCloses)
     Ads::ShowRewardedVideo("MONEY_X2");
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(Ads::isShowingVideo());
+    EXPECT_FALSE(EventSystem::globalInputEnabled()) << "the video takes every touch";
     app().RunFrame();
     EXPECT_EQ(log, (Events{"opened"}));
     app().Step(2.9);
@@ -61,6 +64,7 @@ TEST_F(AdsTest, WatchedVideoRewardsAfterThreeUnscaledSecondsThenCloses)
     app().Step(0.5);
     EXPECT_EQ(log, (Events{"opened", "unavailable", "rewarded:MONEY_X2", "closed", "available"}));
     EXPECT_FALSE(Ads::isShowingVideo());
+    EXPECT_TRUE(EventSystem::globalInputEnabled());
 }
 
 TEST_F(AdsTest, ClosingEarlyGivesNoReward)
