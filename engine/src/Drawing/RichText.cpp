@@ -1,4 +1,5 @@
 #include "RichText.h"
+#include "Core/TextChars.h"
 
 #include <cctype>
 #include <cmath>
@@ -8,16 +9,6 @@ namespace Engine::RichText
 {
 namespace
 {
-int Hex(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<Color> ParseColor(std::string_view v)
 {
@@ -31,7 +22,7 @@ std::optional<Color> ParseColor(std::string_view v)
         std::vector<int> digits;
         for (char c : v)
         {
-            int h = Hex(c);
+            int h = TextChars::HexDigit(c);
             if (h < 0)
                 return std::nullopt;
             digits.push_back(h);

@@ -1,4 +1,5 @@
 #include "Engine/Browser.h"
+#include "Core/TextChars.h"
 
 #include <SDL2/SDL.h>
 
@@ -15,20 +16,6 @@ std::vector<std::string>& OpenedList()
     return list;
 }
 
-bool HasPrefixNoCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-    {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i])
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 bool IsAllowed(std::string_view url)
@@ -36,7 +23,7 @@ bool IsAllowed(std::string_view url)
     for (char c : url)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
             return false;
-    if (HasPrefixNoCase(url, "https://"))
+    if (TextChars::StartsWithNoCase(url, "https://"))
     {
         std::string_view rest = url.substr(8);
         size_t hostEnd = rest.find_first_of("/?#");
@@ -45,7 +32,7 @@ bool IsAllowed(std::string_view url)
         return !host.empty() && host.find('@') == std::string_view::npos && host.front() != ':' &&
                host.front() != '.';
     }
-    if (HasPrefixNoCase(url, "mailto:"))
+    if (TextChars::StartsWithNoCase(url, "mailto:"))
     {
         std::string_view rest = url.substr(7);
         return !rest.empty() && rest.front() != '?';

@@ -1,4 +1,5 @@
 #include "Engine/ConfigLoader.h"
+#include "Core/TextChars.h"
 
 #include <fstream>
 #include <sstream>
@@ -44,16 +45,6 @@ std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset)
     return {line, column};
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 } // namespace
 
 ConfigReader::ConfigReader(const nlohmann::json& node, std::string file, std::string path)
@@ -167,8 +158,8 @@ void ConfigReader::ReadColor(Color& out) const
         uint8_t bytes[4] = {0, 0, 0, 255};
         for (size_t i = 0; i + 1 < text.size(); i += 2)
         {
-            int hi = HexDigit(text[i + 1]);
-            int lo = HexDigit(text[i + 2]);
+            int hi = TextChars::HexDigit(text[i + 1]);
+            int lo = TextChars::HexDigit(text[i + 2]);
             if (hi < 0 || lo < 0)
                 Fail(expected);
             bytes[i / 2] = static_cast<uint8_t>(hi * 16 + lo);

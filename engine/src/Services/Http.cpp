@@ -1,4 +1,5 @@
 #include "Engine/Http.h"
+#include "Core/TextChars.h"
 
 #include <memory>
 #include <mutex>
@@ -35,26 +36,12 @@ struct CurlDeleter
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-    {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i])
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 HttpResponse Get(std::string_view url, int timeoutMs)
 {
     HttpResponse response;
-    if (!StartsWithNoCase(url, "https://") && !StartsWithNoCase(url, "http://"))
+    if (!TextChars::StartsWithNoCase(url, "https://") && !TextChars::StartsWithNoCase(url, "http://"))
     {
         response.error = "only http and https addresses can be fetched";
         return response;
