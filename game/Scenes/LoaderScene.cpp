@@ -12,6 +12,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Text.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Ads/AdsHelper.h"
@@ -32,6 +33,10 @@
 #include "Scripts/Setups/PrizesSetup.h"
 #include "Scripts/Setups/SkillsSetup.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
+#include "Scripts/Setups/StaffsSetup.h"
+#include "Scripts/Setups/NecklaceSetup.h"
+#include "Scripts/Setups/CatcherSetup.h"
+#include "Scripts/Utils/ResourcesSaver.h"
 
 namespace Scenes
 {
@@ -73,6 +78,7 @@ void BuildLoaderScreen(Engine::Scene& scene, const CodeBase::ApplicationLibrary:
 {
     const Engine::Color night{0.06f, 0.05f, 0.12f, 1.0f};
     MakeMainCamera(scene, night);
+    MakeScenePools(scene);
     auto& canvas = MakeCanvas(scene, "LoaderCanvas", "UIScene", 0);
     auto& name = MakeRect(canvas, "SceneName", {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {-80.0f, 120.0f});
     AddText(name, scene.name(), 48.0f, {0.85f, 0.82f, 1.0f, 1.0f});
@@ -124,18 +130,37 @@ void BuildLoaderScene(Engine::Scene& scene)
     refs.gameInputController = &object.AddComponent<Assets::Scripts::GameInputController>();
     object.AddComponent<CountdownContainer>();
     object.AddComponent<AdsTimerController>();
+    object.AddComponent<Utils::ResourcesSaver>();
 
     refs.setupGlobalConfig = LoadConfig<Setups::GlobalConfig>();
     refs.globalMapSceneConfig = LoadConfig<Setups::GlobalMapSceneConfig>();
-    refs.playerAttackSetup = std::make_shared<Setups::PlayerAttackSetup>();
-    refs.comicsSetup = std::make_shared<Setups::ComicsSetup>();
-    refs.skillsSetup = std::make_shared<Setups::SkillsSetup>();
-    refs.interstitialSetup = std::make_shared<InterstitialSetup>();
-    refs.upgradesMapSetup = std::make_shared<GameUpgradesMap::UpgradesMapSetup>();
-    refs.tapsUpgradeSetup = std::make_shared<Setups::TapsUpgradeSetup>();
-    refs.fireballSkinsSetup = std::make_shared<Setups::FireballSkinsSetup>();
-    refs.prizesSetup = std::make_shared<Setups::PrizesSetup>();
-    refs.kingdomConfigs = std::make_shared<Setups::KingdomConfigs>();
+    refs.playerAttackSetup = LoadConfig<Setups::PlayerAttackSetup>();
+    refs.comicsSetup = LoadConfig<Setups::ComicsSetup>();
+    refs.skillsSetup = LoadConfig<Setups::SkillsSetup>();
+    refs.interstitialSetup = LoadConfig<InterstitialSetup>();
+    refs.upgradesMapSetup = LoadConfig<GameUpgradesMap::UpgradesMapSetup>();
+    refs.tapsUpgradeSetup = LoadConfig<Setups::TapsUpgradeSetup>();
+    refs.fireballSkinsSetup = LoadConfig<Setups::FireballSkinsSetup>();
+    refs.prizesSetup = LoadConfig<Setups::PrizesSetup>();
+    refs.kingdomConfigs = LoadConfig<Setups::KingdomConfigs>();
+
+    // The start-up loader's bar: a world-space sprite whose drawn width grows to 3.7 units.
+    auto& barBack = scene.CreateObject("LoadingBarBack");
+    barBack.transform().SetLocalPosition({0.0f, -4.0f, 0.0f});
+    auto& back = barBack.AddComponent<Engine::SpriteRenderer>();
+    back.SetSprite("ui_bar_back");
+    back.SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    back.SetSize({3.9f, 0.32f});
+    auto& barFill = scene.CreateObject("LoadingBar");
+    barFill.transform().SetLocalPosition({-1.85f, -4.0f, 0.0f});
+    auto& fill = barFill.AddComponent<Engine::SpriteRenderer>();
+    fill.SetSprite("ui_bar_fill_left");
+    fill.SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    fill.SetSize({0.0f, 0.2f});
+    fill.SetSortingOrder(1);
+    refs.bootstrapper->SetLoadingProgressView(&fill);
+    refs.bootstrapper->SetEquipmentSetups(LoadConfig<Setups::StaffsSetup>(), LoadConfig<Setups::NecklaceSetup>(),
+                                          LoadConfig<Setups::CatcherSetup>());
 
     auto& context = object.AddComponent<Core::Context>();
     context.SetReferences(std::move(refs));

@@ -11,6 +11,7 @@ void BuildPlaceholderScene(Engine::Scene& scene)
 {
     const Engine::Color night{0.06f, 0.05f, 0.12f, 1.0f};
     MakeMainCamera(scene, night);
+    MakeScenePools(scene);
     auto& canvas = MakeCanvas(scene, scene.name() + "Canvas", "UIScene", 0);
     auto& label = MakeRect(canvas, scene.name(), {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {-80.0f, 120.0f});
     AddText(label, scene.name(), 56.0f, {0.85f, 0.82f, 1.0f, 1.0f});

@@ -8,6 +8,9 @@
 #include "Engine/Ui/CanvasScaler.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Scripts/ObjectPools/PoolsManager.h"
+#include "Scripts/ObjectPools/PoolsSetup.h"
+#include "Scripts/PooledObjects/PooledAudioSource.h"
 
 namespace Scenes
 {
@@ -67,6 +70,18 @@ Ui::Text& AddText(GameObject& object, const std::string& text, float fontSize, C
     def.color = color;
     def.alignment = alignment;
     return object.AddComponent<Ui::Text>(def);
+}
+
+GameObject& MakeScenePools(Scene& scene)
+{
+    auto& object = scene.CreateObject("Pools");
+    PoolsManager::ObjectPoolEntity audio;
+    audio._type = PooledObjectType::AUDIO_SOURCE;
+    audio.Prefab = PooledAudioSource::MakeTemplate();
+    audio.Count = 8;
+    auto& pools = object.AddComponent<PoolsManager>();
+    pools.SetPoolsSetup(std::make_shared<PoolsSetup>(std::vector<PoolsManager::ObjectPoolEntity>{audio}));
+    return object;
 }
 
 Ui::Image& AddImage(GameObject& object, const std::string& sprite, Color color)

@@ -32,5 +32,7 @@ Engine::GameObject& MakeRect(Engine::GameObject& parent, const std::string& name
 Engine::GameObject& MakeFullRect(Engine::GameObject& parent, const std::string& name);
 Engine::Ui::Text& AddText(Engine::GameObject& object, const std::string& text, float fontSize, Engine::Color color,
                           Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+/// The scene's pools with its audio sources (every scene that plays sounds needs one), plus any further entries.
+Engine::GameObject& MakeScenePools(Engine::Scene& scene);
 Engine::Ui::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color);
 } // namespace Scenes

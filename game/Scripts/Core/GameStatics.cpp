@@ -3,8 +3,31 @@
 #include "ApplicationLibrary/Application/ApplicationUtils.h"
 #include "ApplicationLibrary/Canvas/SquareResizer.h"
 #include "ApplicationLibrary/Common/Messenger.h"
+#include "Scripts/Core/AnalyticsHelper.h"
+#include "Scripts/Core/AudioController.h"
+#include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/SessionUtils.h"
+#include "Scripts/Entities/TimesOfDayController.h"
+#include "Scripts/GameBalance.h"
+#include "Scripts/GameTutorial/TutorHelper.h"
+#include "Scripts/GameTutorial/TutorialController.h"
+#include "Scripts/Hall/CreatureFearsCollector.h"
+#include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
+#include "Scripts/LocationUpgrades/UpgradeSpriteContainer.h"
+#include "Scripts/ObjectPools/PoolsManager.h"
+#include "Scripts/Tasks/TasksUtils.h"
+#include "Scripts/Utils/CitiesUtils.h"
+#include "Scripts/Utils/CreaturesUtils.h"
+#include "Scripts/Utils/EquipmentUtils.h"
+#include "Scripts/Utils/GlobalMapUtils.h"
+#include "Scripts/Utils/LocationUpgradesUtils.h"
+#include "Scripts/Utils/PerkUtils.h"
+#include "Scripts/Utils/PlayerUtils.h"
+#include "Scripts/Utils/ResourcesUtils.h"
+#include "Scripts/Utils/SettingsUtils.h"
+#include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
 
 namespace Core
@@ -16,6 +39,33 @@ void ResetGameStatics()
     CodeBase::ApplicationLibrary::ScreenFitting::SquareResizer::ResetForTests();
     CodeBase::ApplicationLibrary::Application::ApplicationUtils::SetNotInitializedGameSession();
     Core::Cheats::Cheats::IsEnabled = false;
+    Assets::Scripts::Bootstrapper::ResetForTests();
+
+    // Game state.
+    Tasks::TasksUtils::ResetForTests();
     Utils::StatsUtils::ResetForTests();
+    Utils::EquipmentUtils::ResetForTests();
+    Utils::GlobalMapUtils::ResetForTests();
+    Utils::CitiesUtils::ResetForTests();
+    Utils::ResourcesUtils::ResetForTests();
+    Utils::PlayerUtils::ResetForTests();
+    Utils::CreaturesUtils::ResetForTests();
+    Utils::SettingsUtils::ResetForTests();
+    LocationUpgradesUtils::ResetForTests();
+    Utils::PerkUtils::ResetForTests();
+    Utils::SkillUtils::ResetForTests();
+    SessionUtils::ResetForTests();
+    GameBalance::ResetForTests();
+    CreatureFearsCollector::ResetForTests();
+
+    // Scene-wide instances and services.
+    AnalyticsHelper::ResetForTests();
+    AudioController::ResetForTests();
+    PoolsManager::ResetForTests();
+    TimesOfDayController::ResetForTests();
+    CanvasUpgradeLocation::ResetForTests();
+    UpgradeSpriteContainer::ResetForTests();
+    GameTutorial::TutorialController::ResetForTests();
+    GameTutorial::TutorHelper::IsHelperActive = false;
 }
 } // namespace Core

@@ -1,8 +1,26 @@
 #pragma once
-// Configuration asset; its fields come with the rules that read them.
+// The prizes of the level end and the seasons. The asset is assets/config/PrizesSetup.json.
+#include <string_view>
+#include <vector>
+
+#include "Engine/ConfigAsset.h"
+#include "Scripts/Setups/PrizeEntity.h"
+
 namespace Setups
 {
-class PrizesSetup
+class PrizesSetup : public Engine::ConfigAsset
 {
+public:
+    static constexpr std::string_view AssetPath = "config/PrizesSetup.json";
+
+    /// The asset over the class defaults (no prizes). A missing file gives the defaults and one warning; a
+    /// malformed file or field throws Engine::ConfigError naming the file and the field.
+    static PrizesSetup Load();
+    void Read(Engine::ConfigReader& reader) override;
+
+    /// The first entry of that type; an all-zero entry (NONE, NONE, 0) when none.
+    PrizeEntity GetPrizeEntity(Dialogs::PrizeType type) const;
+
+    std::vector<PrizeEntity> _prizeEntities;
 };
 } // namespace Setups

@@ -1,0 +1,5 @@
+#pragma once
+// An older equipment record; nothing builds or reads it.
+class Equipment
+{
+};

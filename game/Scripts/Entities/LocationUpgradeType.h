@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+
+#include "Engine/Enum.h"
+
+// Decorations of the dream locations; the numbers appear in asset data (icon lists, views).
+#define NH_LOCATION_UPGRADE_TYPE(X)                                                                             \
+    X(NONE, 0)                                                                                                  \
+    X(TABLE_FRONT, 10)                                                                                          \
+    X(CLOTH, 20)                                                                                                \
+    X(KNIFE, 30)                                                                                                \
+    X(MEDICAL_THING, 40)                                                                                        \
+    X(WORM, 50)                                                                                                 \
+    X(BED_BASIC, 60)                                                                                            \
+    X(BED_BELT, 70)                                                                                             \
+    X(RADIATOR, 80)                                                                                             \
+    X(WALL_PAINTINGS, 90)                                                                                       \
+    X(CHAIR_FRONT, 100)                                                                                         \
+    X(TOY, 110)                                                                                                 \
+    X(PAPER_PAINTING, 120)                                                                                      \
+    X(MASK_LEFT, 130)                                                                                           \
+    X(TV, 140)                                                                                                  \
+    X(RING_FROM_TV, 150)                                                                                        \
+    X(CEILING_LAMP, 160)                                                                                        \
+    X(MASKS, 170)                                                                                               \
+    X(BATH, 180)                                                                                                \
+    X(TABLE_BACK, 190)                                                                                          \
+    X(TABLE_BACK_ADD, 200)                                                                                      \
+    X(CHAIR_BACK, 210)                                                                                          \
+    X(LIGHT_ON_BACK_CHAIR, 220)                                                                                 \
+    X(DOOR, 230)                                                                                                \
+    X(DOOR_MONSTER_BODY, 240)                                                                                   \
+    X(DOOR_MONSTER_HANDS, 250)                                                                                  \
+    X(BONES, 260)                                                                                               \
+    X(CEMETERY_1, 270)                                                                                          \
+    X(HANDS_ON_CEMETRY_1, 280)                                                                                  \
+    X(CANDLE_ON_CEMETERY_1, 290)                                                                                \
+    X(CEMETERY_2, 300)                                                                                          \
+    X(CANDLE_ON_CEMETERY_2, 310)                                                                                \
+    X(CREATURE_ON_CEMETERY_2, 320)                                                                              \
+    X(HANDS_IN_WATER, 330)                                                                                      \
+    X(STONES_IN_WATER, 340)                                                                                     \
+    X(MONSTER_SPIDER, 350)                                                                                      \
+    X(SKULL_WITH_CANDLES, 360)                                                                                  \
+    X(WITCH_CROSS, 370)                                                                                         \
+    X(HANGED, 380)                                                                                              \
+    X(CREATURE_BELOW_CROSS, 390)                                                                                \
+    X(SKULLS_ON_TREE, 400)                                                                                      \
+    X(CAGE, 410)                                                                                                \
+    X(COW_SKULL, 420)                                                                                           \
+    X(CAGE_CHAIN_1, 430)                                                                                        \
+    X(CAGE_CHAIN_2, 440)                                                                                        \
+    X(CREATURE_ON_TREE, 450)                                                                                    \
+    X(TALL_CREATURE, 460)                                                                                       \
+    X(BRUNCH_HAND, 470)                                                                                         \
+    X(HOOK, 480)                                                                                                \
+    X(CHURCH, 490)                                                                                              \
+    X(GHOSTS, 500)                                                                                              \
+    X(COFFIN, 510)                                                                                              \
+    X(COFFIN_TOP, 520)                                                                                          \
+    X(BAT_ON_COFFIN, 530)                                                                                       \
+    X(HAND_FROM_COFFIN, 540)                                                                                    \
+    X(COFFIN_ON_BACKGROUND, 550)                                                                                \
+    X(SKULLS, 560)                                                                                              \
+    X(CANDLLIGHT, 570)                                                                                          \
+    X(STEPS, 580)                                                                                               \
+    X(BLOOD, 590)                                                                                               \
+    X(COFFIN_VERTICAL, 600)                                                                                     \
+    X(CANDLES_ON_VERTICAL_COFFIN, 610)                                                                          \
+    X(WOMEN_IN_COFFIN, 620)                                                                                     \
+    X(PORTRAIT, 630)                                                                                            \
+    X(CLOCK, 640)                                                                                               \
+    X(BAT_ON_CLOCK, 650)                                                                                        \
+    X(SKELETON, 660)                                                                                            \
+    X(SKELETON_SHADOW, 670)                                                                                     \
+    X(MIRROR, 680)                                                                                              \
+    X(SMALL_BATS, 690)                                                                                          \
+    X(LAMP, 700)                                                                                                \
+    X(BIG_BAT, 710)                                                                                             \
+    X(WINDOW_1, 720)                                                                                            \
+    X(WINDOW_2, 730)
+NH_ENUM(LocationUpgradeType, int32_t, NH_LOCATION_UPGRADE_TYPE)

@@ -1,0 +1,39 @@
+#pragma once
+// The tutorial's progress queries. Until the tutorial itself runs there is no controller in any scene, so every
+// step answers as completed; the declared-step rule below is what a controller, once placed, changes.
+#include <string>
+
+#include "Engine/Behaviour.h"
+#include "Engine/Object.h"
+#include "Scripts/GameTutorial/TutorialStepName.h"
+
+namespace CodeBase::ApplicationLibrary::Data
+{
+class IDataService;
+}
+
+namespace GameTutorial
+{
+class TutorialController : public Engine::Behaviour
+{
+public:
+    static constexpr const char* NamePrefix = "tutor_step_";
+
+    /// True without a controller, for a step the controller does not declare, or when the stored long
+    /// "tutor_step_<step name>" is above 0; false only for a declared step not yet completed.
+    static bool IsStepCompleted(TutorialStepName step);
+    /// Whether the step is among the steps a controller declares.
+    static bool IsDeclared(TutorialStepName step);
+    /// The step's persisted name: its member's name.
+    static std::string GetName(TutorialStepName step);
+
+    static TutorialController* Instance();
+    /// The store used; null (the default) means the context's store.
+    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
+    static void ResetForTests();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+} // namespace GameTutorial

@@ -1,0 +1,103 @@
+#pragma once
+// Identifiers of the game's sound clips; the keys of the sound lists of MasterSoundsSetup. MUSIC_HALL and
+// MUSIC_MENU share one number and therefore one clip.
+#include <cstdint>
+
+#include "Engine/Enum.h"
+
+#define NH_SOUND_TYPE(X)                                                                                          \
+    X(NONE, 0)                                                                                                    \
+    X(OPEN_DIALOG, 1)                                                                                             \
+    X(UI_SCROLL, 3)                                                                                               \
+    X(UI_SET_EQUIPMENT, 5)                                                                                        \
+    X(PROJECTILE_SPAWN, 100)                                                                                      \
+    X(PROJECTILE_HIT, 101)                                                                                        \
+    X(HALF_HOUSE_FEAR, 102)                                                                                       \
+    X(FINISH_HOUSE_FEAR, 103)                                                                                     \
+    X(HOUSE_DESTROY, 104)                                                                                         \
+    X(HOUSE_SELECT, 105)                                                                                          \
+    X(GETTING_MONEY, 106)                                                                                         \
+    X(SCREAM_1, 107)                                                                                              \
+    X(SCREAM_2, 108)                                                                                              \
+    X(SCREAM_3, 109)                                                                                              \
+    X(SCREAM_4, 110)                                                                                              \
+    X(SKILL_CLAWS, 111)                                                                                           \
+    X(SKILL_JAWS, 112)                                                                                            \
+    X(SKILL_EYE, 113)                                                                                             \
+    X(SKILL_4, 115)                                                                                               \
+    X(SHIELD_BREAK, 116)                                                                                          \
+    X(TAP_SIMPLE, 120)                                                                                            \
+    X(BOOSTER_RAVER, 130)                                                                                         \
+    X(BOOSTER_COVER_OF_DARKNESS_BG, 131)                                                                          \
+    X(BOOSTER_COVER_OF_DARKNESS_THUNDER, 132)                                                                     \
+    X(NEXT_CITY, 140)                                                                                             \
+    X(VEHICLE, 180)                                                                                               \
+    X(DREAMS_PURCHASING_UPGRADE, 190)                                                                             \
+    X(BG_MAIN_SCENE, 200)                                                                                         \
+    X(BG_ASULYM, 210)                                                                                             \
+    X(BG_VAMPYRE, 211)                                                                                            \
+    X(BG_FOREST, 212)                                                                                             \
+    X(DREAMS_BASIC_TAP, 250)                                                                                      \
+    X(DREAMS_CLAIM_TASK_REWARD, 251)                                                                              \
+    X(DREAMS_UPGRADE_ITEM_APPEAR, 252)                                                                            \
+    X(DREAMS_PURCHASE_TAP, 255)                                                                                   \
+    X(DREAMS_CHOICE_TAP, 300)                                                                                     \
+    X(HALL_EGG_1, 305)                                                                                            \
+    X(HALL_EGG_2, 310)                                                                                            \
+    X(MUSIC_HALL, 510)                                                                                            \
+    X(MUSIC_MENU, 510)                                                                                            \
+    X(TUTOR_TAP, 600)                                                                                             \
+    X(GOOD_WUSH_1, 601)                                                                                           \
+    X(GOOD_WUSH_2, 602)                                                                                           \
+    X(GOOD_WUSH_3, 603)                                                                                           \
+    X(TUTOR_SCARY_MAN_RUNNING, 604)                                                                               \
+    X(COMIX_WHOOSH, 605)                                                                                          \
+    X(START, 606)                                                                                                 \
+    X(STAR_1, 607)                                                                                                \
+    X(STAR_2, 608)                                                                                                \
+    X(STAR_3, 609)                                                                                                \
+    X(GHOST_VOICE, 610)                                                                                           \
+    X(LEVEL_COMPLETE_SHOW_POPUP, 611)                                                                             \
+    X(LEVEL_COMPLETE_SHOW_BTN_OK, 612)                                                                            \
+    X(FIREBALL_WHOOSH_1, 613)                                                                                     \
+    X(MONEY_WHOOSH, 616)                                                                                          \
+    X(COUNTER_MONEY_WHOOSH_ONCE, 617)                                                                             \
+    X(DREAM_GREEN_01, 618)                                                                                        \
+    X(DREAM_EXPLOSION, 619)                                                                                       \
+    X(TAP_UPGRADE, 620)                                                                                           \
+    X(TAP_ACTIVATE_SKILL, 621)                                                                                    \
+    X(KNOCK_1, 622)                                                                                               \
+    X(KNOCK_2, 623)                                                                                               \
+    X(KNOCK_3, 624)                                                                                               \
+    X(KNOCK_4, 625)                                                                                               \
+    X(BTN_SPOOKY_PARTY_CLICK, 626)                                                                                \
+    X(COINS_LOOP_3, 627)                                                                                          \
+    X(NOT_AVAILABLE, 628)                                                                                         \
+    X(COINS_LOOP_5, 629)                                                                                          \
+    X(BOO_ONE_SHOT, 630)                                                                                          \
+    X(BOO_MULTI_SHOOT, 631)                                                                                       \
+    X(MAGIC_BOX_APPEAR, 650)                                                                                      \
+    X(MAGIC_BOX_TAP, 651)                                                                                         \
+    X(MAGIC_BOX_OPEN, 652)                                                                                        \
+    X(MAGIC_BOX_ITEM_CLAIM, 653)                                                                                  \
+    X(PSYH_KNIFE_SHAKE, 660)                                                                                      \
+    X(PSYH_MED_THING_SHAKE, 661)                                                                                  \
+    X(PSYH_LAMP_BLINKING, 663)                                                                                    \
+    X(PSYH_LAMP_CREACK_0, 664)                                                                                    \
+    X(PSYH_LAMP_CREACK_1, 665)                                                                                    \
+    X(PSYH_LAMP_CREACK_2, 666)                                                                                    \
+    X(PSYH_LAMP_CREACK_3, 667)                                                                                    \
+    X(PSYH_TOY_EYES, 668)                                                                                         \
+    X(PSYH_SNAKE, 669)                                                                                            \
+    X(PSYH_GIRL_SCREAM_0, 674)                                                                                    \
+    X(PSYH_GIRL_SCREAM_1, 675)                                                                                    \
+    X(PSYH_GIRL_SCREAM_2, 676)                                                                                    \
+    X(PSYH_GIRL_SCREAM_3, 677)                                                                                    \
+    X(PSYH_GIRL_SCREAM_4, 678)                                                                                    \
+    X(FRST_MONSTER_EYES, 700)                                                                                     \
+    X(FRST_SPIDER_HEADSHAKE, 701)                                                                                 \
+    X(VAMP_WOMAN_SCREAM, 720)                                                                                     \
+    X(PASSIVE_INCOME, 721)                                                                                        \
+    X(CREATE_BUILD, 750)                                                                                          \
+    X(LAND_CAPTURED, 760)
+NH_ENUM(SoundType, int32_t, NH_SOUND_TYPE)

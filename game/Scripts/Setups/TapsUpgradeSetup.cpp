@@ -1,0 +1,78 @@
+#include "Scripts/Setups/TapsUpgradeSetup.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ApplicationLibrary/Data/DataHelper.h"
+#include "Scripts/Core/Context.h"
+#include "Scripts/Utils/StatsUtils.h"
+
+namespace Setups
+{
+namespace
+{
+CodeBase::ApplicationLibrary::Data::IDataService* Store(CodeBase::ApplicationLibrary::Data::IDataService* data)
+{
+    if (data)
+        return data;
+    return Core::Context::DataHelper();
+}
+} // namespace
+
+TapsUpgradeSetup TapsUpgradeSetup::Load()
+{
+    TapsUpgradeSetup setup;
+    setup.LoadAsset(AssetPath);
+    return setup;
+}
+
+void TapsUpgradeSetup::Read(Engine::ConfigReader& reader)
+{
+    reader.Field("_initialDamage", _initialDamage)
+        .Field("_damageGrowthStep", _damageGrowthStep)
+        .Field("_initialPrice", _initialPrice)
+        .Field("_priceGrowth", _priceGrowth);
+}
+
+int32_t TapsUpgradeSetup::CurrentLevel()
+{
+    if (_cachedTapsLevel < 0)
+    {
+        auto* data = Store(_data);
+        const int64_t stored = data ? data->GetLong(CurrentTapsLevelPrefix) : 0;
+        _cachedTapsLevel = stored < 2 ? 1 : static_cast<int32_t>(std::min<int64_t>(stored, INT32_MAX));
+    }
+    return _cachedTapsLevel;
+}
+
+void TapsUpgradeSetup::SetCurrentLevel(int32_t value)
+{
+    Utils::StatsUtils::AppendSkillsUpgrades(1);
+    _cachedTapsLevel = value;
+    if (auto* data = Store(_data))
+        data->SetLong(CurrentTapsLevelPrefix, value);
+}
+
+void TapsUpgradeSetup::Upgrade() { SetCurrentLevel(CurrentLevel() + 1); }
+
+float TapsUpgradeSetup::CurrentDamage() const
+{
+    return _initialDamage + _damageGrowthStep * static_cast<float>(CurrentLevel());
+}
+
+double TapsUpgradeSetup::UpgradePrice() const { return _initialPrice + _priceGrowth * CurrentLevel(); }
+
+void TapsUpgradeSetup::CheckForNull(int32_t& level)
+{
+    if (level <= 0)
+        level = 1;
+}
+
+void TapsUpgradeSetup::SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
+
+void TapsUpgradeSetup::ResetForTests()
+{
+    _cachedTapsLevel = -1;
+    _data = nullptr;
+}
+} // namespace Setups

@@ -1,0 +1,183 @@
+#include "Scripts/Utils/StatsUtils.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Clock.h"
+#include "Engine/DateTime.h"
+#include "MemoryDataService.h"
+#include "Scripts/Core/GameStatics.h"
+#include "Scripts/Tasks/TasksUtils.h"
+
+namespace
+{
+using Tasks::TASK_TYPE;
+using Tasks::TasksUtils;
+using Utils::StatsUtils;
+
+class StatsUtilsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Core::ResetGameStatics();
+        StatsUtils::ResetForTests();
+        TasksUtils::ResetForTests();
+        clock.SetUtcNow(Engine::DateTime::FromParts(2026, 6, 1, 12).Ticks);
+        Engine::Clock::SetCurrent(&clock);
+        StatsUtils::SetDataService(&store);
+    }
+    void TearDown() override
+    {
+        Engine::Clock::SetCurrent(nullptr);
+        StatsUtils::ResetForTests();
+        TasksUtils::ResetForTests();
+        Core::ResetGameStatics();
+    }
+    /// A fresh start of the game on the same store.
+    void Restart()
+    {
+        StatsUtils::ResetForTests();
+        StatsUtils::SetDataService(&store);
+        StatsUtils::Initialize();
+    }
+    size_t CallsOf(TASK_TYPE type) const
+    {
+        size_t n = 0;
+        for (const auto& call : TasksUtils::calls())
+            n += call.taskType == type ? 1 : 0;
+        return n;
+    }
+
+    GameTests::MemoryDataService store;
+    Engine::SimulatedClock clock;
+};
+
+TEST_F(StatsUtilsTest, CountersFeedTheirTasksAsTheyAreCounted)
+{
+    struct Case
+    {
+        const char* name;
+        void (*append)();
+        const char* key;
+        double stored;
+        TASK_TYPE task;
+        TasksUtils::CallKind kind;
+        double progress;
+    };
+    using K = TasksUtils::CallKind;
+    const Case cases[] = {
+        {"priests", [] { StatsUtils::AppendPriestsCount(); }, "sPriests", 1, TASK_TYPE::DESTROY_PRIESTS, K::Append, 1},
+        {"income", [] { StatsUtils::AppendCreaturesIncomeCount(); }, "sPICount", 1,
+         TASK_TYPE::GET_INCOME_FROM_CREATURES, K::Append, 1},
+        {"sound", [] { StatsUtils::AppendRoundsWithSounds(); }, "sRWSounds", 1, TASK_TYPE::GAME_WITH_SOUND, K::Append,
+         1},
+        {"staff", [] { StatsUtils::AppendChangingStaff(); }, "sCStaff", 1, TASK_TYPE::USE_NEW_STAFF, K::Append, 1},
+        {"sunrise", [] { StatsUtils::AppendSunrises(); }, "sSunr", 1, TASK_TYPE::SEE_SUNRISES, K::Append, 1},
+        {"stars", [] { StatsUtils::AppendMaxStars(2.5); }, "sMSTar", 2.5, TASK_TYPE::COLLECT_STARS, K::Append, 2.5},
+        {"bosses", [] { StatsUtils::AppendDestroyedBosses(3); }, "sDBoss", 3, TASK_TYPE::CATCH_BOSES, K::Append, 1},
+        {"boosters", [] { StatsUtils::AppendUsedBoosters(2); }, "sUBoost", 2, TASK_TYPE::ACTIVATE_BOOSTERS,
+         K::Append, 2},
+        {"ghosts", [] { StatsUtils::AppendSpawnedGhosts(5); }, "sSGhos", 5, TASK_TYPE::ACTIVATE_GHOSTS, K::Append, 5},
+        {"fog", [] { StatsUtils::AppendSpawnedFog(2); }, "sSFog", 2, TASK_TYPE::USE_SKILL_FOG, K::Append, 1},
+        {"hand", [] { StatsUtils::AppendSpawnedHand(4); }, "sSHands", 4, TASK_TYPE::USE_SKILL_HAND, K::Append, 1},
+        {"dreams", [] { StatsUtils::AppendDestroyedWhiteDreams(2); }, "sDWDream", 2, TASK_TYPE::STOP_DREAM,
+         K::Append, 2},
+        {"white", [] { StatsUtils::AppendFearWhitePeople(3); }, "sFWPpl", 3, TASK_TYPE::SCARE_WHITE_HUMANS, K::Append,
+         3},
+        {"free money", [] { StatsUtils::AppendGettingFreeMoney(); }, "sGFMoney", 1, TASK_TYPE::GET_FREE_MONEY, K::Set,
+         1},
+    };
+    for (const auto& c : cases)
+    {
+        TasksUtils::ResetForTests();
+        c.append();
+        const double stored = store.HasLong(c.key) ? static_cast<double>(store.longs[c.key]) : store.doubles[c.key];
+        EXPECT_EQ(stored, c.stored) << c.name;
+        ASSERT_EQ(CallsOf(c.task), 1u) << c.name;
+        EXPECT_EQ(TasksUtils::calls().front().kind, c.kind) << c.name;
+        EXPECT_EQ(TasksUtils::calls().front().progress, c.progress) << c.name;
+    }
+
+    TasksUtils::ResetForTests();
+    StatsUtils::AppendSkillsUpgrades(1);
+    EXPECT_EQ(CallsOf(TASK_TYPE::UPGRADE_SKILLS), 1u);
+    EXPECT_EQ(CallsOf(TASK_TYPE::UPGRADE_SKILLS_AND_TAP), 1u);
+
+    StatsUtils::AppendGettingFreeMoney();
+    EXPECT_EQ(StatsUtils::GetGettingFreeMoney(), 2);
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::GET_FREE_MONEY), 1.0);
+}
+
+TEST_F(StatsUtilsTest, CachedCountersReachTheStoreOnlyWhenFlushed)
+{
+    StatsUtils::AppendCachedTouches(3);
+    StatsUtils::AppendCachedDmg(12.5);
+    StatsUtils::AppendCashedHumans();
+    StatsUtils::AppendCachedFireballs(2);
+    EXPECT_TRUE(store.doubles.empty());
+    EXPECT_TRUE(TasksUtils::calls().empty());
+
+    StatsUtils::AppendTouches(0);
+    StatsUtils::SaveCahedDmgToBD();
+    StatsUtils::AppendHumans(0);
+    StatsUtils::AppendFireballs(0);
+    EXPECT_EQ(store.doubles["sTouch"], 3.0);
+    EXPECT_EQ(store.doubles["sSDmg"], 12.5);
+    EXPECT_EQ(store.longs["sHum"], 1);
+    EXPECT_EQ(store.doubles["sFireballs"], 2.0);
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::ACTIVATE_WAVE), 3.0) << "set to the lifetime total";
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::ESCAPE_FROM_HOUSES), 1.0);
+
+    Restart();
+    EXPECT_EQ(StatsUtils::GetTouches(), 3.0);
+    EXPECT_EQ(StatsUtils::GetDmg(), 12.5);
+    EXPECT_EQ(StatsUtils::GetFireballs(), 2.0);
+    EXPECT_EQ(StatsUtils::GetHumans(), 1);
+}
+
+TEST_F(StatsUtilsTest, PlayTimeIsSavedEveryFifthSecond)
+{
+    for (int second = 1; second <= 10; ++second)
+    {
+        StatsUtils::AppendCachedSecondInGame();
+        const bool due = second % 5 == 0;
+        EXPECT_EQ(store.HasLong("sSIGame") && store.longs["sSIGame"] == second, due) << second;
+    }
+    ASSERT_EQ(CallsOf(TASK_TYPE::TIME_IN_GAME), 2u);
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::TIME_IN_GAME), 10.0);
+}
+
+TEST_F(StatsUtilsTest, ADayCountsAtAStartMoreThanADayAfterTheLastCountedOne)
+{
+    const int64_t start = clock.UtcNowTicks();
+    StatsUtils::Initialize();
+    EXPECT_EQ(store.longs["sTEnter"], start);
+    EXPECT_EQ(StatsUtils::GetDayEntering(), 0);
+
+    clock.SetUtcNow(start + 23 * 36'000'000'000LL);
+    Restart();
+    EXPECT_EQ(StatsUtils::GetDayEntering(), 0);
+    EXPECT_EQ(store.longs["sTEnter"], start);
+
+    clock.SetUtcNow(start + 864'000'000'000LL);
+    Restart();
+    EXPECT_EQ(StatsUtils::GetDayEntering(), 0) << "exactly one day is not more than a day";
+
+    clock.SetUtcNow(start + 864'000'000'001LL);
+    Restart();
+    EXPECT_EQ(StatsUtils::GetDayEntering(), 1);
+    EXPECT_EQ(store.longs["sDays"], 1);
+    EXPECT_EQ(store.longs["sTEnter"], clock.UtcNowTicks());
+    EXPECT_EQ(CallsOf(TASK_TYPE::EVERY_DAY_ENTERING), 1u);
+}
+
+TEST_F(StatsUtilsTest, HandUsesCountInASeasonWithoutTheHandTask)
+{
+    TasksUtils::season_count = 2; // the forest: its table has no hand task
+    TasksUtils::Initialize();
+    StatsUtils::AppendSpawnedHand(4);
+    EXPECT_EQ(StatsUtils::GetSpawnedHand(), 4);
+    EXPECT_EQ(store.longs["sSHands"], 4);
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::USE_SKILL_HAND), 0.0);
+}
+} // namespace
