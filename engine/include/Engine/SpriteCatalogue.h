@@ -66,7 +66,8 @@ struct SpriteInfo
     bool hasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
 };
 
-/// Loaded once from assets/sprites.json of the application's assets folder (or explicitly).
+/// Loaded once from assets/sprites.json of the application's assets folder, merged with every further
+/// assets/*_sprites.json (in name order), or from one explicit file.
 class SpriteCatalogue
 {
 public:
@@ -75,6 +76,8 @@ public:
     /// Replaces the catalogue in use by a file's contents. Throws ConfigError-like EngineError naming the
     /// file and the field when the file is malformed; a missing file gives an empty catalogue (logged).
     static void LoadFile(const std::filesystem::path& file);
+    /// Forgets the catalogue in use: the next Instance() loads the application's catalogues again.
+    static void Reload();
     /// Parses JSON text; `source` names it in errors.
     static SpriteCatalogue Parse(std::string_view json, const std::string& source);
 
@@ -89,6 +92,10 @@ public:
     static const std::string& LoadError();
     /// Bumped whenever the catalogue in use is replaced (texture caches rebuild).
     static uint64_t Generation();
+
+    /// Adds another catalogue's sprites; a name already present keeps its first definition (returned, for the
+    /// caller to report).
+    std::vector<std::string> MergeFrom(SpriteCatalogue other);
 
 private:
     std::vector<SpriteInfo> _sprites; // sorted by name

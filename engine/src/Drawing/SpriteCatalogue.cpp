@@ -249,6 +249,14 @@ void SpriteCatalogue::LoadFile(const std::filesystem::path& file)
     state.catalogue = Parse(ss.str(), file.string());
 }
 
+void SpriteCatalogue::Reload()
+{
+    auto& state = State();
+    state.loaded = false;
+    state.explicitFile = false;
+    state.assets.clear();
+}
+
 SpriteCatalogue& SpriteCatalogue::Instance()
 {
     auto& state = State();
@@ -269,6 +277,26 @@ SpriteCatalogue& SpriteCatalogue::Instance()
         LoadFile(wanted);
         state.explicitFile = false;
         state.assets = *assets;
+        // Further catalogues beside it (ui_sprites.json, city_sprites.json, ...), merged in name order.
+        std::vector<std::filesystem::path> extra;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(*assets, ec))
+        {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name.size() > 13 && name.ends_with("_sprites.json"))
+                extra.push_back(entry.path());
+        }
+        std::sort(extra.begin(), extra.end());
+        for (const auto& file : extra)
+        {
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            for (const auto& clash : state.catalogue.MergeFrom(Parse(ss.str(), file.string())))
+                Log::Error("Sprite catalogue " + file.string() + ": sprite \"" + clash +
+                           "\" is already defined; the first definition is kept");
+        }
+        ++state.generation;
     }
     catch (const std::exception& e)
     {
@@ -279,6 +307,24 @@ SpriteCatalogue& SpriteCatalogue::Instance()
         Log::Error(std::string("Sprite catalogue error: ") + e.what());
     }
     return state.catalogue;
+}
+
+std::vector<std::string> SpriteCatalogue::MergeFrom(SpriteCatalogue other)
+{
+    std::vector<std::string> clashes;
+    const size_t original = _sprites.size();
+    for (auto& sprite : other._sprites)
+    {
+        auto end = _sprites.begin() + static_cast<std::ptrdiff_t>(original);
+        auto it = std::lower_bound(_sprites.begin(), end, sprite.name,
+                                   [](const SpriteInfo& s, const std::string& n) { return s.name < n; });
+        if (it != end && it->name == sprite.name)
+            clashes.push_back(sprite.name);
+        else
+            _sprites.push_back(std::move(sprite));
+    }
+    std::sort(_sprites.begin(), _sprites.end(), [](const SpriteInfo& a, const SpriteInfo& b) { return a.name < b.name; });
+    return clashes;
 }
 
 const SpriteInfo* SpriteCatalogue::Find(std::string_view name) const
