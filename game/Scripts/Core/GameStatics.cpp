@@ -3,12 +3,14 @@
 #include "ApplicationLibrary/Application/ApplicationUtils.h"
 #include "ApplicationLibrary/Canvas/SquareResizer.h"
 #include "ApplicationLibrary/Common/Messenger.h"
+#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/AudioController.h"
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/SessionUtils.h"
+#include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/Entities/TimesOfDayController.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
@@ -67,5 +69,7 @@ void ResetGameStatics()
     UpgradeSpriteContainer::ResetForTests();
     GameTutorial::TutorialController::ResetForTests();
     GameTutorial::TutorHelper::IsHelperActive = false;
+    Dialogs::CanvasDialogsController::ResetForTests();
+    UISpriteContainer::ResetForTests();
 }
 } // namespace Core

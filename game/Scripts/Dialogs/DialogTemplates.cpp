@@ -1,0 +1,188 @@
+#include "Scripts/Dialogs/DialogTemplates.h"
+
+#include "ApplicationLibrary/Dialogs/DialogsContainer.h"
+#include "Engine/GameObject.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
+#include "Scenes/SceneKit.h"
+#include "Scripts/Dialogs/BonusInfoDialog.h"
+#include "Scripts/Dialogs/CanvasDialogsController.h"
+#include "Scripts/Dialogs/CinemaDialog.h"
+#include "Scripts/Dialogs/ComixViewController.h"
+#include "Scripts/Dialogs/ConfirmDialog.h"
+#include "Scripts/Dialogs/DefeatDialog.h"
+#include "Scripts/Dialogs/DialogBuildLevel.h"
+#include "Scripts/Dialogs/DialogTutorHuman.h"
+#include "Scripts/Dialogs/DialogTutorShaman.h"
+#include "Scripts/Dialogs/DialogTutorSunrise.h"
+#include "Scripts/Dialogs/DialogTutorTower.h"
+#include "Scripts/Dialogs/DialogWidgets.h"
+#include "Scripts/Dialogs/EquipmentListView.h"
+#include "Scripts/Dialogs/ExitDialog.h"
+#include "Scripts/Dialogs/GetCompensationDialog.h"
+#include "Scripts/Dialogs/GetPrizeDialog.h"
+#include "Scripts/Dialogs/GetProfitDialog.h"
+#include "Scripts/Dialogs/GuardianInfoDialog.h"
+#include "Scripts/Dialogs/MapLevelInfoDialog.h"
+#include "Scripts/Dialogs/MessageDialog.h"
+#include "Scripts/Dialogs/NextLvlDialog.h"
+#include "Scripts/Dialogs/PlayerCustomizationDialog.h"
+#include "Scripts/Dialogs/PremShopDialog.h"
+#include "Scripts/Dialogs/SeasonTasksDialog.h"
+#include "Scripts/Dialogs/SettingsDialog.h"
+#include "Scripts/Dialogs/SkillUpgradeDialog.h"
+
+namespace Dialogs
+{
+namespace
+{
+using Engine::Color;
+using Engine::GameObject;
+using Scenes::AddImage;
+using Scenes::AddText;
+using Scenes::MakeFullRect;
+using Scenes::MakeRect;
+
+const Color kTitleColor{0.93f, 0.90f, 1.0f, 1.0f};
+const Color kTextColor{0.80f, 0.78f, 0.92f, 1.0f};
+
+struct Layout
+{
+    std::string title;
+    /// Empty: no such button.
+    std::string okLabel;
+    std::string secondLabel;
+};
+
+Engine::Ui::Button& AddButton(GameObject& parent, std::string_view name, const std::string& label,
+                              Engine::Vector2 position, Engine::Vector2 size, const std::string& sprite)
+{
+    GameObject& object = MakeRect(parent, std::string(name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    AddImage(object, sprite, Color::white()).SetType(Engine::Ui::ImageType::Sliced);
+    auto& button = object.AddComponent<Engine::Ui::Button>();
+    GameObject& text = MakeFullRect(object, "Label");
+    AddText(text, label, 30.0f, Color::white());
+    return button;
+}
+
+/// The frame every dialog shares: the dimming background, the panel, its title, message, icon, value and the
+/// close button, and the buttons of the layout.
+GameObject& BuildFrame(GameObject& root, const Layout& layout)
+{
+    root.SetLayer(Engine::Layers::UI);
+    Engine::Ui::RectTransformDef rect;
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {};
+    root.AddComponent<Engine::Ui::RectTransform>(rect);
+    root.AddComponent<Engine::Ui::CanvasGroup>();
+    AddImage(MakeFullRect(root, "HideArea"), "", Color{0.0f, 0.0f, 0.0f, 0.6f});
+
+    GameObject& panel = MakeRect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600.0f, 560.0f});
+    AddImage(panel, "ui_panel", Color::white()).SetType(Engine::Ui::ImageType::Sliced);
+    AddText(MakeRect(panel, std::string(DialogWidgets::Title), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -60.0f},
+                     {-120.0f, 80.0f}),
+            layout.title, 44.0f, kTitleColor)
+        .SetBold(true);
+    AddText(MakeRect(panel, std::string(DialogWidgets::Message), {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 70.0f},
+                     {-80.0f, 120.0f}),
+            "", 30.0f, kTextColor);
+    AddImage(MakeRect(panel, std::string(DialogWidgets::Icon), {0.5f, 0.5f}, {0.5f, 0.5f}, {-70.0f, -40.0f},
+                      {96.0f, 96.0f}),
+             "", Color{1.0f, 1.0f, 1.0f, 0.0f})
+        .SetRaycastTarget(false);
+    AddText(MakeRect(panel, std::string(DialogWidgets::Value), {0.5f, 0.5f}, {0.5f, 0.5f}, {60.0f, -40.0f},
+                     {200.0f, 70.0f}),
+            "", 38.0f, Color{1.0f, 0.92f, 0.5f, 1.0f});
+    AddButton(panel, DialogWidgets::CloseButton, "X", {260.0f, 240.0f}, {72.0f, 72.0f}, "ui_button");
+    if (!layout.okLabel.empty())
+        AddButton(panel, DialogWidgets::OkButton, layout.okLabel,
+                  {layout.secondLabel.empty() ? 0.0f : -140.0f, -200.0f}, {240.0f, 84.0f}, "ui_button_green");
+    if (!layout.secondLabel.empty())
+        AddButton(panel, DialogWidgets::SecondButton, layout.secondLabel, {140.0f, -200.0f}, {240.0f, 84.0f},
+                  "ui_button");
+    return panel;
+}
+
+template <class T> Engine::Template MakeDialogTemplate(std::string name, Layout layout)
+{
+    return Engine::Template{std::move(name), [layout](GameObject& root) {
+                                BuildFrame(root, layout);
+                                T& dialog = root.AddComponent<T>();
+                                dialog.HideArea = root.Find("HideArea")->GetComponent<Engine::Ui::Image>();
+                                dialog.CanvasGroup = root.GetComponent<Engine::Ui::CanvasGroup>();
+                            }};
+}
+
+Engine::Template DebugDialogTemplate()
+{
+    return Engine::Template{"DebugDialog", [](GameObject& root) {
+                                BuildFrame(root, {"Debug", "", ""});
+                                Engine::Ref<GameObject> self(&root);
+                                DialogWidgets::FindButton(root, DialogWidgets::CloseButton)->onClick.AddListener([self] {
+                                    if (GameObject* object = self.Get())
+                                        Engine::Destroy(object);
+                                });
+                            }};
+}
+} // namespace
+
+void AssignDialogTemplates(DialogsContainer& c)
+{
+    c._debugDialog = DebugDialogTemplate();
+    c._messageDialog = MakeDialogTemplate<MessageDialog>("MessageDialog", {"", "", ""});
+    c._buildinDialog = MakeDialogTemplate<DialogBuildLevel>("DialogBuildLevel", {"Building", "", ""});
+    c._bonusInfoDialog = MakeDialogTemplate<BonusInfoDialog>("BonusInfoDialog", {"Bonus", "", ""});
+    c._confirmDialog = MakeDialogTemplate<ConfirmDialog>("ConfirmDialog", {"", "OK", ""});
+    c._playerCustomizationDialog =
+        MakeDialogTemplate<PlayerCustomizationDialog>("PlayerCustomizationDialog", {"Spirit", "", ""});
+    c._settingsDialog = MakeDialogTemplate<SettingsDialog>("SettingsDialog", {"Settings", "", ""});
+    c._guardianInfoDialog = MakeDialogTemplate<GuardianInfoDialog>("GuardianInfoDialog", {"Guardian", "", ""});
+    c._equipmentListView = MakeDialogTemplate<EquipmentListView>("EquipmentListView", {"Equipment", "", ""});
+    c._skillUpgradeDialog = MakeDialogTemplate<SkillUpgradeDialog>("SkillUpgradeDialog", {"Skill", "Upgrade", ""});
+    c._exitDialog = MakeDialogTemplate<ExitDialog>("ExitDialog", {"Leave the night?", "OK", ""});
+    c._nextLvlDialog = MakeDialogTemplate<NextLvlDialog>("NextLvlDialog", {"Level complete", "", ""});
+    c._mapLevelInfoDialog = MakeDialogTemplate<MapLevelInfoDialog>("MapLevelInfoDialog", {"Level", "Play", ""});
+    c._premShopDialog = MakeDialogTemplate<PremShopDialog>("PremShopDialog", {"Shop", "", ""});
+    c._defeatDialog = MakeDialogTemplate<DefeatDialog>("DefeatDialog", {"The sun is up", "", ""});
+    c._cinemaDialog = MakeDialogTemplate<CinemaDialog>("CinemaDialog", {"Cinema", "", ""});
+    c._seasonTasksDialog = MakeDialogTemplate<SeasonTasksDialog>("SeasonTasksDialog", {"Season tasks", "", ""});
+    c._getProfitDialog = MakeDialogTemplate<GetProfitDialog>("GetProfitDialog", {"Savings", "Take", "Take x2"});
+    c._getPrizeDialog = MakeDialogTemplate<GetPrizeDialog>("GetPrizeDialog", {"Prize", "Claim", ""});
+    c._getCompensationDialog =
+        MakeDialogTemplate<GetCompensationDialog>("GetCompensationDialog", {"Compensation", "Claim", ""});
+    c._tutorHumanDialog = MakeDialogTemplate<DialogTutorHuman>("DialogTutorHuman", {"Humans", "", ""});
+    c._tutorSunriseDialog = MakeDialogTemplate<DialogTutorSunrise>("DialogTutorSunrise", {"Sunrise", "", ""});
+    c._tutorTowersDialog = MakeDialogTemplate<DialogTutorTower>("DialogTutorTower", {"Towers", "", ""});
+    c._tutorShamansDialog = MakeDialogTemplate<DialogTutorShaman>("DialogTutorShaman", {"Shamans", "", ""});
+}
+
+GameObject& AddDialogsCanvas(Engine::Scene& scene)
+{
+    GameObject& canvas = Scenes::MakeCanvas(scene, "DialogsCanvas", "UIDialogs", 0);
+    GameObject& root = MakeFullRect(canvas, "DialogsContainer");
+    root.SetTag("DialogsContainer");
+    auto& container = root.AddComponent<DialogsContainer>();
+    AssignDialogTemplates(container);
+    canvas.AddComponent<CanvasDialogsController>()._dialogsContainer = &container;
+    return canvas;
+}
+
+Engine::Template ComixTemplate(const std::string& title)
+{
+    return Engine::Template{"Comix", [title](GameObject& root) {
+                                root.SetLayer(Engine::Layers::UI);
+                                Engine::Ui::RectTransformDef rect;
+                                rect.anchorMin = {0.0f, 0.0f};
+                                rect.anchorMax = {1.0f, 1.0f};
+                                rect.sizeDelta = {};
+                                root.AddComponent<Engine::Ui::RectTransform>(rect);
+                                AddImage(root, "", Color{0.04f, 0.03f, 0.08f, 0.95f});
+                                AddText(MakeFullRect(root, "Title"), title, 48.0f, kTitleColor);
+                                root.AddComponent<ComixViewController>();
+                            }};
+}
+} // namespace Dialogs

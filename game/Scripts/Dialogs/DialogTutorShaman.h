@@ -1,0 +1,10 @@
+#pragma once
+// The tutorial's window about the shamans.
+#include "Scripts/Dialogs/CloseableDialog.h"
+
+namespace Dialogs
+{
+class DialogTutorShaman : public CloseableDialog
+{
+};
+} // namespace Dialogs
