@@ -9,10 +9,12 @@
 #include <string_view>
 
 #include "Engine/Application.h"
+#include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/Rendering.h"
 #include "Scenes/GameScenes.h"
+#include "Scripts/Core/Autoplay.h"
 
 namespace
 {
@@ -22,6 +24,7 @@ void OnSignal(int) { g_stop = true; }
 
 const char* kUsage = R"(usage: nighthaunt [options]
   --headless           run without a window on a simulated clock
+  --autoplay           play for the player: tap the attacked house, take the dialogs' way on
   --frames N           run N frames, then quit
   --seconds S          run S seconds of simulated time (60 frames a second), then quit
   --data-dir DIR       folder for progress.db, preferences.json, analytics.jsonl, nighthaunt.log
@@ -39,6 +42,7 @@ bool ParseNumber(std::string_view text, long long& out);
 struct Options
 {
     bool headless = false;
+    bool autoplay = false;
     std::optional<long long> frames;
     std::string dataDir;
     unsigned long long seed = 0;
@@ -134,6 +138,8 @@ int main(int argc, char** argv)
         }
         else if (arg == "--headless")
             options.headless = true;
+        else if (arg == "--autoplay")
+            options.autoplay = true;
         else if (arg == "--frames")
         {
             auto v = value(arg);
@@ -264,6 +270,11 @@ int main(int argc, char** argv)
         Engine::Screenshots::Request(options.screenshot, at, [&](bool ok) { screenshotOk = ok; });
     }
     Scenes::RegisterAll(app);
+    if (options.autoplay)
+    {
+        auto& player = app.scenes().persistentScene().CreateObject("Autoplay");
+        player.AddComponent<Core::Autoplay>();
+    }
     app.scenes().LoadScene(0);
 
     std::optional<int64_t> frames;

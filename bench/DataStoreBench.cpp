@@ -203,7 +203,7 @@ void BM_StoreStartLoad100k(benchmark::State& state)
     {
         auto app = StartApp(file.parent_path());
         const auto start = std::chrono::steady_clock::now();
-        DataHelper& store = AddStore(*app); // opens, checks, creates the tables, starts the writer, loads
+        DataHelper& store = AddStore(*app); // opens, checks the tables, creates them, starts the writer, loads
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(store.GetLong(Key(LoadRows - 1)));
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -223,9 +223,9 @@ void BM_StoreLoadStep100k(benchmark::State& state)
     {
         RecordTable<HashedLong> table;
         table.LoadFrom(container);
-        benchmark::DoNotOptimize(table.Records.size());
+        benchmark::DoNotOptimize(table.Size());
         state.PauseTiming();
-        table.Records.clear(); // freeing is not part of loading
+        table.Clear(); // freeing is not part of loading
         state.ResumeTiming();
     }
 }
@@ -252,7 +252,18 @@ void BM_PlainSelect100k(benchmark::State& state)
 }
 BENCHMARK(BM_PlainSelect100k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-/// The part of the store's start that is the whole-file integrity check.
+/// The damage check the store runs at start: every page of the table and of its key index, and their counts.
+void BM_TablePageCheck100k(benchmark::State& state)
+{
+    const auto& file = LoadFixture();
+    Engine::SqliteDatabase db;
+    db.Open(file);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.CheckTablePages(HashedLong::Table()));
+}
+BENCHMARK(BM_TablePageCheck100k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// The whole-file integrity check, which the store runs only when a read at start fails for no stated damage.
 void BM_IntegrityCheck100k(benchmark::State& state)
 {
     const auto& file = LoadFixture();

@@ -6,6 +6,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Scenes/BootScene.h"
+#include "Scenes/FirstScenePlaceholder.h"
+#include "Scenes/GlobalMapPlaceholder.h"
+#include "Scenes/HomeScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/PlaceholderScene.h"
 #include "Scripts/Core/GameStatics.h"
@@ -14,6 +17,8 @@ namespace Scenes
 {
 namespace
 {
+using SceneBuilderFn = void (*)(Engine::Scene&);
+
 /// Every other scene of the game, in build order after the boot and loader scenes.
 constexpr std::string_view kScenes[] = {"Home", "FirstScene", "Hall", "Asylum", "Forest", "Vampire",
                                          "PremShop", "PlayerCustoms", "GlobalMap", "UpgradesMap"};
@@ -37,7 +42,16 @@ void RegisterAll(Engine::Application& app)
     scenes.Register(LOADER_SCENE, 1, BuildLoaderScene);
     int index = 2;
     for (auto name : kScenes)
-        scenes.Register(std::string(name), index++, BuildPlaceholderScene);
+    {
+        SceneBuilderFn builder = BuildPlaceholderScene;
+        if (name == "Home")
+            builder = BuildHomeScene;
+        else if (name == "FirstScene")
+            builder = BuildFirstScenePlaceholder;
+        else if (name == "GlobalMap")
+            builder = BuildGlobalMapPlaceholder;
+        scenes.Register(std::string(name), index++, builder);
+    }
     app.SetRestartHandler(Restart);
 }
 } // namespace Scenes

@@ -58,3 +58,18 @@ TEST(ProgramTest, BadFlagsAndAnUnusableDataFolderFailWithACode)
     EXPECT_EQ(RunProgram({"--help"}), 0);
 }
 } // namespace
+
+namespace
+{
+TEST(ProgramTest, AutoplayOfFiveMinutesOnAFreshFolderDestroysAtLeastTwoCities)
+{
+    TestSupport::TempDir dir;
+    ASSERT_EQ(RunProgram({"--headless", "--autoplay", "--seconds", "300", "--data-dir", dir.path().string()}), 0);
+    Engine::SqliteDatabase db;
+    db.Open(dir / "progress.db");
+    int64_t destroyed = -1;
+    db.Query("SELECT Value FROM HashedLong WHERE PrefName = 'CityDestroyed'", {},
+             [&](const Engine::SqlRow& row) { destroyed = row.Int64(0); });
+    EXPECT_GE(destroyed, 2);
+}
+} // namespace

@@ -158,6 +158,11 @@ public:
 
     /// SQLite's quick integrity check over every page; throws SqliteError (corrupt) naming the first problem.
     void CheckIntegrity();
+    /// The cheap check of one table: walks every page of the table and of each of its full indexes (the key's
+    /// among them), which SQLite takes apart as it reads them, and compares their row counts. Throws SqliteError
+    /// (corrupt) for a damaged page or counts that differ. Returns the table's row count; an absent table has 0.
+    /// Pages of no such tree (free pages, other tables) are not looked at.
+    size_t CheckTablePages(const SqlTable& table);
 
     /// Creates the table of a record description (primary key not null, the other columns nullable without
     /// default). A table that exists already gets each column it lacks; the rest of it is left as it is. An

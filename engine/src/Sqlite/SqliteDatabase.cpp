@@ -231,6 +231,37 @@ void SqliteDatabase::CheckIntegrity()
         throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + problem);
 }
 
+size_t SqliteDatabase::CheckTablePages(const SqlTable& table)
+{
+    const std::string name = QuoteIdentifier(table.Name);
+    const SqlValue nameParam{std::string(table.Name)};
+    bool present = false;
+    Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", std::span(&nameParam, 1),
+          [&](const SqlRow&) { present = true; });
+    if (!present)
+        return 0;
+    std::vector<std::string> indexes;
+    Query("PRAGMA index_list(" + name + ")", {}, [&](const SqlRow& row) {
+        // A partial index holds only some rows; an index named unlike an identifier is not ours and not spliced.
+        if (row.Int64(4) == 0 && IsIdentifier(row.Text(1)))
+            indexes.emplace_back(row.Text(1));
+    });
+    // A count is a walk over every page of one tree; reading the rows afterwards adds their overflow pages.
+    auto count = [&](const std::string& sql) {
+        int64_t rows = 0;
+        Query(sql, {}, [&](const SqlRow& row) { rows = row.Int64(0); });
+        return rows;
+    };
+    const int64_t rows = count("SELECT count(*) FROM " + name + " NOT INDEXED");
+    for (const auto& index : indexes)
+        if (const int64_t indexed = count("SELECT count(*) FROM " + name + " INDEXED BY " + QuoteIdentifier(index));
+            indexed != rows)
+            throw SqliteError(SQLITE_CORRUPT, "index \"" + index + "\" of table \"" + std::string(table.Name) +
+                                                  "\" holds " + std::to_string(indexed) + " rows, the table " +
+                                                  std::to_string(rows));
+    return static_cast<size_t>(rows);
+}
+
 namespace
 {
 bool SameName(std::string_view a, std::string_view b)

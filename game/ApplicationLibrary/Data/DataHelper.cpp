@@ -92,16 +92,78 @@ Engine::SqliteAccess& DataHelper::Access()
     return gameObject().AddComponent<Engine::SqliteAccess>();
 }
 
+namespace
+{
+/// Lets the connection's page cache hold the whole file while the store opens, so the pages the checks read are
+/// still there when the rows are read; the cache returns to its size when the scope ends.
+class WholeFileCache
+{
+public:
+    explicit WholeFileCache(Engine::SqliteDatabase& database) : _database(database)
+    {
+        int64_t pages = 0;
+        _database.Query("PRAGMA cache_size", {}, [&](const Engine::SqlRow& row) { _size = row.Int64(0); });
+        _database.Query("PRAGMA page_count", {}, [&](const Engine::SqlRow& row) { pages = row.Int64(0); });
+        // A negative size is in KiB; compare in pages only when it is in pages too.
+        _grown = _size >= 0 ? pages > _size : true;
+        if (_grown)
+            _database.Execute("PRAGMA cache_size = " + std::to_string(pages + 16));
+    }
+    ~WholeFileCache()
+    {
+        if (!_grown)
+            return;
+        try
+        {
+            _database.Execute("PRAGMA cache_size = " + std::to_string(_size));
+        }
+        catch (const Engine::SqliteError& error)
+        {
+            Engine::Log::Exception(error, "DataHelper page cache");
+        }
+    }
+    WholeFileCache(const WholeFileCache&) = delete;
+    WholeFileCache& operator=(const WholeFileCache&) = delete;
+
+private:
+    Engine::SqliteDatabase& _database;
+    int64_t _size = 0;
+    bool _grown = false;
+};
+} // namespace
+
 void DataHelper::OpenStore()
 {
-    // A damaged page anywhere (an index too) would make later writes fail quietly: look at every page now.
-    Access().database()->CheckIntegrity();
+    Engine::SqliteDatabase& database = *Access().database();
+    const WholeFileCache cache(database);
     const auto types = GetDatabaseTypes();
+    // Before anything is written: opening has read the schema (a file that is not a database, or shorter than its
+    // header says, fails there); now every table's shape, and every page of each table and of its key index (a
+    // damaged index would make later writes fail). Reading the rows below covers their overflow pages.
+    std::unordered_map<RecordType, size_t> rows;
+    for (const RecordType& type : types)
+    {
+        database.CheckTableShape(*type.Table);
+        rows[type] = database.CheckTablePages(*type.Table);
+    }
     _container = GetNewDataContainer(types);
-    Load<PrefLong>();
-    Load<HashedLong>();
-    Load<HashedString>();
-    Load<HashedDouble>();
+    try
+    {
+        Load<PrefLong>(rows[RecordType::Of<PrefLong>()]);
+        Load<HashedLong>(rows[RecordType::Of<HashedLong>()]);
+        Load<HashedString>(rows[RecordType::Of<HashedString>()]);
+        Load<HashedDouble>(rows[RecordType::Of<HashedDouble>()]);
+    }
+    catch (const Engine::SqliteError& error)
+    {
+        if (error.IsDamage())
+            throw;
+        // A read that failed for no stated damage in a file that passed the checks above: only a look at every
+        // page tells a damaged file (thrown as damage) from a passing fault (the original error).
+        CloseStore();
+        database.CheckIntegrity();
+        throw;
+    }
 }
 
 void DataHelper::CloseStore()
@@ -234,9 +296,8 @@ DataSnapshot DataHelper::GetData() const
         if (const auto* table = FindTable<T>())
         {
             std::vector<T> records;
-            records.reserve(table->Records.size());
-            for (const auto& [key, record] : table->Records)
-                records.push_back(*record);
+            records.reserve(table->Size());
+            table->ForEach([&](const std::shared_ptr<T>& record) { records.push_back(*record); });
             snapshot.emplace(RecordType::Of<T>(), std::move(records));
         }
     };

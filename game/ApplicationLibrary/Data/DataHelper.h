@@ -27,6 +27,7 @@
 #include "ApplicationLibrary/Data/IDataService.h"
 #include "ApplicationLibrary/Data/Md5.h"
 #include "ApplicationLibrary/Data/PrefLong.h"
+#include "ApplicationLibrary/Data/RecordIndex.h"
 #include "ApplicationLibrary/Data/RecordType.h"
 #include "ApplicationLibrary/Data/SqliteDataContainer.h"
 #include "Engine/Behaviour.h"
@@ -40,43 +41,85 @@ class SqliteAccess;
 namespace CodeBase::ApplicationLibrary::Data
 {
 /// A table of one record type: key to the shared record object.
+///
+/// The records read at start sit in one block per table, and each entry shares the ownership of that block, so
+/// a record handed out stays valid while anyone holds it. Text keys are the records' own names: a record's key
+/// must not change while it is in the table.
 template <Record T> class RecordTable
 {
-    struct StringHash
-    {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-    };
-
 public:
     using Key = typename T::KeyType;
-    /// Text keys hash; integer keys stay ordered, for the next-key rule.
-    using Map = std::conditional_t<std::is_integral_v<Key>, std::map<Key, std::shared_ptr<T>>,
-                                   std::unordered_map<Key, std::shared_ptr<T>, StringHash, std::equal_to<>>>;
-
-    Map Records;
+    static_assert(std::is_integral_v<Key> || std::is_same_v<Key, std::string>, "a record is keyed by an integer or a text");
+    /// Integer keys stay ordered, for the next-key rule; text keys hash.
+    using Map = std::conditional_t<std::is_integral_v<Key>, std::map<Key, std::shared_ptr<T>>, RecordIndex<T>>;
+    /// What a lookup takes: the integer, or any text.
+    using KeyArg = std::conditional_t<std::is_integral_v<Key>, Key, std::string_view>;
 
     /// Reads every row of T's table from the container into this table.
-    void LoadFrom(IDataContainer& container)
+    void LoadFrom(IDataContainer& container) { LoadFrom(container, container.CountRows<T>()); }
+    /// As above, making room for `expectedRows` at once (more or fewer rows are still read correctly).
+    void LoadFrom(IDataContainer& container, size_t expectedRows)
     {
-        if constexpr (requires(Map& map) { map.reserve(size_t{}); })
-            Records.reserve(Records.size() + container.CountRows<T>()); // one bucket array instead of a rehash per doubling
-        container.ForEachRecord<T>([&](T&& record) {
-            auto shared = std::make_shared<T>(std::move(record));
-            Key key = shared->Key();
-            Records.insert_or_assign(std::move(key), std::move(shared));
-        });
+        auto block = std::make_shared<std::vector<T>>();
+        block->reserve(expectedRows);
+        container.ForEachRecord<T>([&](T&& record) { block->push_back(std::move(record)); });
+        if constexpr (std::is_integral_v<Key>)
+            for (T& record : *block)
+                Put(std::shared_ptr<T>(block, &record)); // shares the block: no allocation per record
+        else
+            _records.insert_block(block);
     }
 
-    /// Puts the record under its key. A record whose key is a 32-bit integer 0 first gets the largest key of the
-    /// table plus 1 (1 in an empty table).
-    void Put(const std::shared_ptr<T>& record)
+    /// Puts the record under its key, in place of any record there. A record whose key is a 32-bit integer 0 first
+    /// gets the largest key of the table plus 1 (1 in an empty table).
+    void Put(std::shared_ptr<T> record)
     {
         if constexpr (std::is_same_v<Key, int32_t>)
             if (record->Key() == 0)
-                record->SetKey(Records.empty() ? 1 : Records.rbegin()->first + 1);
-        Records.insert_or_assign(record->Key(), record);
+                record->SetKey(_records.empty() ? 1 : _records.rbegin()->first + 1);
+        if constexpr (std::is_integral_v<Key>)
+            _records.insert_or_assign(record->Key(), std::move(record));
+        else
+            _records.insert_or_assign(std::move(record));
     }
+    /// The record of the key, or null.
+    T* Find(KeyArg key) const
+    {
+        const std::shared_ptr<T>* record = FindEntry(key);
+        return record ? record->get() : nullptr;
+    }
+    /// The shared record of the key, or null.
+    std::shared_ptr<T> FindShared(KeyArg key) const
+    {
+        const std::shared_ptr<T>* record = FindEntry(key);
+        return record ? *record : nullptr;
+    }
+    void Erase(KeyArg key) { _records.erase(key); }
+    void Clear() { _records.clear(); }
+    size_t Size() const { return _records.size(); }
+    /// Calls `fn(const std::shared_ptr<T>&)` for every record: in key order for integer keys, else in no order.
+    template <class Fn> void ForEach(Fn&& fn) const
+    {
+        if constexpr (std::is_integral_v<Key>)
+            for (const auto& [key, record] : _records)
+                fn(record);
+        else
+            _records.for_each(fn);
+    }
+
+private:
+    const std::shared_ptr<T>* FindEntry(KeyArg key) const
+    {
+        if constexpr (std::is_integral_v<Key>)
+        {
+            auto it = _records.find(key);
+            return it == _records.end() ? nullptr : &it->second;
+        }
+        else
+            return _records.find(key);
+    }
+
+    Map _records;
 };
 
 /// The records of one type, by value.
@@ -198,28 +241,25 @@ private:
         return data;
     }
 
-    /// Reads every row of T's table into a new table, replacing the one in memory.
-    template <Record T> void Load()
+    /// Reads every row of T's table into a new table, replacing the one in memory; `expectedRows` is the count
+    /// the open check found.
+    template <Record T> void Load(size_t expectedRows)
     {
         auto table = std::make_unique<Table<T>>();
-        table->Data.LoadFrom(*_container);
+        table->Data.LoadFrom(*_container, expectedRows);
         _data.insert_or_assign(RecordType::Of<T>(), std::move(table));
     }
     /// The record of the key, or null when T has no table or the key is absent.
     template <Record T, class K> std::shared_ptr<T> Get(const K& key) const
     {
         const auto* table = FindTable<T>();
-        if (!table)
-            return nullptr;
-        auto it = table->Records.find(key);
-        return it == table->Records.end() ? nullptr : it->second;
+        return table ? table->FindShared(key) : nullptr;
     }
     /// Every record of T (T's table is created when missing).
     template <Record T> std::vector<std::shared_ptr<T>> Get()
     {
         std::vector<std::shared_ptr<T>> records;
-        for (const auto& [key, record] : TableOf<T>().Records)
-            records.push_back(record);
+        TableOf<T>().ForEach([&](const std::shared_ptr<T>& record) { records.push_back(record); });
         return records;
     }
     template <Record T> void Set(const std::shared_ptr<T>& record)
@@ -230,16 +270,15 @@ private:
     }
     template <Record T> void Delete(const T& record)
     {
-        TableOf<T>().Records.erase(record.Key());
+        TableOf<T>().Erase(record.Key());
         if (_container)
             _container->Delete(record);
     }
     /// The record of the key, made (default value, empty hash) when absent; not yet in the table.
     template <class T> std::shared_ptr<T> Take(std::string_view key)
     {
-        auto& records = TableOf<T>().Records;
-        if (auto it = records.find(key); it != records.end())
-            return it->second;
+        if (auto record = TableOf<T>().FindShared(key))
+            return record;
         return std::make_shared<T>(std::string(key));
     }
     template <class T> typename T::ValueType ValueOf(std::string_view key) const
@@ -247,8 +286,8 @@ private:
         const auto* table = FindTable<T>();
         if (!table)
             return T().GetDefault();
-        auto it = table->Records.find(key);
-        return it == table->Records.end() ? T().GetDefault() : it->second->Value();
+        const T* record = table->Find(key);
+        return record ? record->Value() : T().GetDefault();
     }
 
     std::chrono::milliseconds _writerPeriod;

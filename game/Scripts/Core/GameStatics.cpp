@@ -4,7 +4,14 @@
 #include "ApplicationLibrary/Canvas/SquareResizer.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/View/UISpriteContainer.h"
+#include "Scripts/Character/PlayerController.h"
+#include "Scripts/City/CityController.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/SceneController.h"
 #include "Scripts/Core/AnalyticsHelper.h"
+#include "Scripts/ResourceCounter.h"
+#include "Scripts/btnQuickUpgradeController.h"
+#include "Scripts/Character/TouchesArea.h"
 #include "Scripts/Core/AudioController.h"
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
@@ -71,5 +78,12 @@ void ResetGameStatics()
     GameTutorial::TutorHelper::IsHelperActive = false;
     Dialogs::CanvasDialogsController::ResetForTests();
     UISpriteContainer::ResetForTests();
+    SceneController::ResetForTests();
+    HouseController::ResetForTests();
+    CityController::ResetForTests();
+    Character::PlayerController::ResetForTests();
+    ResourceCounter::ResetForTests();
+    btnQuickUpgradeController::ResetForTests();
+    TouchesArea::ResetForTests();
 }
 } // namespace Core

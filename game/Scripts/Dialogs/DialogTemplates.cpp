@@ -144,7 +144,7 @@ void AssignDialogTemplates(DialogsContainer& c)
     c._equipmentListView = MakeDialogTemplate<EquipmentListView>("EquipmentListView", {"Equipment", "", ""});
     c._skillUpgradeDialog = MakeDialogTemplate<SkillUpgradeDialog>("SkillUpgradeDialog", {"Skill", "Upgrade", ""});
     c._exitDialog = MakeDialogTemplate<ExitDialog>("ExitDialog", {"Leave the night?", "OK", ""});
-    c._nextLvlDialog = MakeDialogTemplate<NextLvlDialog>("NextLvlDialog", {"Level complete", "", ""});
+    c._nextLvlDialog = MakeDialogTemplate<NextLvlDialog>("NextLvlDialog", {"Level complete", "To the map", ""});
     c._mapLevelInfoDialog = MakeDialogTemplate<MapLevelInfoDialog>("MapLevelInfoDialog", {"Level", "Play", ""});
     c._premShopDialog = MakeDialogTemplate<PremShopDialog>("PremShopDialog", {"Shop", "", ""});
     c._defeatDialog = MakeDialogTemplate<DefeatDialog>("DefeatDialog", {"The sun is up", "", ""});

@@ -254,6 +254,25 @@ void MakeStoreFile(const std::filesystem::path& file, int rows)
     db.Commit();
 }
 
+/// Zeroes a leaf page in the middle of one b-tree (a table or an index) of the file.
+void ZeroLeafPage(const std::filesystem::path& file, const std::string& tree)
+{
+    std::vector<int64_t> leaves;
+    int64_t pageSize = 0;
+    {
+        Engine::SqliteDatabase db;
+        db.Open(file);
+        const Engine::SqlValue name{tree};
+        db.Query("SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY pageno", std::span(&name, 1),
+                 [&](const Engine::SqlRow& row) { leaves.push_back(row.Int64(0)); });
+        db.Query("PRAGMA page_size", {}, [&](const Engine::SqlRow& row) { pageSize = row.Int64(0); });
+    }
+    ASSERT_GT(leaves.size(), 2u) << tree;
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp((leaves[leaves.size() / 2] - 1) * pageSize);
+    out << std::string(static_cast<size_t>(pageSize), '\0');
+}
+
 TEST_P(DataStoreDamageTest, DamagedFileIsKeptAsideAndFreshProgressStarts)
 {
     GetParam().make(File());
@@ -283,6 +302,16 @@ INSTANTIATE_TEST_SUITE_P(
                        MakeStoreFile(file, 2000);
                        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
                    }},
+        DamageCase{"DamagedTablePage",
+                   [](const auto& file) {
+                       MakeStoreFile(file, 2000);
+                       ZeroLeafPage(file, "HashedLong");
+                   }},
+        DamageCase{"DamagedKeyIndexPage",
+                   [](const auto& file) {
+                       MakeStoreFile(file, 2000);
+                       ZeroLeafPage(file, "sqlite_autoindex_HashedLong_1");
+                   }},
         DamageCase{"TableOfTheWrongShape",
                    [](const auto& file) {
                        Engine::SqliteDatabase db;
@@ -301,5 +330,25 @@ TEST_F(DataStoreHelperTest, UnopenableFileIsLeftAloneAndTheSessionRunsInMemory)
     store.SetLong("x", 5);
     EXPECT_EQ(store.GetLong("x"), 5);
     EXPECT_EQ(log.Count(Engine::Log::Level::Error, "could not be opened"), 1u);
+}
+TEST_F(DataStoreHelperTest, AReadFailingWithoutDamageLeavesAnIntactFileAlone)
+{
+    MakeStoreFile(File(), 10);
+    auto& scene = LoadTestScene([](Engine::Scene& s) {
+        auto& object = s.CreateObject("Context");
+        // An I/O error while the rows are read: the whole-file check finds the file sound, so it is not moved.
+        object.AddComponent<Engine::SqliteAccess>().database()->SetFailureHook([](std::string_view sql, auto) {
+            return sql.starts_with("SELECT \"PrefName\", \"Value\", \"Hash\" FROM \"HashedLong\"")
+                       ? Engine::SqlInjectedFailure{SQLITE_IOERR_READ, false}
+                       : Engine::SqlInjectedFailure{};
+        });
+        object.AddComponent<DataHelper>(1h);
+    });
+    auto* store = scene.FindComponent<DataHelper>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->openProblem().empty());
+    EXPECT_TRUE(KeptAside().empty());
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error, "could not be opened"), 1u);
+    EXPECT_EQ(ReadTable(File(), "HashedLong").size(), 10u);
 }
 } // namespace

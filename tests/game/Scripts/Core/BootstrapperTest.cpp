@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Engine/GameObject.h"
@@ -33,6 +36,8 @@ protected:
 TEST_F(BootstrapperTest, StepsGrowTheBarToItsFullWidthThenAFreshInstallOpensTheOpeningScene)
 {
     BootToLoader();
+    std::vector<std::string> loaded;
+    app().scenes().sceneLoaded += [&](Engine::Scene& scene) { loaded.push_back(scene.name()); };
     app().RunFrame(); // the context starts: step 1 runs at once
     auto* bootstrapper = app().scenes().persistentScene().rootObjects().front()->GetComponent<Bootstrapper>();
     ASSERT_NE(bootstrapper, nullptr);
@@ -51,9 +56,9 @@ TEST_F(BootstrapperTest, StepsGrowTheBarToItsFullWidthThenAFreshInstallOpensTheO
     {
         EXPECT_NEAR(bar->size().x, 3.7f, 0.05f);
     }
-    RunUntilScene("FirstScene", 2.0);
-    EXPECT_EQ(ActiveSceneName(), "FirstScene");
-    EXPECT_EQ(Context::SceneManager::CurrentScene(), SCENES_TYPE::TUTOR_SCENE);
+    app().Step(1.0);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.front(), "FirstScene");
 }
 
 TEST_F(BootstrapperTest, ASecondLoadDoesNothingAndTheQuickPathLoadsNoScene)

@@ -1,0 +1,236 @@
+// The attack scene under continuous taps: a city of 30 houses (22 with roster records, the largest roster, and
+// eight more that only take part in the physics), tapped 10 times a second at random houses with the expanding
+// waves of the shipped configuration, so that about twenty waves are alive at once. BM_AttackSceneFrame times one
+// headless frame (update only) and reports its median; BM_AttackSceneDraw times drawing that scene on the
+// off-screen surface.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "../tests/game/support/MemoryDataService.h"
+#include "ApplicationLibrary/Common/Messenger.h"
+#include "Engine/Application.h"
+#include "Engine/Camera.h"
+#include "Engine/EventSystem.h"
+#include "Engine/GameObject.h"
+#include "Engine/Input.h"
+#include "Engine/PaintSurface.h"
+#include "Engine/Physics2D.h"
+#include "Engine/Random.h"
+#include "Engine/Scene.h"
+#include "Engine/SpriteRenderer.h"
+#include "Scripts/Character/TouchAttackTemplates.h"
+#include "Scripts/Character/TouchWave.h"
+#include "Scripts/Character/TouchesArea.h"
+#include "Scripts/City/CityController.h"
+#include "Scripts/City/CityLayers.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/HouseVisualsTemplates.h"
+#include "Scripts/GameBalance.h"
+#include "Scripts/ObjectPools/PoolsSetup.h"
+#include "Scripts/Setups/KingdomConfigs.h"
+#include "Scripts/Setups/PlayerAttackSetup.h"
+#include "Scripts/Setups/TapsUpgradeSetup.h"
+#include "Scripts/Utils/CitiesUtils.h"
+#include "Scripts/Utils/GlobalMapUtils.h"
+#include "Scripts/Utils/ResourcesUtils.h"
+#include "Scripts/Utils/StatsUtils.h"
+
+using namespace Engine;
+
+namespace
+{
+constexpr CITIES Layout = CITIES::CITY_3_1;
+constexpr int HouseCount = 30;
+
+struct AttackScene
+{
+    GameTests::MemoryDataService store;
+    Setups::KingdomConfigs configs;
+    Setups::PlayerAttackSetup attack;
+    std::unique_ptr<Application> app;
+    Camera* camera = nullptr;
+    std::vector<Vector2> spots;
+
+    explicit AttackScene(bool offscreen)
+    {
+        ApplicationConfig config;
+        config.headless = true;
+        config.assetsDir = std::filesystem::path(NIGHTHAUNT_SOURCE_DIR) / "assets";
+        config.seed = 1;
+        config.echoLog = false;
+        app = std::make_unique<Application>(config);
+        if (offscreen)
+            app->SetRenderBackend(CreateOffscreenBackend(720, 1280));
+
+        Setups::KingdomConfig kingdom;
+        Setups::CityConfig city;
+        city.RelatedCity = Layout;
+        kingdom._citiesConfigs.push_back(city);
+        configs.ConfigWorkingClone.push_back(kingdom);
+        Utils::CitiesUtils::SetDataService(&store);
+        Utils::GlobalMapUtils::SetDataService(&store);
+        Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
+        Utils::ResourcesUtils::SetDataService(&store);
+        Utils::StatsUtils::SetDataService(&store);
+        Setups::TapsUpgradeSetup::SetDataService(&store);
+        GameBalance::SetDataService(&store);
+        GameBalance::SetKingdomConfigs(&configs);
+        attack.playerTouchAttackType = TOUCH_ATTACK_TYPE::DAMAGE_EXPANDING_AREA;
+        GameBalance::SetPlayerAttackSetup(&attack);
+        TouchesArea::SetAttackSetup(&attack);
+        Utils::GlobalMapUtils::Initialize();
+        Utils::CitiesUtils::Initialize();
+        // Houses that never fall keep the load steady.
+        for (const auto& building : Utils::CitiesUtils::GetBuildings())
+        {
+            building->SetMaxHP(1e15);
+            building->SetHP(1e15);
+        }
+        City::CityLayers::ConfigureCollisions();
+
+        std::vector<HOUSES> addresses = Utils::CitiesUtils::FindRoster(Layout)->houses;
+        for (int i = 1; i <= 30 && static_cast<int>(addresses.size()) < HouseCount; ++i)
+            if (std::find(addresses.begin(), addresses.end(), static_cast<HOUSES>(i)) == addresses.end())
+                addresses.push_back(static_cast<HOUSES>(i));
+
+        app->scenes().Register("AttackBench", 1, [this, addresses](Scene& s) { Build(s, addresses); });
+        app->scenes().LoadScene("AttackBench");
+        app->RunFrame();
+        app->RunFrame();
+    }
+
+    ~AttackScene()
+    {
+        app.reset();
+        Physics2D::ResetLayerCollisionMatrix();
+        TouchesArea::ResetForTests();
+        Utils::CitiesUtils::ResetForTests();
+        Utils::GlobalMapUtils::ResetForTests();
+        Utils::ResourcesUtils::ResetForTests();
+        Utils::StatsUtils::ResetForTests();
+        Setups::TapsUpgradeSetup::ResetForTests();
+        GameBalance::ResetForTests();
+        CodeBase::ApplicationLibrary::Common::Messenger::ResetForTests();
+    }
+
+    void Build(Scene& s, const std::vector<HOUSES>& addresses)
+    {
+        auto& cameraObject = s.CreateObject("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+        camera = &cameraObject.AddComponent<Camera>();
+        camera->SetOrthographicSize(6.4f);
+        cameraObject.AddComponent<Physics2DRaycaster>();
+        s.CreateObject("EventSystem").AddComponent<EventSystem>();
+        auto setup = std::make_shared<PoolsSetup>(Character::TouchAttackTemplates::PoolEntries(32));
+        s.CreateObject("Pools").AddComponent<PoolsManager>().SetPoolsSetup(setup);
+        Character::TouchAttackTemplates::MakeTouchesArea(s, *camera);
+
+        auto& cityObject = s.CreateObject("City");
+        auto& city = cityObject.AddComponent<CityController>();
+        auto& buildings = s.CreateObject("Buildings", &cityObject);
+        const auto windowsConfig = City::HouseVisualsTemplates::SharedWindowsConfig();
+        for (int i = 0; i < HouseCount; ++i)
+        {
+            const Vector2 at{-3.0f + static_cast<float>(i % 6) * 1.2f, -4.5f + static_cast<float>(i / 6) * 1.7f};
+            spots.push_back(at);
+            auto& object = Engine::CreateObject("House", &buildings);
+            object.transform().SetLocalPosition({at.x, at.y, 0.0f});
+            auto& sprite = object.AddComponent<SpriteRenderer>();
+            sprite.SetSprite("house");
+            sprite.SetSortingOrder(100 - i);
+            const Vector2 centre{0.0f, 0.55f};
+            const Vector2 body{1.0f, 1.1f};
+            object.AddComponent<BoxCollider2D>(BoxCollider2DDef{.offset = centre, .size = body});
+            auto& damage = Engine::CreateObject("DamageTrigger", &object);
+            damage.SetLayer(City::CityLayers::HouseDamage);
+            damage.AddComponent<BoxCollider2D>(BoxCollider2DDef{.offset = centre, .isTrigger = true, .size = body});
+            auto& windows = Engine::CreateObject("Windows", &object);
+            for (int w = 0; w < 4; ++w)
+            {
+                auto& light = Engine::CreateObject("Window", &windows);
+                light.transform().SetLocalPosition({(w % 2) * 0.32f - 0.16f, 0.62f - (w / 2) * 0.3f, 0.0f});
+                light.transform().SetLocalScale({0.55f, 0.55f, 1.0f});
+                light.AddComponent<SpriteRenderer>().SetSprite("window_lit");
+            }
+            Engine::CreateObject("WindowsBlocks", &object).SetActive(false);
+            auto& house = object.AddComponent<HouseController>();
+            house.Setup({.houses = addresses[static_cast<size_t>(i)]});
+            City::HouseVisualsTemplates::AddHouseVisuals(object, house, windowsConfig, 1.28f);
+            city.AddHouse(house);
+        }
+    }
+
+    /// Keeps 10 taps a second queued (a tap every sixth frame at 60 frames a second).
+    void FeedTaps()
+    {
+        auto& script = Input::script();
+        while (script.PendingSteps() < 12)
+        {
+            const Vector2 at = spots[static_cast<size_t>(Random::Range(0, static_cast<int>(spots.size())))];
+            const auto screen = camera->WorldToScreenPoint({at.x, at.y - 0.2f, 0.0f});
+            script.Tap({screen.x, screen.y}).Wait(4);
+        }
+    }
+
+    void Run(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            FeedTaps();
+            app->RunFrame();
+        }
+    }
+
+    int ActiveWaves() const
+    {
+        int active = 0;
+        for (auto* wave : app->scenes().activeScene()->FindComponents<TouchWave>(true))
+            active += wave->gameObject().activeInHierarchy() ? 1 : 0;
+        return active;
+    }
+};
+
+void BM_AttackSceneFrame(benchmark::State& state)
+{
+    AttackScene scene(false);
+    scene.Run(180); // three seconds: every wave of the steady state alive
+    std::vector<double> frames;
+    for (auto _ : state)
+    {
+        scene.FeedTaps();
+        const auto start = std::chrono::steady_clock::now();
+        scene.app->RunFrame();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        frames.push_back(took.count() * 1000.0);
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
+    state.counters["waves_alive"] = scene.ActiveWaves();
+    state.counters["houses"] = HouseCount;
+}
+BENCHMARK(BM_AttackSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_AttackSceneDraw(benchmark::State& state)
+{
+    AttackScene scene(true);
+    scene.Run(180);
+    IRenderBackend& backend = *scene.app->renderBackend();
+    for (auto _ : state)
+    {
+        backend.BeginFrame();
+        for (auto& system : scene.app->systems())
+            system->OnDraw(backend);
+        backend.EndFrame();
+    }
+    state.counters["waves_alive"] = scene.ActiveWaves();
+}
+BENCHMARK(BM_AttackSceneDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+BENCHMARK_MAIN();

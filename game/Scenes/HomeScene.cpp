@@ -1,0 +1,136 @@
+#include "Scenes/HomeScene.h"
+
+#include <memory>
+
+#include "ApplicationLibrary/Canvas/GamePauseController.h"
+#include "Engine/Camera.h"
+#include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Engine/SpriteRenderer.h"
+#include "Scenes/SceneKit.h"
+#include "Scripts/Character/PlayerController.h"
+#include "Scripts/Character/Skills/SkillEyeController.h"
+#include "Scripts/City/CityLayers.h"
+#include "Scripts/City/HouseVisualsTemplates.h"
+#include "Scripts/City/SceneController.h"
+#include "Scripts/Dialogs/DialogTemplates.h"
+#include "Scripts/Entities/VehicleController.h"
+#include "Scripts/ObjectPools/PoolsManager.h"
+#include "Scripts/ObjectPools/PoolsSetup.h"
+#include "Scripts/PooledObjects/PooledAudioSource.h"
+#include "Scripts/PooledObjects/PooledObject.h"
+
+// Parts of the attack scene built elsewhere join the scene here once they exist.
+#if __has_include("Scenes/HomeSceneParts.h")
+#include "Scenes/HomeSceneParts.h"
+#define NH_HOME_SCENE_PARTS 1
+#else
+#define NH_HOME_SCENE_PARTS 0
+#endif
+
+namespace Scenes
+{
+namespace
+{
+/// The hit firework: a short flash that goes back to its pool.
+class HitFirework : public PooledObject
+{
+protected:
+    void OnEnable() override
+    {
+        PooledObject::OnEnable();
+        ReturnToPool(0.3f);
+    }
+};
+
+Engine::Template HitFireworkTemplate()
+{
+    return Engine::Template{"HitFirework", [](Engine::GameObject& root) {
+                                root.SetLayer(Engine::Layers::IgnoreRaycast);
+                                root.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+                                auto& sprite = root.AddComponent<Engine::SpriteRenderer>();
+                                sprite.SetSprite("particle");
+                                sprite.SetColor({1.0f, 0.85f, 0.4f, 0.9f});
+                                sprite.SetSortingOrder(400);
+                                root.AddComponent<HitFirework>();
+                            }};
+}
+
+Engine::Template LoadingTemplate()
+{
+    return Engine::Template{"InfoLoading", [](Engine::GameObject& root) {
+                                auto& scene = *root.scene();
+                                auto& canvas = MakeCanvas(scene, "LoadingCanvas", "UIDialogs", 100);
+                                canvas.SetParent(&root, false);
+                                AddImage(MakeFullRect(canvas, "Back"), "", {0.03f, 0.02f, 0.07f, 0.92f});
+                                AddText(MakeFullRect(canvas, "Text"), "Loading...", 48.0f, {0.9f, 0.88f, 1.0f, 1.0f});
+                            }};
+}
+
+std::vector<PoolsManager::ObjectPoolEntity> HomePools()
+{
+    PoolsManager::ObjectPoolEntity audio;
+    audio._type = PooledObjectType::AUDIO_SOURCE;
+    audio.Prefab = PooledAudioSource::MakeTemplate();
+    audio.Count = 12;
+    PoolsManager::ObjectPoolEntity firework;
+    firework._type = PooledObjectType::HIT_EFFECT_FIREWORK;
+    firework.Prefab = HitFireworkTemplate();
+    firework.Count = 4;
+    return {audio, firework};
+}
+} // namespace
+
+void BuildHomeScene(Engine::Scene& scene)
+{
+    City::CityLayers::ConfigureCollisions();
+    auto& camera = MakeMainCamera(scene, {0.07f, 0.06f, 0.15f, 1.0f});
+
+    auto& pause = scene.CreateObject("GamePauseController").AddComponent<GamePauseController>();
+    pause._resumeOnLoadScene = true;
+
+    auto pools = HomePools();
+    auto& poolsObject = scene.CreateObject("Pools");
+    auto& poolsManager = poolsObject.AddComponent<PoolsManager>();
+
+    auto& dialogs = Dialogs::AddDialogsCanvas(scene);
+    auto& hud = MakeCanvas(scene, "CanvasLocation", "UIScene", 0);
+    auto& comixParent = MakeFullRect(hud, "ComixParent");
+
+    auto& sky = scene.CreateObject("Moon");
+    sky.transform().SetPosition({2.3f, 5.2f, 0.0f});
+    auto& moon = sky.AddComponent<Engine::SpriteRenderer>();
+    moon.SetSprite("moon");
+    moon.SetSortingOrder(-60);
+
+    auto& controllerObject = scene.CreateObject("SceneController");
+    auto& controller = controllerObject.AddComponent<SceneController>();
+
+    auto& spirit = scene.CreateObject("Player");
+    spirit.transform().SetPosition({0.0f, 5.0f, 0.0f});
+    auto& spiritSprite = spirit.AddComponent<Engine::SpriteRenderer>();
+    spiritSprite.SetSprite("spirit_body");
+    spiritSprite.SetSortingOrder(300);
+    spirit.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+    controller.SetPlayerController(&spirit.AddComponent<Character::PlayerController>());
+
+    auto& vehicles = scene.CreateObject("Vehicles");
+    vehicles.SetActive(false);
+    controller.SetVehicleController(&vehicles.AddComponent<VehicleController>());
+    scene.CreateObject("Eye").AddComponent<SkillEyeController>();
+
+    controller.SetComixParent(&comixParent);
+    controller.SetComixTemplate(Dialogs::ComixTemplate("Caught!"));
+    controller.SetLoadingTemplate(LoadingTemplate());
+    controller.SetDmgTxtTemplate(City::HouseVisualsTemplates::DamageTextTemplate());
+    controller.SetDmgTxtSetup(&City::HouseVisualsTemplates::SetupDamageText);
+
+#if NH_HOME_SCENE_PARTS
+    AddHomeSceneParts(scene, camera, controller, hud, pools);
+#else
+    (void)camera;
+#endif
+    poolsManager.SetPoolsSetup(std::make_shared<PoolsSetup>(std::move(pools)));
+    (void)dialogs;
+}
+} // namespace Scenes

@@ -1,0 +1,55 @@
+#include "Scripts/Character/PlayerAttackServices.h"
+
+#include "Engine/Error.h"
+#include "Engine/Log.h"
+#include "Scripts/Core/Context.h"
+#include "Scripts/Setups/EquipmentsSetup.h"
+#include "Scripts/Setups/FireballSkinsSetup.h"
+#include "Scripts/Setups/PlayerAttackSetup.h"
+#include "Scripts/Setups/SkillsSetup.h"
+
+namespace Character
+{
+namespace
+{
+const Setups::PlayerAttackSetup* g_override = nullptr;
+}
+
+const Setups::PlayerAttackSetup& AttackSetupOrDefaults()
+{
+    if (g_override)
+        return *g_override;
+    if (const auto* fromContext = Core::Context::PlayerAttackSetup())
+        return *fromContext;
+    static const Setups::PlayerAttackSetup defaults;
+    return defaults;
+}
+
+void SetAttackSetupOverride(const Setups::PlayerAttackSetup* setup) { g_override = setup; }
+
+const Setups::SkillsSetup& SkillsSetupOrDefaults()
+{
+    if (const auto* fromContext = Core::Context::SkillsSetup())
+        return *fromContext;
+    static const Setups::SkillsSetup defaults;
+    return defaults;
+}
+
+const Setups::FireballSkinsSetup* FireballSkinsOrNull() { return Core::Context::FireballSkinsSetup(); }
+
+const Setups::EquipmentsSetup& EquipmentsSetupOrDefaults()
+{
+    static const Setups::EquipmentsSetup setup = [] {
+        try
+        {
+            return Setups::EquipmentsSetup::Load();
+        }
+        catch (const std::exception& e)
+        {
+            Engine::Log::Error(std::string("[PlayerController] ") + e.what());
+            return Setups::EquipmentsSetup{};
+        }
+    }();
+    return setup;
+}
+} // namespace Character

@@ -1,0 +1,165 @@
+#include "Scripts/Character/TouchWave.h"
+
+#include <cmath>
+
+#include "ApplicationLibrary/Common/Messenger.h"
+#include "Engine/GameObject.h"
+#include "Engine/Material.h"
+#include "Engine/ParticleSystem.h"
+#include "Engine/Physics2D.h"
+#include "Engine/Random.h"
+#include "Engine/SpriteRenderer.h"
+#include "Engine/TweenShortcuts.h"
+#include "Scripts/Character/TouchesArea.h"
+#include "Scripts/City/AttackSceneServices.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/SceneController.h"
+#include "Scripts/Entities/PerkType.h"
+#include "Scripts/GameBalance.h"
+#include "Scripts/GameTutorial/TutorHelper.h"
+#include "Scripts/ObjectPools/PoolsManager.h"
+#include "Scripts/Setups/PlayerAttackSetup.h"
+#include "Scripts/Utils/PerkSources.h"
+#include "Scripts/Utils/StatsUtils.h"
+
+using CodeBase::ApplicationLibrary::Common::Messenger;
+using CodeBase::ApplicationLibrary::Common::MessengerKeys;
+
+void TouchWave::SetParts(Engine::ParticleSystem* particleSystem, Engine::Collider2D* collider,
+                         Engine::SpriteRenderer* ring)
+{
+    _particleSystem = Engine::Ref<Engine::ParticleSystem>(particleSystem);
+    _collider = Engine::Ref<Engine::Collider2D>(collider);
+    _material = ring ? Engine::Ref<Engine::Material>(&ring->material()) : Engine::Ref<Engine::Material>();
+}
+
+void TouchWave::GetDataFromSetup()
+{
+    const auto& setup = TouchesArea::AttackSetup();
+    _maxRadius = GameBalance::GetTouchMaxRadius();
+    _expansionDuration = setup._epansionDuration;
+    _expansionEase = setup._expansionEase;
+    _fadeEase = setup._fadeEase;
+    _damage = GameBalance::GetTouchDamage();
+    _color = setup._color;
+    _maxColorIntensity = setup._maxColorIntensity;
+}
+
+void TouchWave::OnCreate()
+{
+    if (!_collider)
+        _collider = Engine::Ref<Engine::Collider2D>(GetComponent<Engine::Collider2D>());
+    GetDataFromSetup();
+    if (auto* particles = _particleSystem.Get())
+    {
+        particles->main().startLifetime = Engine::MinMax::Constant(_expansionDuration);
+        particles->main().duration = _expansionDuration;
+    }
+}
+
+void TouchWave::OnEnable()
+{
+    if (auto* material = _material.Get())
+    {
+        material->SetColor(ColorTintParam, _color);
+        material->SetFloat(ColorIntensityParam, _maxColorIntensity);
+    }
+    // Upgrades bought between taps apply to the next wave.
+    _damage = GameBalance::GetTouchDamage();
+    _maxRadius = GameBalance::GetTouchMaxRadius();
+    if (auto* scene = SceneController::instance.Get())
+    {
+        scene->OnCityChangingIsAvailable += Engine::Delegate<void()>(this, &TouchWave::DisableCollider);
+        _listening = true;
+    }
+}
+
+void TouchWave::OnDisable()
+{
+    if (_listening)
+    {
+        if (auto* scene = SceneController::instance.Get())
+            scene->OnCityChangingIsAvailable -= Engine::Delegate<void()>(this, &TouchWave::DisableCollider);
+        _listening = false;
+    }
+    if (auto* collider = _collider.Get())
+        collider->SetEnabled(true);
+}
+
+void TouchWave::Emmit(float echoChance)
+{
+    if (auto* particles = _particleSystem.Get())
+        particles->Play(true);
+    City::PlaySound(transform(), SoundType::KNOCK_1, Engine::Random::Range(0.5f, 0.8f),
+                    Engine::Random::Range(0.5f, 1.2f));
+    if (std::fmod(Utils::StatsUtils::GetTouches(), 10.0) == 0.0)
+    {
+        Utils::StatsUtils::AppendTouches(0.0);
+        Utils::StatsUtils::SaveCahedTouchesToBD();
+    }
+    _echoChance = echoChance;
+
+    _expansionTween.Kill();
+    _fadeTween.Kill();
+    const Engine::Vector3 end{_scaleMultiplier.x * _maxRadius, _scaleMultiplier.y * _maxRadius, 1.0f};
+    Engine::Ref<TouchWave> self(this);
+    _expansionTween = Engine::Tweens::Scale(transform(), end, _expansionDuration)
+                          .SetEase(_expansionEase)
+                          .OnComplete([self] {
+                              if (auto* wave = self.Get())
+                                  wave->StopAndRelease();
+                          });
+    if (auto* material = _material.Get())
+        _fadeTween = Engine::Tweens::MaterialFloat(*material, ColorIntensityParam, 0.0f, _expansionDuration)
+                         .SetEase(_fadeEase);
+}
+
+void TouchWave::StopAndRelease()
+{
+    _fadeTween.Kill();
+    _expansionTween.Kill();
+    if (auto* material = _material.Get())
+        Engine::Tweens::Kill(*material);
+    Engine::Tweens::Kill(transform());
+    if (auto* particles = _particleSystem.Get())
+        particles->Stop(true, true);
+    transform().SetLocalScale(_scaleMultiplier);
+    ReturnToPool();
+}
+
+bool TouchWave::IsMakeCriticalDamage()
+{
+    return Utils::PerkSources::UpgradesMapSum(PerkType::critical_damage_chance) >=
+           static_cast<double>(Engine::Random::Range(0.0f, 100.0f));
+}
+
+void TouchWave::Echo(Engine::Vector3 position)
+{
+    if (auto* wave = dynamic_cast<TouchWave*>(PoolsManager::GetPooledObject(PooledObjectType::TOUCH_WAVE, position)))
+        wave->Emmit(0.0f);
+}
+
+void TouchWave::DisableCollider()
+{
+    if (auto* collider = _collider.Get())
+        collider->SetEnabled(false);
+}
+
+void TouchWave::OnTriggerEnter(Engine::Collider2D& other)
+{
+    // Other effects share the effects' layer; they are no target of a wave.
+    if (other.gameObject().layer() == Engine::Layers::IgnoreRaycast)
+        return;
+    Messenger::Broadcast(MessengerKeys::ON_WAVE_DAMAGE);
+
+    HouseController* house = HouseController::FindHouse(other);
+    if (!house || house->IsDead() || GameTutorial::TutorHelper::IsHelperActive)
+        return;
+    const double damage = !house->IsMain() && IsMakeCriticalDamage() ? house->GetHP() : _damage;
+    Engine::Ref<HouseController> target(house);
+    house->MakeHitDamage(damage, DMG_PLACE::TOUCH);
+
+    if (static_cast<double>(_echoChance) >= static_cast<double>(Engine::Random::Range(0.0f, 100.0f)))
+        if (auto* hit = target.Get())
+            Echo(hit->transform().position());
+}

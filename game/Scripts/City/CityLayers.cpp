@@ -1,0 +1,13 @@
+#include "Scripts/City/CityLayers.h"
+
+#include "Engine/Physics2D.h"
+
+namespace City::CityLayers
+{
+void ConfigureCollisions()
+{
+    for (int layer = 0; layer < 32; ++layer)
+        Engine::Physics2D::IgnoreLayerCollision(HouseDamage, layer, layer != Engine::Layers::IgnoreRaycast);
+    Engine::Physics2D::IgnoreLayerCollision(Engine::Layers::IgnoreRaycast, Engine::Layers::Default, true);
+}
+} // namespace City::CityLayers

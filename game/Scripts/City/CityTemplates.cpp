@@ -1,0 +1,263 @@
+#include "Scripts/City/CityTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "Engine/GameObject.h"
+#include "Engine/Physics2D.h"
+#include "Engine/SpriteCatalogue.h"
+#include "Engine/SpriteRenderer.h"
+#include "Scripts/City/CityController.h"
+#include "Scripts/City/CityLayers.h"
+#include "Scripts/City/EnergyShieldController.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/HouseVisualsTemplates.h"
+#include "Scripts/City/VisitorsController.h"
+#include "Scripts/Crowd/CrowController.h"
+#include "Scripts/Crowd/WayPointController.h"
+#include "Scripts/Entities/Lantern.h"
+#include "Scripts/Entities/TerribleTree.h"
+#include "Scripts/Utils/CitiesUtils.h"
+
+namespace City
+{
+namespace
+{
+constexpr std::string_view Prefix = "City_";
+
+/// Front houses (lower y) draw over back ones.
+int SortingOrderFor(float y) { return 100 - static_cast<int>(std::lround(y * 10.0f)); }
+
+Engine::Vector2 SpriteWorldSize(const std::string& sprite)
+{
+    if (const auto* info = Engine::SpriteCatalogue::Instance().Find(sprite))
+        return info->worldSize();
+    return {1.28f, 1.28f};
+}
+
+void BuildHouse(Engine::GameObject& buildings, CityController& city, const CityTemplates::HouseDef& def)
+{
+    auto& object = Engine::CreateObject("House_" + Engine::EnumName(def.house), &buildings);
+    object.SetTag("Building");
+    object.transform().SetLocalPosition({def.position.x, def.position.y, 0.0f});
+    object.transform().SetLocalScale({def.size.x, def.size.y, 1.0f});
+    const int order = SortingOrderFor(def.position.y);
+
+    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+    renderer.SetSprite(def.sprite);
+    renderer.SetColor(def.color);
+    renderer.SetSortingOrder(order);
+
+    // The art's pivot is at its bottom centre: the colliders cover the drawn body above it.
+    const Engine::Vector2 art = SpriteWorldSize(def.sprite);
+    const Engine::Vector2 body{art.x * 0.8f, art.y * 0.85f};
+    const Engine::Vector2 centre{0.0f, art.y * 0.45f};
+    object.AddComponent<Engine::BoxCollider2D>(Engine::BoxCollider2DDef{.offset = centre, .size = body});
+
+    auto& damage = Engine::CreateObject("DamageTrigger", &object);
+    damage.SetLayer(CityLayers::HouseDamage);
+    damage.AddComponent<Engine::BoxCollider2D>(
+        Engine::BoxCollider2DDef{.offset = centre, .isTrigger = true, .size = body});
+
+    // Window lights: a grid over the front wall.
+    auto& windows = Engine::CreateObject("Windows", &object);
+    const int count = std::max(0, def.windows);
+    const int columns = count <= 2 ? count : 2 + (count > 4 ? 1 : 0);
+    for (int i = 0; i < count; ++i)
+    {
+        const int column = columns > 0 ? i % columns : 0;
+        const int row = columns > 0 ? i / columns : 0;
+        const float x = (static_cast<float>(column) - (static_cast<float>(columns) - 1.0f) * 0.5f) * 0.32f;
+        const float y = 0.62f - static_cast<float>(row) * 0.3f;
+        auto& light = Engine::CreateObject("Window_" + std::to_string(i + 1), &windows);
+        light.transform().SetLocalPosition({x, y, 0.0f});
+        light.transform().SetLocalScale({0.55f, 0.55f, 1.0f});
+        auto& lit = light.AddComponent<Engine::SpriteRenderer>();
+        lit.SetSprite("window_lit");
+        lit.SetSortingOrder(order + 5);
+    }
+    auto& blocks = Engine::CreateObject("WindowsBlocks", &object);
+    blocks.SetActive(false);
+
+    auto& visitors = Engine::CreateObject("Visitors", &object);
+    visitors.AddComponent<VisitorsController>();
+
+    if (def.house != HOUSES::MAIN_HOME && static_cast<int>(def.house) % 4 == 0)
+    {
+        auto& lantern = Engine::CreateObject("Lantern", &object);
+        lantern.transform().SetLocalPosition({art.x * 0.5f, 0.0f, 0.0f});
+        lantern.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+        auto& sprite = lantern.AddComponent<Engine::SpriteRenderer>();
+        sprite.SetSprite("lantern");
+        sprite.SetSortingOrder(order + 15);
+        lantern.AddComponent<Lantern>();
+    }
+
+    auto& house = object.AddComponent<HouseController>();
+    house.Setup({.houses = def.house,
+                 .offsetPosition = {0.0f, art.y * def.size.y * 0.6f},
+                 .needFlipXForFears = def.needFlipXForFears,
+                 .pathIndex = def.pathIndex,
+                 .startIndexPoint = def.startIndexPoint});
+    HouseVisualsTemplates::AddHouseVisuals(object, house, HouseVisualsTemplates::SharedWindowsConfig(), art.y);
+
+    if (def.house == HOUSES::MAIN_HOME)
+    {
+        auto& shieldObject = Engine::CreateObject("Shield", &object);
+        shieldObject.transform().SetLocalPosition({0.0f, art.y * 0.45f, 0.0f});
+        shieldObject.transform().SetLocalScale({art.x * 1.3f / 0.64f, art.y * 1.2f / 0.64f, 1.0f});
+        auto& ring = shieldObject.AddComponent<Engine::SpriteRenderer>();
+        ring.SetSprite("ring");
+        ring.SetColor({0.45f, 0.85f, 1.0f, 0.8f});
+        ring.SetSortingOrder(order + 20);
+        auto& cellsObject = Engine::CreateObject("Cells", &shieldObject);
+        auto& cells = cellsObject.AddComponent<Engine::SpriteRenderer>();
+        cells.SetSprite("circle");
+        cells.SetColor({0.45f, 0.85f, 1.0f, 0.25f});
+        cells.SetSortingOrder(order + 19);
+        auto& shield = shieldObject.AddComponent<EnergyShieldController>();
+        shield.SetRenderers(&ring, &cells);
+        house.SetShield(&shield);
+    }
+    city.AddHouse(house);
+}
+
+void BuildCity(Engine::GameObject& root, const CityTemplates::CityDef& def)
+{
+    auto& city = root.AddComponent<CityController>();
+
+    auto& ground = Engine::CreateObject("Ground", &root);
+    ground.transform().SetLocalPosition({0.0f, -5.4f, 0.0f});
+    ground.transform().SetLocalScale({8.0f / 0.04f, 3.2f / 0.04f, 1.0f});
+    auto& groundSprite = ground.AddComponent<Engine::SpriteRenderer>();
+    groundSprite.SetSprite("white");
+    groundSprite.SetColor(def.groundColor);
+    groundSprite.SetSortingOrder(-50);
+
+    auto& fog = Engine::CreateObject("Fog", &root);
+    fog.transform().SetLocalPosition({0.0f, 3.6f, 0.0f});
+    fog.transform().SetLocalScale({8.0f / 0.04f, 2.0f / 0.04f, 1.0f});
+    auto& fogSprite = fog.AddComponent<Engine::SpriteRenderer>();
+    fogSprite.SetSprite("white");
+    fogSprite.SetColor(def.fogColor);
+    fogSprite.SetSortingOrder(-40);
+    city.SetFog(&fogSprite);
+
+    auto& crowd = Engine::CreateObject("Crowd", &root);
+    city.SetCrowController(&crowd.AddComponent<CrowController>());
+    auto& wayPoints = Engine::CreateObject("WayPoints", &root);
+    city.SetWayPointController(&wayPoints.AddComponent<WayPointController>());
+
+    if (def.hasTree)
+    {
+        auto& tree = Engine::CreateObject("TerribleTree", &root);
+        tree.transform().SetLocalPosition({-3.0f, 2.8f, 0.0f});
+        city.SetTerribleTree(&Entities::TerribleTree::Build(tree, SortingOrderFor(2.8f)));
+    }
+
+    auto& buildings = Engine::CreateObject("Buildings", &root);
+    for (const auto& house : def.houses)
+        BuildHouse(buildings, city, house);
+}
+} // namespace
+
+void CityTemplates::HouseDef::Read(Engine::ConfigReader& reader)
+{
+    reader.Required("house", house)
+        .Required("position", position)
+        .Field("size", size)
+        .Field("sprite", sprite)
+        .Field("color", color)
+        .Field("windows", windows)
+        .Field("pathIndex", pathIndex)
+        .Field("startIndexPoint", startIndexPoint)
+        .Field("needFlipXForFears", needFlipXForFears);
+    if (windows < 0 || windows > 12)
+        reader.Fail("windows: Valid range: from 0 to 12");
+    if (size.x <= 0.0f || size.y <= 0.0f)
+        reader.Fail("size: Valid range: above 0");
+}
+
+void CityTemplates::CityDef::Read(Engine::ConfigReader& reader)
+{
+    reader.Required("city", city)
+        .Field("fogColor", fogColor)
+        .Field("groundColor", groundColor)
+        .Field("hasTree", hasTree)
+        .Required("houses", houses);
+}
+
+void CityTemplates::Read(Engine::ConfigReader& reader) { reader.Field("_cities", _cities); }
+
+CityTemplates CityTemplates::Load()
+{
+    CityTemplates templates;
+    templates.LoadAsset(AssetPath);
+    const auto problems = templates.Validate();
+    if (!problems.empty())
+    {
+        std::string text = "assets/" + std::string(AssetPath) + ": " + problems.front();
+        if (problems.size() > 1)
+            text += " (and " + std::to_string(problems.size() - 1) + " more)";
+        throw Engine::ConfigError(text);
+    }
+    return templates;
+}
+
+std::vector<std::string> CityTemplates::Validate() const
+{
+    std::vector<std::string> problems;
+    for (const auto& roster : Utils::CitiesUtils::Rosters())
+    {
+        const std::string layout = Engine::EnumName(roster.city);
+        const CityDef* def = Find(roster.city);
+        if (!def)
+        {
+            problems.push_back(layout + ": no city template");
+            continue;
+        }
+        std::multiset<HOUSES> placed;
+        for (const auto& house : def->houses)
+            placed.insert(house.house);
+        const std::multiset<HOUSES> wanted(roster.houses.begin(), roster.houses.end());
+        for (HOUSES house : wanted)
+            if (!placed.contains(house))
+                problems.push_back(layout + ": missing house " + Engine::EnumName(house));
+        for (HOUSES house : placed)
+        {
+            if (!wanted.contains(house))
+                problems.push_back(layout + ": house " + Engine::EnumName(house) + " is not in its roster");
+            else if (placed.count(house) > 1)
+                problems.push_back(layout + ": house " + Engine::EnumName(house) + " placed twice");
+        }
+    }
+    return problems;
+}
+
+const CityTemplates::CityDef* CityTemplates::Find(CITIES city) const
+{
+    for (const auto& def : _cities)
+        if (def.city == city)
+            return &def;
+    return nullptr;
+}
+
+std::string CityTemplates::TemplateName(CITIES city) { return std::string(Prefix) + Engine::EnumName(city); }
+
+Engine::Template CityTemplates::MakeTemplate(CITIES city) const
+{
+    const CityDef* def = Find(city);
+    if (!def)
+        return {};
+    return Engine::Template{TemplateName(city), [def = *def](Engine::GameObject& root) { BuildCity(root, def); }};
+}
+
+Engine::Template CityTemplates::MakeTemplate(const Engine::TemplateRef& ref) const
+{
+    if (!ref.name.starts_with(Prefix))
+        return {};
+    const auto city = Engine::EnumParse<CITIES>(std::string_view(ref.name).substr(Prefix.size()));
+    return city ? MakeTemplate(*city) : Engine::Template{};
+}
+} // namespace City

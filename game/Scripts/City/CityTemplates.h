@@ -1,0 +1,70 @@
+#pragma once
+// The city templates: one per layout with a roster, each placing exactly the house addresses of its layout's
+// roster. Positions, sizes and sprites come from assets/config/CityTemplates.json.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/ConfigAsset.h"
+#include "Engine/ConfigLoader.h"
+#include "Engine/Math.h"
+#include "Engine/Scene.h"
+#include "Scripts/Entities/CITIES.h"
+#include "Scripts/Entities/HOUSES.h"
+
+namespace City
+{
+class CityTemplates : public Engine::ConfigAsset
+{
+public:
+    static constexpr std::string_view AssetPath = "config/CityTemplates.json";
+
+    struct HouseDef
+    {
+        HOUSES house = HOUSES::NONE;
+        /// Local position in the city (world units; the city sits at (0, 0.75)).
+        Engine::Vector2 position{};
+        /// Scale of the house sprite.
+        Engine::Vector2 size{1.0f, 1.0f};
+        std::string sprite = "house";
+        Engine::Color color{0.35f, 0.33f, 0.5f, 1.0f};
+        int windows = 4;
+        int pathIndex = 0;
+        int startIndexPoint = 0;
+        bool needFlipXForFears = false;
+
+        void Read(Engine::ConfigReader& reader);
+    };
+
+    struct CityDef
+    {
+        CITIES city = CITIES::NONE;
+        Engine::Color fogColor{0.55f, 0.5f, 0.75f, 0.35f};
+        Engine::Color groundColor{0.09f, 0.08f, 0.16f, 1.0f};
+        bool hasTree = false;
+        std::vector<HouseDef> houses;
+
+        void Read(Engine::ConfigReader& reader);
+    };
+
+    void Read(Engine::ConfigReader& reader) override;
+
+    /// The asset, checked: throws Engine::ConfigError when a layout with a roster has no template or a template's
+    /// addresses differ from its roster's.
+    static CityTemplates Load();
+    /// Every problem of the templates against the rosters (empty when they match).
+    std::vector<std::string> Validate() const;
+
+    const CityDef* Find(CITIES city) const;
+    /// The template name of a layout, as the city table refers to it ("City_CITY_1").
+    static std::string TemplateName(CITIES city);
+    /// The object tree of a layout's city (an empty template when the layout has none).
+    Engine::Template MakeTemplate(CITIES city) const;
+    /// The template by its city-table name.
+    Engine::Template MakeTemplate(const Engine::TemplateRef& ref) const;
+
+    std::vector<CityDef> _cities;
+};
+} // namespace City

@@ -1,0 +1,83 @@
+#include "Scripts/Core/Autoplay.h"
+
+#include "Engine/Application.h"
+#include "Engine/Camera.h"
+#include "Engine/GameObject.h"
+#include "Engine/Input.h"
+#include "Engine/Scene.h"
+#include "Engine/Time.h"
+#include "Scripts/City/CityController.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/SceneController.h"
+#include "Engine/Ui/Button.h"
+#include "Scripts/Dialogs/ComixViewController.h"
+#include "Scripts/Dialogs/DialogWidgets.h"
+#include "Scripts/Dialogs/ExitDialog.h"
+#include "Scripts/Dialogs/GetPrizeDialog.h"
+#include "Scripts/Dialogs/NextLvlDialog.h"
+#include "Scripts/Utils/CitiesUtils.h"
+
+namespace Core
+{
+void Autoplay::OnUpdate()
+{
+    if (HandleDialogs())
+        return;
+    _sinceTap += Engine::Time::unscaledDeltaTime();
+    if (_sinceTap < TapInterval)
+        return;
+    _sinceTap = 0.0f;
+    TapAttackedHouse();
+}
+
+bool Autoplay::HandleDialogs()
+{
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    if (!scene)
+        return false;
+    if (auto* comic = scene->FindComponent<Dialogs::ComixViewController>())
+    {
+        comic->Close();
+        return true;
+    }
+    if (auto* prize = scene->FindComponent<Dialogs::GetPrizeDialog>())
+    {
+        if (auto* claim = Dialogs::DialogWidgets::FindButton(prize->gameObject(), Dialogs::DialogWidgets::OkButton))
+            claim->Click();
+        return true;
+    }
+    if (auto* exit = scene->FindComponent<Dialogs::ExitDialog>())
+    {
+        exit->OnCloseButtonClick();
+        return true;
+    }
+    if (auto* levelComplete = scene->FindComponent<Dialogs::NextLvlDialog>())
+    {
+        levelComplete->OnGoToMapButtonClick();
+        return true;
+    }
+    return false;
+}
+
+void Autoplay::TapAttackedHouse()
+{
+    SceneController* controller = SceneController::instance.Get();
+    if (!controller || controller->IsCityChangingAvailable() || controller->IsCityChanging())
+        return;
+    CityController* city = controller->GetCityController();
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!city || !camera)
+        return;
+    HouseController* house = city->GetHouse(Utils::CitiesUtils::AttackedHouse());
+    if (!house)
+    {
+        auto alive = city->GetAliveHouses();
+        if (alive.empty())
+            return;
+        house = alive.front();
+    }
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(house->transform().position());
+    Engine::Input::script().Tap({screen.x, screen.y});
+    ++_taps;
+}
+} // namespace Core

@@ -1,0 +1,105 @@
+#pragma once
+// An attack scene of the test's own: city state for one city of layout CITY_1, the scene controller (which
+// builds the city from its template), a fireball pool and the spirit with its skeleton.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "../Utils/CityStateFixture.h"
+#include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Engine/SkeletonView.h"
+#include "Scripts/Boosters/BoostersManager.h"
+#include "Scripts/Character/FireballController.h"
+#include "Scripts/Character/PlayerAttackServices.h"
+#include "Scripts/Character/PlayerAttackVolleys.h"
+#include "Scripts/Character/PlayerController.h"
+#include "Scripts/City/CityController.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/SceneController.h"
+#include "Scripts/ObjectPools/PoolsManager.h"
+#include "Scripts/ObjectPools/PoolsSetup.h"
+#include "Scripts/Setups/PlayerAttackSetup.h"
+#include "Scripts/Utils/StatsUtils.h"
+
+namespace GameTests
+{
+class PlayerAttackFixture : public CityStateFixture
+{
+protected:
+    void SetUp() override
+    {
+        CityStateFixture::SetUp();
+        ResetAttack();
+        Utils::StatsUtils::SetDataService(&store);
+        attackSetup.initialPlayerDamage = 10.0;
+        attackSetup.playerDamageGrowth = 0.0;
+        Character::SetAttackSetupOverride(&attackSetup);
+        GameBalance::SetPlayerAttackSetup(&attackSetup);
+        SetMap({{{CITIES::CITY_1}}});
+        Start();
+    }
+    void TearDown() override
+    {
+        ResetAttack();
+        CityStateFixture::TearDown();
+    }
+    static void ResetAttack()
+    {
+        Character::SetAttackSetupOverride(nullptr);
+        BoostersManager::ResetForTests();
+        Character::PlayerAttackVolleys::ResetForTests();
+        Character::PlayerController::ResetForTests();
+        FireballController::ResetForTests();
+        SceneController::ResetForTests();
+        PoolsManager::ResetForTests();
+        Utils::StatsUtils::ResetForTests();
+    }
+
+    /// Builds the scene and runs until the city stands; the spirit's animation is paused unless `animate`.
+    void BuildScene(bool animate = false, const std::function<void(Engine::Scene&)>& extra = {})
+    {
+        const auto destroyingType = FireballController::FIREBALL_DESTROYING_TYPE::NEXT_TARGET_AFTER_DESTROYING;
+        LoadTestScene([&](Engine::Scene& scene) {
+            PoolsManager::ObjectPoolEntity fireballs;
+            fireballs._type = PooledObjectType::FIREBALL_SILVER;
+            fireballs.Prefab = FireballController::MakeTemplate(destroyingType);
+            fireballs.Count = 8;
+            auto& pools = scene.CreateObject("Pools").AddComponent<PoolsManager>();
+            pools.SetPoolsSetup(std::make_shared<PoolsSetup>(std::vector<PoolsManager::ObjectPoolEntity>{fireballs}));
+            controller = &scene.CreateObject("SceneController").AddComponent<SceneController>();
+            auto& spirit = scene.CreateObject("Player");
+            spirit.transform().SetPosition({0.0f, -4.0f, 0.0f});
+            player = &Character::PlayerController::BuildSpirit(spirit);
+            controller->SetPlayerController(player);
+            if (extra)
+                extra(scene);
+        });
+        app().RunFrame();
+        app().RunFrame();
+        if (!animate)
+            player->SkeletonAnimation()->SetTimeScale(0.0f);
+        city = controller->GetCityController();
+        ASSERT_NE(city, nullptr);
+        ASSERT_GE(city->Houses().size(), 4u);
+    }
+
+    HouseController* Attacked() const { return controller->GetSelectedHouse(); }
+
+    /// Every fireball of the pool that is out and flying, chaining or fading.
+    std::vector<FireballController*> ActiveFireballs() const
+    {
+        std::vector<FireballController*> out;
+        for (auto* f : _app->scenes().activeScene()->FindComponents<FireballController>(false))
+            out.push_back(f);
+        return out;
+    }
+
+    double FireballDamage() const { return GameBalance::GetFireballDamage(false); }
+
+    Setups::PlayerAttackSetup attackSetup;
+    SceneController* controller = nullptr;
+    Character::PlayerController* player = nullptr;
+    CityController* city = nullptr;
+};
+} // namespace GameTests

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Engine/Enum.h"
+#include "Scripts/City/CityTemplates.h"
+#include "Scripts/Setups/CitiesSetup.h"
+#include "Scripts/Utils/CitiesUtils.h"
+#include "TestSupport.h"
+
+namespace
+{
+using City::CityTemplates;
+using Utils::CitiesUtils;
+
+class CityTemplatesTest : public TestSupport::HeadlessAppTest
+{
+};
+
+// A missing address would make the city impossible to finish: every layout with a roster gets a template
+// placing exactly its roster, and the city table names a template that resolves.
+TEST_F(CityTemplatesTest, ShippedTemplatesCarryEveryRosterAddressOfEveryLayout)
+{
+    const CityTemplates templates = CityTemplates::Load();
+    EXPECT_TRUE(templates.Validate().empty());
+    const auto table = Setups::CitiesSetup::Load();
+    for (const auto& roster : CitiesUtils::Rosters())
+    {
+        SCOPED_TRACE(Engine::EnumName(roster.city));
+        const auto* def = templates.Find(roster.city);
+        ASSERT_NE(def, nullptr);
+        std::vector<HOUSES> placed;
+        for (const auto& house : def->houses)
+            placed.push_back(house.house);
+        std::vector<HOUSES> wanted = roster.houses;
+        std::sort(placed.begin(), placed.end());
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(placed, wanted);
+        // Houses stay on the portrait screen (7.2 x 12.8 world units around the city at y 0.75).
+        for (const auto& house : def->houses)
+        {
+            EXPECT_LE(std::abs(house.position.x), 3.2f);
+            EXPECT_GE(house.position.y + 0.75f, -6.0f);
+            EXPECT_LE(house.position.y + 0.75f, 4.5f);
+        }
+        const auto* ref = table.GetCityObj(roster.city);
+        ASSERT_NE(ref, nullptr);
+        EXPECT_TRUE(static_cast<bool>(templates.MakeTemplate(*ref)));
+    }
+}
+
+TEST_F(CityTemplatesTest, ValidationNamesMissingForeignAndDoubledHouses)
+{
+    CityTemplates templates = CityTemplates::Load();
+    auto& cities = templates._cities;
+    auto it = std::find_if(cities.begin(), cities.end(), [](const auto& c) { return c.city == CITIES::CITY_1_1; });
+    ASSERT_NE(it, cities.end());
+    ASSERT_GE(it->houses.size(), 2u);
+    const HOUSES dropped = it->houses.back().house;
+    it->houses.pop_back();
+    it->houses.push_back(it->houses.front());
+    CityTemplates::HouseDef foreign;
+    foreign.house = HOUSES::HOME_30;
+    it->houses.push_back(foreign);
+
+    const auto problems = templates.Validate();
+    auto mentions = [&](const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(mentions("CITY_1_1: missing house " + Engine::EnumName(dropped)));
+    EXPECT_TRUE(mentions("CITY_1_1: house HOME_30 is not in its roster"));
+    EXPECT_TRUE(mentions("placed twice"));
+
+    cities.erase(it);
+    const auto afterRemoval = templates.Validate();
+    EXPECT_NE(std::find(afterRemoval.begin(), afterRemoval.end(), "CITY_1_1: no city template"), afterRemoval.end());
+}
+} // namespace
