@@ -3,11 +3,10 @@
 // a tap on the attacked house every frame. One benchmark iteration is one headless frame; the counters give
 // the median and the 95th percentile of the frame update in milliseconds.
 //
-// More load joins through AddLoad: a load builds its objects into the scene and may act before every frame
-// (the house-damaging debuffs, for instance, put their effects on every house there).
+// More load joins through Loads(): a load adds its pools, builds its objects into the scene and may act before
+// every frame (the house-damaging debuffs, for instance, keep every house burning and poisoned there).
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,9 +48,10 @@ namespace
 {
 constexpr int FireballsInFlight = 60;
 
-/// Something more the attack scene carries: built into the scene, then run before every frame.
+/// Something more the attack scene carries: its pools, its objects, and what it does before every frame.
 struct Load
 {
+    std::function<void(std::vector<PoolsManager::ObjectPoolEntity>&)> pools;
     std::function<void(Engine::Scene&)> build;
     std::function<void(CityController&)> beforeFrame;
 };
@@ -71,7 +71,7 @@ public:
         Engine::ApplicationConfig config;
         config.headless = true;
         config.assetsDir = std::string(NIGHTHAUNT_SOURCE_DIR) + "/assets";
-        config.echoLog = true;
+        config.echoLog = false;
         config.seed = 1;
         _app = std::make_unique<Engine::Application>(config);
         SetUpCityState();
@@ -83,11 +83,7 @@ public:
         _app->scenes().Register("SpiritAttackBench", 1, [this](Engine::Scene& scene) { Build(scene); });
         _app->scenes().LoadScene("SpiritAttackBench");
         for (int i = 0; i < 3; ++i)
-        {
             _app->RunFrame();
-            auto* c = _controller->GetCityController();
-            std::fprintf(stderr, "DBG frame %d city %p houses %zu buildings %zu\n", i, (void*)c, c ? c->Houses().size() : 0, Utils::CitiesUtils::GetBuildings().size());
-        }
         _city = _controller->GetCityController();
     }
 
@@ -144,7 +140,7 @@ private:
         city.ParentKindgomId = 0;
         city.RelatedCity = CITIES::CITY_1; // the largest layout
         kingdom._citiesConfigs.push_back(city);
-        _configs.ConfigWorkingClone.push_back(kingdom);
+        _configs.ConfigWorkingClone = {kingdom};
         Utils::GlobalMapUtils::SetKingdomConfigs(&_configs);
         Utils::GlobalMapUtils::Initialize();
         Utils::CitiesUtils::Initialize();
@@ -158,8 +154,12 @@ private:
         fireballs._type = PooledObjectType::FIREBALL_SILVER;
         fireballs.Prefab = FireballController::MakeTemplate();
         fireballs.Count = 96;
+        std::vector<PoolsManager::ObjectPoolEntity> entries{fireballs};
+        for (auto& load : Loads())
+            if (load.pools)
+                load.pools(entries);
         auto& pools = scene.CreateObject("Pools").AddComponent<PoolsManager>();
-        pools.SetPoolsSetup(std::make_shared<PoolsSetup>(std::vector<PoolsManager::ObjectPoolEntity>{fireballs}));
+        pools.SetPoolsSetup(std::make_shared<PoolsSetup>(std::move(entries)));
         _controller = &scene.CreateObject("SceneController").AddComponent<SceneController>();
         auto& spirit = scene.CreateObject("Player");
         spirit.transform().SetPosition({0.0f, -4.0f, 0.0f});
@@ -212,9 +212,7 @@ void BM_SpiritAttackFrame(benchmark::State& state)
     SpiritAttackScene scene;
     if (!scene.Ready())
     {
-        state.SkipWithError(("the attack scene has no city (houses: " + std::to_string(scene.HouseCount()) +
-                             ", current city: " + (Utils::CitiesUtils::CurrentCity() ? "yes" : "no") + ")")
-                                .c_str());
+        state.SkipWithError("the attack scene has no city");
         return;
     }
     for (int i = 0; i < 120; ++i) // warm up: pools grown, tweens running

@@ -6,6 +6,7 @@
 #include "ApplicationLibrary/Bootloader/BootObject.h"
 #include "ApplicationLibrary/Bootloader/BootloadingScene.h"
 #include "ApplicationLibrary/Bootloader/ProjectIntegrityHandler.h"
+#include "ApplicationLibrary/Canvas/GamePauseController.h"
 #include "Engine/ConfigAsset.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
@@ -47,6 +48,7 @@ void BuildBootScene(Engine::Scene& scene)
     using namespace CodeBase::ApplicationLibrary::Bootloader;
     const Engine::Color night{0.06f, 0.05f, 0.12f, 1.0f};
     MakeMainCamera(scene, night);
+    scene.CreateObject("GamePauseController").AddComponent<GamePauseController>();
 
     auto& canvas = MakeCanvas(scene, "BootCanvas", "UIScene", 0);
     AddImage(MakeFullRect(canvas, "Background"), "", night);

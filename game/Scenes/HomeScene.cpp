@@ -8,7 +8,10 @@
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
 #include "Scenes/SceneKit.h"
+#include "Scripts/Character/FireballController.h"
+#include "Scripts/Character/PlayerAttackVolleys.h"
 #include "Scripts/Character/PlayerController.h"
+#include "Scripts/Character/TouchGhost.h"
 #include "Scripts/Character/Skills/SkillEyeController.h"
 #include "Scripts/City/CityLayers.h"
 #include "Scripts/City/HouseVisualsTemplates.h"
@@ -77,7 +80,11 @@ std::vector<PoolsManager::ObjectPoolEntity> HomePools()
     firework._type = PooledObjectType::HIT_EFFECT_FIREWORK;
     firework.Prefab = HitFireworkTemplate();
     firework.Count = 4;
-    return {audio, firework};
+    PoolsManager::ObjectPoolEntity fireballs;
+    fireballs._type = PooledObjectType::FIREBALL_SILVER;
+    fireballs.Prefab = FireballController::MakeTemplate();
+    fireballs.Count = 24;
+    return {audio, firework, fireballs};
 }
 } // namespace
 
@@ -108,11 +115,12 @@ void BuildHomeScene(Engine::Scene& scene)
 
     auto& spirit = scene.CreateObject("Player");
     spirit.transform().SetPosition({0.0f, 5.0f, 0.0f});
-    auto& spiritSprite = spirit.AddComponent<Engine::SpriteRenderer>();
-    spiritSprite.SetSprite("spirit_body");
-    spiritSprite.SetSortingOrder(300);
     spirit.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
-    controller.SetPlayerController(&spirit.AddComponent<Character::PlayerController>());
+    auto& player = Character::PlayerController::BuildSpirit(spirit);
+    player.SetMoon(&moon);
+    controller.SetPlayerController(&player);
+    auto& volleys = controllerObject.AddComponent<Character::PlayerAttackVolleys>();
+    volleys.SetGhostEffectTemplate(TouchGhost::MakeTemplate());
 
     auto& vehicles = scene.CreateObject("Vehicles");
     vehicles.SetActive(false);

@@ -6,7 +6,9 @@
 #include "Scripts/Character/TouchAttackTemplates.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Effects/EffectTemplates.h"
+#include "Scripts/ResourceCounter.h"
 #include "Scripts/ResourceItemView.h"
+#include "Scripts/UI/CanvasLocationBuilder.h"
 #include "Scripts/UI/HudBuilder.h"
 
 namespace Scenes
@@ -15,6 +17,9 @@ void AddHomeSceneParts(Engine::Scene& scene, Engine::Camera& camera, SceneContro
                        Engine::GameObject& hud, std::vector<PoolsManager::ObjectPoolEntity>& pools)
 {
     UI::HudBuilder::AddAttackHud(hud);
+    Engine::GameObject* money = hud.Find("CounterMONEY");
+    UI::CanvasLocationBuilder::AddCanvasLocation(hud, SCENES_TYPE::HOME,
+                                                 money ? money->GetComponent<ResourceCounter>() : nullptr);
     controller.SetFearItemTemplate(ResourceItemView::MakeTemplate());
     controller.SetFlyingItemSetup(&ResourceItemView::SetupFlyingItem);
     Character::TouchAttackTemplates::MakeTouchesArea(scene, camera);

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationLibrary/Canvas/CanvasLoaderController.h"
+#include "ApplicationLibrary/Canvas/GamePauseController.h"
+#include "ApplicationLibrary/Canvas/LoaderGameVersionController.h"
+#include "ApplicationLibrary/Canvas/LoaderMoveToHandFear.h"
+#include "ApplicationLibrary/Canvas/LoaderSceneController.h"
 #include "ApplicationLibrary/Common/DelayedCallback.h"
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "ApplicationLibrary/Service/AnimationSource.h"
@@ -13,7 +18,9 @@
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/WorldText.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/Ads/AdsTimerController.h"
@@ -74,14 +81,73 @@ private:
     Engine::Ui::Text& _text;
 };
 
+/// One flying fear: the picture sits on a child, so the turn aims from the picture's place.
+Engine::Template FearTemplate()
+{
+    return Engine::Template{"LoaderFear", [](Engine::GameObject& root) {
+                                auto& picture = root.scene()->CreateObject("Fear", &root);
+                                picture.transform().SetLocalPosition({0.0f, 0.05f, 0.0f});
+                                auto& sprite = picture.AddComponent<Engine::SpriteRenderer>();
+                                sprite.SetSprite("icon_fear");
+                                sprite.SetSortingOrder(5);
+                                picture.transform().SetLocalScale({0.45f, 0.45f, 1.0f});
+                                auto& flight = root.AddComponent<LoaderMoveToHandFear>();
+                                flight._fear = Engine::Ref<Engine::GameObject>(&picture);
+                            }};
+}
+
+/// The fears flying to the hand, the version labels and the blinking sound hint.
+void BuildLoadingScreen(Engine::Scene& scene, Engine::GameObject& canvas)
+{
+    auto& hand = scene.CreateObject("FearEndPoint");
+    hand.transform().SetPosition({0.0f, -2.2f, 0.0f});
+    hand.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+    auto& handSprite = hand.AddComponent<Engine::SpriteRenderer>();
+    handSprite.SetSprite("hand");
+    handSprite.SetSortingOrder(6);
+
+    auto& loader = scene.CreateObject("LoaderSceneController").AddComponent<LoaderSceneController>();
+    loader._fearEndPoint = Engine::Ref<Engine::GameObject>(&hand);
+    loader._objFear = FearTemplate();
+    // The last point is never drawn (the spawn range excludes it); it stays as the scene data has it.
+    const Engine::Vector3 starts[] = {{-3.0f, 5.4f, 0.0f}, {-1.0f, 6.0f, 0.0f}, {1.0f, 6.0f, 0.0f},
+                                      {3.0f, 5.4f, 0.0f}, {0.0f, -6.8f, 0.0f}};
+    int index = 0;
+    for (const auto& position : starts)
+    {
+        auto& point = scene.CreateObject("FearStartPoint" + std::to_string(index++));
+        point.transform().SetPosition(position);
+        loader._fearStartPoint.emplace_back(&point);
+    }
+
+    auto& versionObject = scene.CreateObject("AppVersion");
+    versionObject.transform().SetPosition({0.0f, -4.6f, 0.0f});
+    auto& version = versionObject.AddComponent<Engine::WorldText>();
+    version.SetFontSize(0.24f);
+    version.SetColor({0.7f, 0.68f, 0.85f, 1.0f});
+    version.SetSortingOrder(2);
+    loader._appVersionText = Engine::Ref<Engine::WorldText>(&version);
+
+    auto& hint = MakeRect(canvas, "SoundOnHint", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 150.0f}, {-80.0f, 60.0f});
+    auto& hintGroup = hint.AddComponent<Engine::Ui::CanvasGroup>();
+    AddText(hint, "\xE2\x99\xAA Turn the sound on", 32.0f, {0.95f, 0.9f, 0.6f, 1.0f});
+    loader._soundOnCanvasGroup = Engine::Ref<Engine::Ui::CanvasGroup>(&hintGroup);
+
+    auto& label = MakeRect(canvas, "GameVersion", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 60.0f}, {-80.0f, 60.0f});
+    auto& labelText = AddText(label, "", 28.0f, {0.85f, 0.82f, 1.0f, 1.0f});
+    label.AddComponent<LoaderGameVersionController>()._txt = Engine::Ref<Engine::Ui::Text>(&labelText);
+}
+
 void BuildLoaderScreen(Engine::Scene& scene, const CodeBase::ApplicationLibrary::Data::DataHelper& store)
 {
     const Engine::Color night{0.06f, 0.05f, 0.12f, 1.0f};
     MakeMainCamera(scene, night);
+    scene.CreateObject("GamePauseController").AddComponent<GamePauseController>();
     MakeScenePools(scene);
     auto& canvas = MakeCanvas(scene, "LoaderCanvas", "UIScene", 0);
     auto& name = MakeRect(canvas, "SceneName", {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {-80.0f, 120.0f});
     AddText(name, scene.name(), 48.0f, {0.85f, 0.82f, 1.0f, 1.0f});
+    BuildLoadingScreen(scene, canvas);
 
     auto& errorCanvas = MakeCanvas(scene, "ErrorCanvas", "Overlay", 100);
     auto& errorLine = MakeRect(errorCanvas, "ErrorLine", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -70.0f}, {-40.0f, 100.0f});
@@ -143,6 +209,7 @@ void BuildLoaderScene(Engine::Scene& scene)
     refs.fireballSkinsSetup = LoadConfig<Setups::FireballSkinsSetup>();
     refs.prizesSetup = LoadConfig<Setups::PrizesSetup>();
     refs.kingdomConfigs = LoadConfig<Setups::KingdomConfigs>();
+    refs.canvasLoader = std::make_shared<Engine::Template>(CanvasLoaderController::MakeTemplate());
 
     // The start-up loader's bar: a world-space sprite whose drawn width grows to 3.7 units.
     auto& barBack = scene.CreateObject("LoadingBarBack");

@@ -1,5 +1,6 @@
 #include "Scenes/PlaceholderScene.h"
 
+#include "ApplicationLibrary/Canvas/GamePauseController.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
@@ -11,6 +12,7 @@ void BuildPlaceholderScene(Engine::Scene& scene)
 {
     const Engine::Color night{0.06f, 0.05f, 0.12f, 1.0f};
     MakeMainCamera(scene, night);
+    scene.CreateObject("GamePauseController").AddComponent<GamePauseController>();
     MakeScenePools(scene);
     auto& canvas = MakeCanvas(scene, scene.name() + "Canvas", "UIScene", 0);
     auto& label = MakeRect(canvas, scene.name(), {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {-80.0f, 120.0f});

@@ -456,8 +456,8 @@ void FireballController::SetAdditionalEffectOnHouseIfNeed(HouseController& house
         0.0);
     if (chance <= 0.0 || static_cast<double>(Engine::Random::Range(0.0f, 100.0f)) > chance)
         return;
-    if (debuffSetter)
-        debuffSetter(necklace->DebuffType(), house, 0.0f);
+    if (auto* scene = SceneController::instance.Get())
+        scene->SetDebuffOnHouse(necklace->DebuffType(), &house, 0.0);
 }
 
 float FireballController::GetFlyDuration() { return AttackSetupOrDefaults().fireballFlyDuration; }

@@ -12,7 +12,6 @@
 #include "Engine/Scene.h"
 #include "Engine/Tweens.h"
 #include "Scripts/Character/FIREBALL_DESTROYING_TYPE.h"
-#include "Scripts/Effects/DebuffType.h"
 #include "Scripts/PooledObjects/PooledObject.h"
 #include "Scripts/Setups/FireballType.h"
 
@@ -101,7 +100,7 @@ public:
     void HideFireball();
     void StopAndSpeedUpFireball();
     void OnCollisionWithHouse();
-    /// Damage, the debuff chance and the whoosh.
+    /// Damage, the necklace's debuff chance (SceneController::SetDebuffOnHouse) and the whoosh.
     void Hit(HouseController& target);
     void FadeAndRelease();
     void Release();
@@ -114,10 +113,6 @@ public:
     static float GetFlyDuration();
     static float CalculateFlyDuration(Engine::Vector2 from, Engine::Vector2 to);
     static FireballType GetCurrentFireballType();
-
-    /// The debuff host (the scene's SetDebuffOnHouse(type, house, 0)); without one no debuff is set.
-    static inline std::function<void(Effects::DebuffType, HouseController&, float)> debuffSetter;
-    static void ResetForTests() { debuffSetter = nullptr; }
 
     /// The fireball template: a sprite, a trail of particles and the swinging body ("FireballSilver").
     static Engine::Template MakeTemplate(FIREBALL_DESTROYING_TYPE destroyingType =

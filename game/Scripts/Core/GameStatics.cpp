@@ -4,12 +4,16 @@
 #include "ApplicationLibrary/Canvas/SquareResizer.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/View/UISpriteContainer.h"
+#include "Scripts/Boosters/BoostersManager.h"
+#include "Scripts/Character/PlayerAttackServices.h"
+#include "Scripts/Character/PlayerAttackVolleys.h"
 #include "Scripts/Character/PlayerController.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/ResourceCounter.h"
+#include "Scripts/UI/CanvasLocationController.h"
 #include "Scripts/btnQuickUpgradeController.h"
 #include "Scripts/Character/TouchesArea.h"
 #include "Scripts/Core/AudioController.h"
@@ -85,5 +89,9 @@ void ResetGameStatics()
     ResourceCounter::ResetForTests();
     btnQuickUpgradeController::ResetForTests();
     TouchesArea::ResetForTests();
+    CanvasLocationController::ResetForTests();
+    BoostersManager::ResetForTests();
+    Character::PlayerAttackVolleys::ResetForTests();
+    Character::SetAttackSetupOverride(nullptr);
 }
 } // namespace Core

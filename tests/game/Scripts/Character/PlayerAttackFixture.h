@@ -50,7 +50,6 @@ protected:
         BoostersManager::ResetForTests();
         Character::PlayerAttackVolleys::ResetForTests();
         Character::PlayerController::ResetForTests();
-        FireballController::ResetForTests();
         SceneController::ResetForTests();
         PoolsManager::ResetForTests();
         Utils::StatsUtils::ResetForTests();
