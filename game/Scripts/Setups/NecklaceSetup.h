@@ -5,25 +5,12 @@
 #include <vector>
 
 #include "Engine/ConfigAsset.h"
-#include "Scripts/Effects/DebuffType.h"
-#include "Scripts/Entities/EQUIPMENT.h"
-#include "Scripts/Entities/PerkPair.h"
+#include "Scripts/Setups/DebuffItemStruct.h"
 
 namespace Setups
 {
-struct NecklaceStruct
+struct NecklaceStruct : DebuffItemStruct
 {
-    EQUIPMENT identifier = EQUIPMENT::NONE;
-    std::string nameId;
-    double cost = 0.0;
-    float speed = 0.0f;
-    bool isForLeasing = false;
-    int64_t leasingSeconds = 0;
-    bool isPremShop = false;
-    Effects::DebuffType debuffType = Effects::DebuffType::NONE;
-    std::vector<PerkPair> perks;
-
-    void Read(Engine::ConfigReader& reader);
 };
 
 class NecklaceSetup : public Engine::ConfigAsset
