@@ -15,7 +15,9 @@
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Dialogs/ExitDialog.h"
+#include "Scripts/Core/Context.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
+#include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
@@ -240,5 +242,37 @@ TEST_F(AttackSceneTest, TheWorldMapPlaceholderPicksTheFirstNeverDestroyedCityEls
     next = Scenes::NextCityToAttack();
     EXPECT_EQ(next->ParentKingdomId(), 1);
     EXPECT_EQ(next->Id(), 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(AttackSceneTest, GoToMapBanksTheLevelSavesTheResultAndLeavesAfterTwoAndAHalfSeconds)
+{
+    auto& city = StartAttack(CITIES::CITY_1_1);
+    Utils::CitiesUtils::SetTimeDestroyCurrentCity(42);
+    for (auto* house : city.Houses())
+        house->MakeHitDamage(house->GetHP(), DMG_PLACE::TOUCH);
+    app().Step(5.0);
+    auto* dialog = FindInScene<Dialogs::NextLvlDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const double before = ResourcesUtils::GetMoney();
+    const auto& current = Utils::CitiesUtils::CurrentCity();
+    ASSERT_NE(current, nullptr);
+
+    dialog->OnGoToMapButtonClick();
+    dialog->OnGoToMapButtonClick(); // a second press changes nothing
+    EXPECT_DOUBLE_EQ(ResourcesUtils::GetMoney(), before + dialog->levelMoney());
+    EXPECT_GT(dialog->levelMoney(), 0.0);
+    const int64_t saved = Utils::CitiesUtils::GetTimeDestroyingCity(current->ParentKingdomId(), current->Id());
+    EXPECT_GT(saved, 0);
+    EXPECT_EQ(store.GetLong("CityDestroyed"), 1);
+
+    // 2.5 s of real time later the money is written and the world map is asked for.
+    app().Step(2.0);
+    EXPECT_NE(Core::Context::SceneManager::CurrentScene(), SCENES_TYPE::GLOBAL_MAP);
+    app().Step(1.0);
+    EXPECT_DOUBLE_EQ(store.GetDouble(ResourcesUtils::STR_MONEY), before + dialog->levelMoney());
+    EXPECT_EQ(Core::Context::SceneManager::CurrentScene(), SCENES_TYPE::GLOBAL_MAP);
 }
 } // namespace
