@@ -3,7 +3,13 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Scenes/SceneKit.h"
+#include "Scripts/Character/GodTouch.h"
 #include "Scripts/Character/TouchAttackTemplates.h"
+#include "Scripts/Character/X2ReloadController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Effects/EffectTemplates.h"
 #include "Scripts/ResourceCounter.h"
@@ -13,10 +19,65 @@
 
 namespace Scenes
 {
+namespace
+{
+using Engine::Color;
+using Engine::GameObject;
+
+/// The x2 button at the bottom left, across from the quick-upgrade button and, like it, below the lowest houses
+/// so it hides none of them from taps: a press throws an extra volley and spends a share of the gauge along its
+/// foot. While the multishot booster runs, the god-touch hand rests on it and presses it by itself.
+void AddX2Button(GameObject& hud)
+{
+    GameObject& root = MakeRect(hud, "BtnX2", {0.0f, 0.0f}, {0.0f, 0.0f}, {112.0f, 150.0f}, {150.0f, 110.0f});
+    Engine::Ui::Image& background = AddImage(root, "ui_button_green", Color::white());
+    auto& button = root.AddComponent<Engine::Ui::Button>();
+    button.SetTargetGraphic(&background);
+
+    GameObject& icon = MakeRect(root, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 10.0f}, {60.0f, 60.0f});
+    AddImage(icon, "ui_icon_booster_x2", Color::white()).SetRaycastTarget(false);
+    GameObject& label = MakeRect(root, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, 10.0f}, {-70.0f, -30.0f});
+    Engine::Ui::Text& text = AddText(label, "x2", 40.0f, {1.0f, 0.96f, 0.86f, 1.0f});
+    text.SetBold(true);
+    text.SetOutlineWidth(2.0f);
+    text.SetRaycastTarget(false);
+
+    GameObject& gaugeBack = MakeRect(root, "GaugeBack", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 20.0f}, {-28.0f, 18.0f});
+    AddImage(gaugeBack, "ui_bar_back", {0.08f, 0.06f, 0.16f, 0.85f}).SetRaycastTarget(false);
+    GameObject& gaugeFill = MakeRect(gaugeBack, "Gauge", {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-6.0f, -6.0f});
+    Engine::Ui::ImageDef fill;
+    fill.sprite = "ui_bar_fill";
+    fill.type = Engine::Ui::ImageType::Filled;
+    fill.fillMethod = Engine::FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    auto& gauge = gaugeFill.AddComponent<Engine::Ui::Image>(fill);
+
+    // Where the hand's fingertip presses.
+    MakeRect(root, std::string(GodTouch::HandTarget), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 12.0f}, {0.0f, 0.0f});
+
+    // The hand is drawn over the button and never takes a touch. Its pivot is the fingertip, turned to point
+    // down at the target. It stays active here so it is laid out once; the god touch hides it when it begins.
+    GameObject& hand = MakeRect(hud, "GodTouchHand", {0.0f, 0.0f}, {0.0f, 0.0f}, {112.0f, 162.0f}, {96.0f, 96.0f});
+    AddImage(hand, "hand", Color::white()).SetRaycastTarget(false);
+    if (auto* rect = hand.GetComponent<Engine::Ui::RectTransform>())
+    {
+        rect->SetPivot({0.41f, 0.95f});
+        rect->SetLocalRotationZ(180.0f);
+    }
+
+    root.AddComponent<X2ReloadController>().SetParts(&gauge, &button);
+    auto& godTouch = root.AddComponent<GodTouch>();
+    godTouch.SetX2Button(&button);
+    godTouch.SetHand(&hand);
+    godTouch.SetPressedSprite("ui_button");
+}
+} // namespace
+
 void AddHomeSceneParts(Engine::Scene& scene, Engine::Camera& camera, SceneController& controller,
                        Engine::GameObject& hud, std::vector<PoolsManager::ObjectPoolEntity>& pools)
 {
     UI::HudBuilder::AddAttackHud(hud);
+    AddX2Button(hud);
     Engine::GameObject* money = hud.Find("CounterMONEY");
     UI::CanvasLocationBuilder::AddCanvasLocation(hud, SCENES_TYPE::HOME,
                                                  money ? money->GetComponent<ResourceCounter>() : nullptr);

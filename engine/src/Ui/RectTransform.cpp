@@ -22,7 +22,12 @@ RectTransform* RectTransform::parentRect() const
     if (p == _parentObject)
         if (RectTransform* cached = _parentRect.Get())
             return cached;
-    RectTransform* r = ComponentsOf(*p).rect;
+    const UiComponents& components = ComponentsOf(*p);
+    RectTransform* r = components.rect;
+    // A canvas gets its rectangle when it comes alive; an element placed before then (a scene builder's
+    // setters) makes it now, or it would take itself for a root and give up its anchored position.
+    if (!r && components.canvas)
+        r = &p->AddComponent<RectTransform>();
     _parentObject = p;
     _parentRect = r;
     return r;

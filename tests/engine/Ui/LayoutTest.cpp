@@ -202,3 +202,32 @@ TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition)
     EXPECT_NEAR(panel.transform().localPosition().x, -360 + 75, 0.01f) << "the canvas update keeps the move";
 }
 } // namespace
+
+TEST_F(LayoutTest, ElementsChangedWhileTheirSceneIsBuiltKeepTheirPlace)
+{
+    // A scene builder places elements before the canvas has come alive; changing one then must not take it
+    // for a root and drop its anchored position.
+    RectTransform* corner = nullptr;
+    RectTransform* below = nullptr;
+    LoadTestScene([&](Scene& s) {
+        GameObject& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<CanvasScaler>();
+        corner = &s.CreateObject("Corner", &canvas)
+                      .AddComponent<RectTransform>(RectTransformDef{.anchorMin = {0, 1}, .anchorMax = {0, 1},
+                                                                    .anchoredPosition = {16, -120},
+                                                                    .sizeDelta = {220, 60}});
+        corner->SetPivot({0, 1});
+        below = &s.CreateObject("Below", &canvas)
+                     .AddComponent<RectTransform>(RectTransformDef{.anchorMin = {0, 1}, .anchorMax = {0, 1},
+                                                                   .anchoredPosition = {16, -188}});
+        below->SetSizeDelta({220, 60});
+    });
+    app().RunFrame();
+    EXPECT_EQ(corner->anchoredPosition(), (Vector2{16, -120}));
+    EXPECT_EQ(below->anchoredPosition(), (Vector2{16, -188}));
+    Vector2 topLeft = ScreenOf(*corner, {0, 0});
+    EXPECT_NEAR(topLeft.x, 16.0f, 0.01f);
+    EXPECT_NEAR(topLeft.y, 1280.0f - 120.0f, 0.01f);
+    EXPECT_NEAR(ScreenOf(*below, {0, 0}).y, 1280.0f - 188.0f, 0.01f);
+}

@@ -1,0 +1,186 @@
+// The attack scene's heads-up widgets as built by the scene: where they sit, and the x2 button with the
+// god-touch hand working through real taps and the multishot booster's messages.
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../Utils/CityStateFixture.h"
+#include "ApplicationLibrary/Common/Messenger.h"
+#include "Engine/Camera.h"
+#include "Engine/Input.h"
+#include "Engine/Physics2D.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Scenes/HomeScene.h"
+#include "Scripts/Character/GodTouch.h"
+#include "Scripts/Character/X2ReloadController.h"
+#include "Scripts/City/CityController.h"
+#include "Scripts/City/CityTemplates.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/SceneController.h"
+#include "Scripts/ResourceCounter.h"
+#include "Scripts/Utils/SettingsUtils.h"
+#include "Scripts/Utils/StatsUtils.h"
+
+namespace
+{
+using CodeBase::ApplicationLibrary::Common::Messenger;
+using CodeBase::ApplicationLibrary::Common::MessengerKeys;
+
+class AttackHudPlacementTest : public GameTests::CityStateFixture
+{
+protected:
+    void SetUp() override
+    {
+        CityStateFixture::SetUp();
+        Utils::StatsUtils::ResetForTests();
+        Utils::StatsUtils::SetDataService(&store);
+        Utils::SettingsUtils::SetDataService(&store);
+        SceneController::ResetForTests();
+        HouseController::ResetForTests();
+        ResourceCounter::ResetForTests();
+        SetMap({{{CITIES::CITY_1_3}}});
+        Start();
+        scene = &LoadTestScene(Scenes::BuildHomeScene, "Home");
+        app().RunFrame();
+    }
+    void TearDown() override
+    {
+        SceneController::ResetForTests();
+        ResourceCounter::ResetForTests();
+        Utils::StatsUtils::ResetForTests();
+        CityStateFixture::TearDown();
+    }
+
+    Engine::GameObject& Object(const char* name) const
+    {
+        Engine::GameObject* object = scene->Find(name);
+        if (!object)
+            throw std::runtime_error(std::string("no object ") + name);
+        return *object;
+    }
+    /// The element's rectangle in screen pixels (y up).
+    static Engine::Rect ScreenRect(const Engine::GameObject& object)
+    {
+        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
+        const Engine::Rect local = rect->rect();
+        const Engine::Vector2 a =
+            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMin(), local.yMin()});
+        const Engine::Vector2 b =
+            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMax(), local.yMax()});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    static bool Apart(const Engine::Rect& a, const Engine::Rect& b)
+    {
+        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+    }
+    static Engine::Vector2 ScreenCentre(const Engine::GameObject& object)
+    {
+        const Engine::Rect r = ScreenRect(object);
+        return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    }
+
+    Engine::Scene* scene = nullptr;
+};
+
+TEST_F(AttackHudPlacementTest, TheWidgetsSitApartBelowTheLevelBar)
+{
+    // The quick-upgrade button waits at scale 0 for its first check; measure it as it will show.
+    Object("btnQuickUpgrade").transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    const Engine::Rect bar = ScreenRect(Object("LevelProgressScrollbar"));
+    const Engine::Rect clock = ScreenRect(Object("Clock"));
+    std::vector<std::pair<std::string, Engine::Rect>> widgets = {{"LevelProgressScrollbar", bar}, {"Clock", clock}};
+    for (const char* name :
+         {"CounterMONEY", "CounterDREAMS", "CounterPREM_MONEY", "BtnSettings", "btnQuickUpgrade", "BtnX2"})
+        widgets.emplace_back(name, ScreenRect(Object(name)));
+
+    for (const char* counter : {"CounterMONEY", "CounterDREAMS", "CounterPREM_MONEY"})
+        EXPECT_LE(ScreenRect(Object(counter)).yMax(), bar.yMin()) << counter << " is below the level bar";
+    for (size_t i = 0; i < widgets.size(); ++i)
+        for (size_t j = i + 1; j < widgets.size(); ++j)
+            EXPECT_TRUE(Apart(widgets[i].second, widgets[j].second))
+                << widgets[i].first << " overlaps " << widgets[j].first;
+
+    const Engine::Vector2 x2 = ScreenCentre(Object("BtnX2"));
+    EXPECT_LT(x2.x, 360.0f);
+    EXPECT_LT(x2.y, 640.0f) << "bottom left";
+}
+
+TEST_F(AttackHudPlacementTest, TheBottomButtonsHideNoHouseOfAnyCityFromTaps)
+{
+    Object("btnQuickUpgrade").transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    const std::vector<std::pair<std::string, Engine::Rect>> buttons = {
+        {"BtnX2", ScreenRect(Object("BtnX2"))}, {"btnQuickUpgrade", ScreenRect(Object("btnQuickUpgrade"))}};
+    // Every layout laid where the scene lays its city, under an inactive holder so nothing of it comes alive.
+    const City::CityTemplates templates = City::CityTemplates::Load();
+    Engine::GameObject& holder = scene->CreateObject("Layouts");
+    holder.SetActive(false);
+    holder.transform().SetPosition(SceneController::instance->GetCityController()->transform().position());
+    const Engine::Camera& camera = *Engine::Camera::main();
+    int houses = 0;
+    for (const auto& city : templates._cities)
+    {
+        Engine::GameObject& layout = Engine::Instantiate(templates.MakeTemplate(city.city), &holder);
+        for (const auto* collider : layout.GetComponentsInChildren<Engine::BoxCollider2D>(true))
+        {
+            if (collider->isTrigger() || collider->gameObject().tag() != "Building")
+                continue;
+            ++houses;
+            const Engine::Bounds2D b = collider->bounds();
+            const Engine::Vector3 lo = camera.WorldToScreenPoint({b.min.x, b.min.y, 0.0f});
+            const Engine::Vector3 hi = camera.WorldToScreenPoint({b.max.x, b.max.y, 0.0f});
+            const Engine::Rect house{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+            for (const auto& [name, rect] : buttons)
+                EXPECT_TRUE(Apart(rect, house)) << name << " covers " << collider->gameObject().name() << " of "
+                                                << Engine::EnumName(city.city);
+        }
+    }
+    EXPECT_GT(houses, 100);
+}
+
+TEST_F(AttackHudPlacementTest, ATapOnTheX2ButtonSpendsTheGaugeAndTheBoosterHandPressesIt)
+{
+    Engine::GameObject& x2 = Object("BtnX2");
+    auto* button = x2.GetComponent<Engine::Ui::Button>();
+    auto* image = x2.GetComponent<Engine::Ui::Image>();
+    auto* gauge = x2.GetComponent<X2ReloadController>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_NE(x2.GetComponent<GodTouch>(), nullptr);
+    Engine::GameObject& hand = Object("GodTouchHand");
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+
+    EXPECT_FALSE(hand.activeSelf()) << "no booster: no hand";
+    EXPECT_FLOAT_EQ(gauge->Fill(), 1.0f);
+    Engine::Input::script().Tap(ScreenCentre(x2));
+    app().RunFrames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(gauge->Fill(), 1.0f - gauge->oneTapCost, 0.01f);
+
+    // The booster's hand rests on the button's target and presses it a third of the rate in, then every second.
+    Messenger::Broadcast(MessengerKeys::ON_MULTISHOTS_BOOSTER_EXECUTED);
+    EXPECT_TRUE(hand.activeSelf());
+    const Engine::Vector3 target = Object("tutor_hand_target").transform().position();
+    EXPECT_NEAR(hand.transform().position().x, target.x, 1e-4f);
+    EXPECT_NEAR(hand.transform().position().y, target.y, 1e-4f);
+    app().Step(0.2);
+    EXPECT_EQ(clicks, 1);
+    app().Step(0.2);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(image->sprite(), "ui_button") << "pressed for a tenth of a second";
+    app().Step(0.1);
+    EXPECT_EQ(image->sprite(), "ui_button_green");
+    app().Step(1.0);
+    EXPECT_EQ(clicks, 3);
+
+    Messenger::Broadcast(MessengerKeys::ON_MULTISHOTS_BOOSTER_FINISHED);
+    EXPECT_FALSE(hand.activeSelf());
+    app().Step(2.0);
+    EXPECT_EQ(clicks, 3);
+}
+} // namespace
