@@ -60,11 +60,7 @@ const Setups::PlayerAttackSetup& AttackSetup()
 
 const Setups::GlobalConfig& Config()
 {
-    if (g_globalConfig)
-        return *g_globalConfig;
-    if (const auto* fromContext = Core::Context::GlobalConfig())
-        return *fromContext;
-    return DefaultOf<Setups::GlobalConfig>();
+    return g_globalConfig ? *g_globalConfig : Setups::GlobalConfig::Current();
 }
 
 const Setups::TapsUpgradeSetup& TapsSetup()

@@ -44,8 +44,7 @@ template <class Clock> void StopSky(Clock* clock)
 
 int64_t SecondsFor1Star()
 {
-    const Setups::GlobalConfig* config = Core::Context::GlobalConfig();
-    return config ? config->secondsDestroyingFor1Star : Setups::GlobalConfig{}.secondsDestroyingFor1Star;
+    return Setups::GlobalConfig::Current().secondsDestroyingFor1Star;
 }
 } // namespace
 

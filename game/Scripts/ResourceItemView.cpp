@@ -14,12 +14,7 @@ using Utils::ResourceType;
 
 namespace
 {
-const Setups::GlobalConfig& Config()
-{
-    static const Setups::GlobalConfig defaults{};
-    const Setups::GlobalConfig* config = Core::Context::GlobalConfig();
-    return config ? *config : defaults;
-}
+const Setups::GlobalConfig& Config() { return Setups::GlobalConfig::Current(); }
 } // namespace
 
 Engine::Template ResourceItemView::MakeTemplate(float disappearingTime, const std::string& sortingLayer)

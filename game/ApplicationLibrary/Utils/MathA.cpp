@@ -39,6 +39,16 @@ int64_t ToInt64Checked(double whole)
     return static_cast<int64_t>(whole);
 }
 
+/// min when value < min, else max when value > max, else value (no check that min <= max; NaN passes through).
+template <class T> T ClampOf(T value, T min, T max)
+{
+    if (value < min)
+        return min;
+    if (value > max)
+        return max;
+    return value;
+}
+
 template <class T> T MinOf(std::span<const T> values)
 {
     if (values.empty())
@@ -51,32 +61,11 @@ template <class T> T MinOf(std::span<const T> values)
 }
 } // namespace
 
-int64_t MathA::Clamp(int64_t value, int64_t min, int64_t max)
-{
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
-    return value;
-}
+int64_t MathA::Clamp(int64_t value, int64_t min, int64_t max) { return ClampOf(value, min, max); }
 
-int32_t MathA::Clamp(int32_t value, int32_t min, int32_t max)
-{
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
-    return value;
-}
+int32_t MathA::Clamp(int32_t value, int32_t min, int32_t max) { return ClampOf(value, min, max); }
 
-double MathA::Clamp(double value, double min, double max)
-{
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
-    return value;
-}
+double MathA::Clamp(double value, double min, double max) { return ClampOf(value, min, max); }
 
 int64_t MathA::Max(int64_t a, int64_t b) { return a > b ? a : b; }
 int32_t MathA::Max(int32_t a, int32_t b) { return a > b ? a : b; }

@@ -7,13 +7,7 @@
 
 namespace City
 {
-const Setups::GlobalConfig& GlobalConfigOrDefaults()
-{
-    if (auto* config = Core::Context::GlobalConfig())
-        return *config;
-    static const Setups::GlobalConfig defaults;
-    return defaults;
-}
+const Setups::GlobalConfig& GlobalConfigOrDefaults() { return Setups::GlobalConfig::Current(); }
 
 void PlaySound(const Engine::Transform& point, SoundType sound, float volume, float pitch, float loopDuration)
 {

@@ -38,6 +38,22 @@ VisitorsController* VisitorsOf(HouseController& house)
     return maxHP > 0.0 ? static_cast<float>(1.0 - house.GetHP() / maxHP) : 1.0f;
 }
 [[maybe_unused]] float HPShare(const HouseController& house) { return 1.0f - DarkShare(house); }
+
+#if NH_HOUSE_VISUALS
+/// The windows blink (when they may), then show the house's hit points.
+void BlinkWindows(HouseController& house)
+{
+    if (auto* windows = house.GetWindowsController())
+    {
+        Engine::Ref<HouseController> ref(&house);
+        windows->BlinkIfPossible([ref] {
+            if (auto* h = ref.Get())
+                if (auto* w = h->GetWindowsController())
+                    w->UpdateWindowsLight(DarkShare(*h), true, false);
+        });
+    }
+}
+#endif
 } // namespace
 
 #if NH_HOUSE_VISUALS
@@ -102,15 +118,7 @@ void HouseVisualsLink::OnHouseDisabled(HouseController& house)
 void HouseVisualsLink::OnHouseDied(HouseController& house)
 {
 #if NH_HOUSE_VISUALS
-    if (auto* windows = house.GetWindowsController())
-    {
-        Engine::Ref<HouseController> ref(&house);
-        windows->BlinkIfPossible([ref] {
-            if (auto* h = ref.Get())
-                if (auto* w = h->GetWindowsController())
-                    w->UpdateWindowsLight(DarkShare(*h), true, false);
-        });
-    }
+    BlinkWindows(house);
     if (auto* bar = house.GetHealthBar())
         bar->gameObject().SetActive(false);
 #endif
@@ -131,15 +139,7 @@ void HouseVisualsLink::OnHouseKilledLook(HouseController& house)
 void HouseVisualsLink::OnHPChanged(HouseController& house)
 {
 #if NH_HOUSE_VISUALS
-    if (auto* windows = house.GetWindowsController())
-    {
-        Engine::Ref<HouseController> ref(&house);
-        windows->BlinkIfPossible([ref] {
-            if (auto* h = ref.Get())
-                if (auto* w = h->GetWindowsController())
-                    w->UpdateWindowsLight(DarkShare(*h), true, false);
-        });
-    }
+    BlinkWindows(house);
     if (auto* bar = house.GetHealthBar())
     {
         bar->gameObject().SetActive(true);

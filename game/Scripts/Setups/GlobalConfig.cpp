@@ -1,5 +1,7 @@
 #include "Scripts/Setups/GlobalConfig.h"
 
+#include "Scripts/Core/Context.h"
+
 namespace Setups
 {
 GlobalConfig GlobalConfig::Load()
@@ -7,6 +9,14 @@ GlobalConfig GlobalConfig::Load()
     GlobalConfig config;
     config.LoadAsset(AssetPath);
     return config;
+}
+
+const GlobalConfig& GlobalConfig::Current()
+{
+    if (const auto* config = Core::Context::GlobalConfig())
+        return *config;
+    static const GlobalConfig defaults;
+    return defaults;
 }
 
 void GlobalConfig::Read(Engine::ConfigReader& reader)

@@ -18,6 +18,8 @@ struct GlobalConfig : Engine::ConfigAsset
     /// The asset over the class defaults. A missing file gives the defaults (and one warning); a malformed file
     /// or field throws Engine::ConfigError naming the file and the field.
     static GlobalConfig Load();
+    /// The game context's asset, or the class defaults while there is none (before the context starts, tests).
+    static const GlobalConfig& Current();
     void Read(Engine::ConfigReader& reader) override;
 
     // Opening scene.
