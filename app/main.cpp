@@ -107,7 +107,8 @@ std::filesystem::path FindAssets(const char* argv0)
     std::error_code ec;
     auto exe = std::filesystem::weakly_canonical(argv0, ec);
     for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-        if (std::filesystem::exists(dir / "assets" / "sprites.json") || std::filesystem::exists(dir / "assets" / "config"))
+        if (std::filesystem::exists(dir / "assets" / "sprites.json") ||
+            std::filesystem::exists(dir / "assets" / "config"))
             return dir / "assets";
     return std::filesystem::path(NIGHTHAUNT_SOURCE_DIR) / "assets";
 }
@@ -212,8 +213,8 @@ int main(int argc, char** argv)
         FILE* f = ec ? nullptr : std::fopen(probe.c_str(), "w");
         if (!f)
         {
-            std::fprintf(stderr, "nighthaunt: the data folder %s cannot be used%s%s\n", dataDir.c_str(),
-                         ec ? ": " : "", ec ? ec.message().c_str() : "");
+            std::fprintf(stderr, "nighthaunt: the data folder %s cannot be used%s%s\n", dataDir.c_str(), ec ? ": " : "",
+                         ec ? ec.message().c_str() : "");
             return 3;
         }
         std::fclose(f);
@@ -237,8 +238,10 @@ int main(int argc, char** argv)
     Engine::Application app(config);
     if (!options.headless)
     {
-        Engine::WindowOptions window{.width = config.width, .height = config.height,
-                                     .fixedSize = options.window.has_value(), .title = "Nighthaunt"};
+        Engine::WindowOptions window{.width = config.width,
+                                     .height = config.height,
+                                     .fixedSize = options.window.has_value(),
+                                     .title = "Nighthaunt"};
         auto backend = Engine::CreateWindowBackend(window);
         if (!backend)
         {

@@ -10,8 +10,9 @@
 //   wave grows to the scale (1.75 r, r). It hits every living house whose damage box (the city
 //   template's box) it touches; the shielded main house takes nothing while another house stands.
 // - The player taps on a living house, always the one whose wave reaches the most houses (first in roster order
-//   on a tie), 6 taps a second (the column s* lets a skilled player also tap halfway between two houses); each tap is one wave (no extra-wave, echo or critical perks, no equipment, no
-//   skills, no fireballs). A city must fall within one night (CitiesUtils::MAXSeconds).
+//   on a tie), 6 taps a second (the column s* lets a skilled player also tap halfway between two houses); each tap is
+//   one wave (no extra-wave, echo or critical perks, no equipment, no skills, no fireballs). A city must fall within
+//   one night (CitiesUtils::MAXSeconds).
 // - "Typical" tap level: before each city the player has spent half of everything earned so far on tap upgrades
 //   (the other half goes to skills and equipment). Earnings per city: hit and kill money of the attack at the
 //   typical level, then the level-complete reward (the city's money, first-time star bonuses, the speed prize);
@@ -89,7 +90,8 @@ bool Reaches(const HouseBox& from, const HouseBox& to, double rx, double ry)
 
 bool Damageable(const Assets::Scripts::Entities::Building& building)
 {
-    return building.GetHP() > 0 && (building.GetAddress() != HOUSES::MAIN_HOME || CitiesUtils::IsActiveMainHouseForDMG());
+    return building.GetHP() > 0 &&
+           (building.GetAddress() != HOUSES::MAIN_HOME || CitiesUtils::IsActiveMainHouseForDMG());
 }
 
 struct AttackResult
@@ -185,7 +187,8 @@ void SetTapLevel(int32_t level)
 std::string Seconds(double seconds)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.0f%s", seconds, seconds > static_cast<double>(CitiesUtils::MAXSeconds) ? "!" : "");
+    std::snprintf(text, sizeof text, "%.0f%s", seconds,
+                  seconds > static_cast<double>(CitiesUtils::MAXSeconds) ? "!" : "");
     return text;
 }
 

@@ -136,21 +136,32 @@ void BM_WriteBehind10k(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * FlushRows);
 }
-BENCHMARK(BM_WriteBehind10k)->Arg(1)->ArgName("writerThread")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WriteBehind10k)->Arg(0)->ArgName("writerThread")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteBehind10k)
+    ->Arg(1)
+    ->ArgName("writerThread")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteBehind10k)
+    ->Arg(0)
+    ->ArgName("writerThread")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PlainSqliteOneTransaction10k(benchmark::State& state)
 {
     BenchDir dir;
     sqlite3* db = nullptr;
-    sqlite3_open_v2((dir.path() / "plain.db").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
+    sqlite3_open_v2((dir.path() / "plain.db").c_str(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(db,
                  "CREATE TABLE \"HashedLong\" (\"PrefName\" varchar(140) PRIMARY KEY NOT NULL, \"Value\" bigint, "
                  "\"Hash\" varchar(140))",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO \"HashedLong\" (\"PrefName\", \"Value\", \"Hash\") VALUES (?1, ?2, ?3)",
+    sqlite3_prepare_v2(db,
+                       "INSERT OR REPLACE INTO \"HashedLong\" (\"PrefName\", \"Value\", \"Hash\") VALUES (?1, ?2, ?3)",
                        -1, &insert, nullptr);
     const auto records = Records(FlushRows);
     for (auto _ : state)
@@ -210,7 +221,11 @@ void BM_StoreStartLoad100k(benchmark::State& state)
         app.reset();
     }
 }
-BENCHMARK(BM_StoreStartLoad100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreStartLoad100k)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /// The store's load step alone: every row read through the container into its in-memory table.
 void BM_StoreLoadStep100k(benchmark::State& state)

@@ -19,7 +19,8 @@ namespace
 void Build(Scene& scene, int sprites)
 {
     scene.CreateObject("Main Camera").AddComponent<Camera>();
-    static const char* names[] = {"icon_coin", "icon_star", "house", "tree", "lantern", "window_lit", "particle", "circle"};
+    static const char* names[] = {"icon_coin", "icon_star",  "house",    "tree",
+                                  "lantern",   "window_lit", "particle", "circle"};
     for (int i = 0; i < sprites; ++i)
     {
         GameObject& o = scene.CreateObject("s");

@@ -77,24 +77,29 @@ void BuildBusyScene(Scene& scene)
     GameObject& canvasObject = scene.CreateObject("Canvas");
     canvasObject.AddComponent<Ui::Canvas>();
     GameObject& grid = scene.CreateObject("Grid", &canvasObject);
-    grid.AddComponent<Ui::RectTransform>(Ui::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    grid.AddComponent<Ui::RectTransform>(
+        Ui::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
     grid.AddComponent<Ui::GridLayoutGroup>();
     std::vector<Ui::Image*> images;
     for (int i = 0; i < 199; ++i)
     {
         GameObject& e = scene.CreateObject("Cell" + std::to_string(i), &grid);
         e.AddComponent<Ui::RectTransform>();
-        images.push_back(&e.AddComponent<Ui::Image>(Ui::ImageDef{.sprite = {}, .color = Color{0.2f, 0.4f, 0.8f, 1.0f}}));
+        images.push_back(
+            &e.AddComponent<Ui::Image>(Ui::ImageDef{.sprite = {}, .color = Color{0.2f, 0.4f, 0.8f, 1.0f}}));
     }
 
     // 500 tweens: moves, colours, image fades.
     for (int i = 0; i < 250; ++i)
     {
         Transform& t = sprites[size_t(i * 2 + 1)]->transform();
-        Tweens::MoveX(t, t.position().x + 1.5f, 1.0f + 0.01f * float(i)).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+        Tweens::MoveX(t, t.position().x + 1.5f, 1.0f + 0.01f * float(i))
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetEase(Ease::InOutSine);
     }
     for (int i = 0; i < 150; ++i)
-        Tweens::ColorTo(*sprites[size_t(600 + i)]->GetComponent<SpriteRenderer>(), Color::red(), 2.0f).SetLoops(-1, LoopType::Yoyo);
+        Tweens::ColorTo(*sprites[size_t(600 + i)]->GetComponent<SpriteRenderer>(), Color::red(), 2.0f)
+            .SetLoops(-1, LoopType::Yoyo);
     for (int i = 0; i < 100; ++i)
         Tweens::Fade(*images[size_t(i)], 0.2f, 1.5f).SetLoops(-1, LoopType::Yoyo);
 }

@@ -41,7 +41,8 @@ std::unique_ptr<Application> MakeApp()
         for (int i = 0; i < 300; ++i)
         {
             GameObject& o = s.CreateObject("Collider" + std::to_string(i));
-            o.transform().SetPosition({static_cast<float>(i % 20) * 0.5f - 5.0f, static_cast<float>(i / 20) * 0.5f - 4.0f, 0});
+            o.transform().SetPosition(
+                {static_cast<float>(i % 20) * 0.5f - 5.0f, static_cast<float>(i / 20) * 0.5f - 4.0f, 0});
             o.AddComponent<BoxCollider2D>(BoxCollider2DDef{.isTrigger = true, .size = {0.4f, 0.4f}});
         }
         GameObject& canvas = s.CreateObject("Canvas");
@@ -49,7 +50,8 @@ std::unique_ptr<Application> MakeApp()
         canvas.AddComponent<CanvasScaler>();
         canvas.AddComponent<GraphicRaycaster>();
         GameObject& grid = s.CreateObject("Grid", &canvas);
-        grid.AddComponent<RectTransform>(RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+        grid.AddComponent<RectTransform>(
+            RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
         grid.AddComponent<GridLayoutGroup>(GridLayoutDef{.cellSize = {60, 60}, .spacing = {4, 4}});
         // 100 buttons, each an image with a label: 200 elements.
         for (int i = 0; i < 100; ++i)
@@ -59,7 +61,8 @@ std::unique_ptr<Application> MakeApp()
             b.AddComponent<Image>(ImageDef{.color = Color{0.2f, 0.4f, 0.8f, 1.0f}});
             b.AddComponent<Button>();
             GameObject& label = s.CreateObject("Label", &b);
-            label.AddComponent<RectTransform>(RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+            label.AddComponent<RectTransform>(
+                RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
             label.AddComponent<Text>(TextDef{.text = std::to_string(i), .fontSize = 20});
         }
     });

@@ -63,7 +63,8 @@ void BuildBootScene(Engine::Scene& scene)
     auto& percentObject = MakeRect(titleGroup, "Percent", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 260.0f}, {-80.0f, 60.0f});
     auto& percent = AddText(percentObject, "", 40.0f, {0.9f, 0.9f, 0.95f, 1.0f});
 
-    auto& sliderObject = MakeRect(titleGroup, "LoadingSlider", {0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 190.0f}, {0.0f, 24.0f});
+    auto& sliderObject =
+        MakeRect(titleGroup, "LoadingSlider", {0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, 190.0f}, {0.0f, 24.0f});
     AddImage(sliderObject, "", {0.2f, 0.18f, 0.3f, 1.0f});
     auto& fill = MakeFullRect(sliderObject, "Fill");
     AddImage(fill, "", {0.55f, 0.4f, 0.95f, 1.0f});

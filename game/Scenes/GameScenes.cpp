@@ -20,8 +20,8 @@ namespace
 using SceneBuilderFn = void (*)(Engine::Scene&);
 
 /// Every other scene of the game, in build order after the boot and loader scenes.
-constexpr std::string_view kScenes[] = {"Home", "FirstScene", "Hall", "Asylum", "Forest", "Vampire",
-                                         "PremShop", "PlayerCustoms", "GlobalMap", "UpgradesMap"};
+constexpr std::string_view kScenes[] = {"Home",    "FirstScene", "Hall",          "Asylum",    "Forest",
+                                        "Vampire", "PremShop",   "PlayerCustoms", "GlobalMap", "UpgradesMap"};
 
 /// A full restart: the long-lived objects go (the store writes its queue as it is destroyed), the static state
 /// is forgotten, and the game starts again at the boot scene.

@@ -31,18 +31,18 @@
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameInputController.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
+#include "Scripts/Setups/CatcherSetup.h"
 #include "Scripts/Setups/ComicsSetup.h"
 #include "Scripts/Setups/FireballSkinsSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/Setups/GlobalMapSceneConfig.h"
 #include "Scripts/Setups/KingdomConfigs.h"
+#include "Scripts/Setups/NecklaceSetup.h"
 #include "Scripts/Setups/PlayerAttackSetup.h"
 #include "Scripts/Setups/PrizesSetup.h"
 #include "Scripts/Setups/SkillsSetup.h"
-#include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Setups/StaffsSetup.h"
-#include "Scripts/Setups/NecklaceSetup.h"
-#include "Scripts/Setups/CatcherSetup.h"
+#include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Utils/ResourcesSaver.h"
 
 namespace Scenes
@@ -110,8 +110,8 @@ void BuildLoadingScreen(Engine::Scene& scene, Engine::GameObject& canvas)
     loader._fearEndPoint = Engine::Ref<Engine::GameObject>(&hand);
     loader._objFear = FearTemplate();
     // The last point is never drawn (the spawn range excludes it); it stays as the scene data has it.
-    const Engine::Vector3 starts[] = {{-3.0f, 5.4f, 0.0f}, {-1.0f, 6.0f, 0.0f}, {1.0f, 6.0f, 0.0f},
-                                      {3.0f, 5.4f, 0.0f}, {0.0f, -6.8f, 0.0f}};
+    const Engine::Vector3 starts[] = {
+        {-3.0f, 5.4f, 0.0f}, {-1.0f, 6.0f, 0.0f}, {1.0f, 6.0f, 0.0f}, {3.0f, 5.4f, 0.0f}, {0.0f, -6.8f, 0.0f}};
     int index = 0;
     for (const auto& position : starts)
     {

@@ -58,10 +58,7 @@ const Setups::PlayerAttackSetup& AttackSetup()
     return DefaultOf<Setups::PlayerAttackSetup>();
 }
 
-const Setups::GlobalConfig& Config()
-{
-    return g_globalConfig ? *g_globalConfig : Setups::GlobalConfig::Current();
-}
+const Setups::GlobalConfig& Config() { return g_globalConfig ? *g_globalConfig : Setups::GlobalConfig::Current(); }
 
 const Setups::TapsUpgradeSetup& TapsSetup()
 {
@@ -98,9 +95,12 @@ SKILLS TrackSkill(TrackType track)
 {
     switch (track)
     {
-    case TrackType::SKILL_SPOOKY: return SKILLS::SPOOKY_PARTY;
-    case TrackType::SKILL_FOG: return SKILLS::FOG;
-    default: return SKILLS::HAND;
+    case TrackType::SKILL_SPOOKY:
+        return SKILLS::SPOOKY_PARTY;
+    case TrackType::SKILL_FOG:
+        return SKILLS::FOG;
+    default:
+        return SKILLS::HAND;
     }
 }
 
@@ -141,7 +141,7 @@ std::string ScaledOneDecimal(double b, double p, bool up)
 const std::map<CREATURES, double>& GameBalance::CreatureProfits()
 {
     static const std::map<CREATURES, double> profits{
-        {CREATURES::GOODMOTHER, 100.0}, {CREATURES::GENIE, 110.0},   {CREATURES::FAIRY, 120.0},
+        {CREATURES::GOODMOTHER, 100.0},  {CREATURES::GENIE, 110.0},   {CREATURES::FAIRY, 120.0},
         {CREATURES::SANTA_CLAUS, 130.0}, {CREATURES::DRAGON, 140.0},  {CREATURES::MERMAID, 150.0},
         {CREATURES::UNICORN, 160.0},     {CREATURES::SANDMAN, 170.0}, {CREATURES::RABBIT, 180.0},
         {CREATURES::PHOENIX, 200.0},
@@ -182,8 +182,8 @@ double GameBalance::GetSkillDamage(SKILLS skillType)
 {
     const double base = PerkSources::SkillPerk(skillType, PerkType::initial_dmg, 1.0);
     const double multiplier = static_cast<double>(AttackSetup().abilityDamageMultiplier);
-    const double value = skillType == SKILLS::FOG ? base + GetPlayerDamage() / 3.0 * multiplier
-                                                  : base + GetPlayerDamage() * multiplier;
+    const double value =
+        skillType == SKILLS::FOG ? base + GetPlayerDamage() / 3.0 * multiplier : base + GetPlayerDamage() * multiplier;
     const auto* map = Map();
     return map ? map->GetUpgradedSkillDamage(skillType, value) : value;
 }
@@ -219,7 +219,8 @@ int32_t GameBalance::GetScratchHandsCount()
 
 int32_t GameBalance::GetCountGhosts()
 {
-    return static_cast<int32_t>(std::trunc(PerkSources::SkillPerk(SKILLS::SPOOKY_PARTY, PerkType::increasingGhostCount, 0.0))) +
+    return static_cast<int32_t>(
+               std::trunc(PerkSources::SkillPerk(SKILLS::SPOOKY_PARTY, PerkType::increasingGhostCount, 0.0))) +
            static_cast<int32_t>(std::trunc(PerkSources::UpgradesMapSum(PerkType::increasingGhostCount))) +
            static_cast<int32_t>(std::trunc(PerkSources::CurrentStaffPerk(PerkType::increasingGhostCount)));
 }
@@ -321,10 +322,14 @@ double GameBalance::GetLocationUpgradePrice(const Skill& skill)
     const double level = static_cast<double>(skill.Level);
     switch (skill.Type)
     {
-    case SKILLS::FOREST: return 20.0 * level + 400.0;
-    case SKILLS::VAMPIRISM: return 40.0 * level + 800.0;
-    case SKILLS::MENTAL: return 60.0 * level + 1200.0;
-    default: return 0.0;
+    case SKILLS::FOREST:
+        return 20.0 * level + 400.0;
+    case SKILLS::VAMPIRISM:
+        return 40.0 * level + 800.0;
+    case SKILLS::MENTAL:
+        return 60.0 * level + 1200.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -334,9 +339,12 @@ int64_t GameBalance::GetTimeWorkBonus(TIMER_TYPE timer)
     {
     case TIMER_TYPE::EQUIPMENT_STAFF:
     case TIMER_TYPE::GILDED_MOON:
-    case TIMER_TYPE::GOLDEN_STAR: return 9'000'000'000;
-    case TIMER_TYPE::DAILY_PACK: return 0;
-    default: return 100'000'000;
+    case TIMER_TYPE::GOLDEN_STAR:
+        return 9'000'000'000;
+    case TIMER_TYPE::DAILY_PACK:
+        return 0;
+    default:
+        return 100'000'000;
     }
 }
 
@@ -388,30 +396,48 @@ std::string GameBalance::GetCurrentValue(const PerkPair& perkPair, TrackType upg
     case PerkType::increasing_dmg_percent:
         v = upgradeMapTrackType == TrackType::SKILL_FOG ? Text(GetSkillDamage(SKILLS::FOG)) : Text(WholePlayerDamage());
         break;
-    case PerkType::increasing_dmg_simple: v = Text(WholePlayerDamage()); break;
+    case PerkType::increasing_dmg_simple:
+        v = Text(WholePlayerDamage());
+        break;
     case PerkType::decreasing_cooldown_simple:
         v = Text(TrackCooldownSeconds(upgradeMapTrackType)) + Utils::PerkUtils::SecondAbbr();
         break;
-    case PerkType::increasingAOETap_percent: v = Text(GetTouchMaxRadius()); break;
-    case PerkType::increasingGhostCount: v = Text(GetCountGhosts()); break;
-    case PerkType::increasingHandCount: v = Text(GetScratchHandsCount()); break;
+    case PerkType::increasingAOETap_percent:
+        v = Text(GetTouchMaxRadius());
+        break;
+    case PerkType::increasingGhostCount:
+        v = Text(GetCountGhosts());
+        break;
+    case PerkType::increasingHandCount:
+        v = Text(GetScratchHandsCount());
+        break;
     case PerkType::increasing_attack_speed:
     case PerkType::increasing_money_percent:
     case PerkType::increasing_all_skills_damage_percent:
     case PerkType::decreasing_cooldown_percents:
-    case PerkType::decrease_white_members_count_percent: v = Text(100) + "%"; break;
+    case PerkType::decrease_white_members_count_percent:
+        v = Text(100) + "%";
+        break;
     case PerkType::increasing_ricochet_fireball:
     case PerkType::additional_fireballs_count:
     case PerkType::additional_targets_count:
-    case PerkType::additional_waves_count: v = Text(PerkSources::UpgradesMapSum(perk)); break;
-    case PerkType::increasing_all_skills_damage_simple: v = Text(100); break;
+    case PerkType::additional_waves_count:
+        v = Text(PerkSources::UpgradesMapSum(perk));
+        break;
+    case PerkType::increasing_all_skills_damage_simple:
+        v = Text(100);
+        break;
     case PerkType::additional_target_chance:
     case PerkType::additional_fireballs_chance:
     case PerkType::fireball_ricochet_chance:
     case PerkType::tap_echo_chance:
     case PerkType::tap_bonus_money_chance:
-    case PerkType::critical_damage_chance: v = Text(PerkSources::UpgradesMapSum(perk)) + "%"; break;
-    case PerkType::spooky_wave_radius_percent: v = Text(GetSpookyWaveMaxRadius()); break;
+    case PerkType::critical_damage_chance:
+        v = Text(PerkSources::UpgradesMapSum(perk)) + "%";
+        break;
+    case PerkType::spooky_wave_radius_percent:
+        v = Text(GetSpookyWaveMaxRadius());
+        break;
     case PerkType::increasing_duration_percent:
         if (upgradeMapTrackType == TrackType::SKILL_FOG)
             v = Text(GetFogDuration()) + Utils::PerkUtils::SecondAbbr();
@@ -422,7 +448,8 @@ std::string GameBalance::GetCurrentValue(const PerkPair& perkPair, TrackType upg
         v = Text(map ? map->GetUpgradedWhiteMembersSpeed(25.0) : 25.0);
         break;
     }
-    default: return {};
+    default:
+        return {};
     }
     return "<size=0.45>" + v + "\n<size=0.25>" + Engine::Localization::Translate("CURRENT_VALUE");
 }
@@ -433,8 +460,10 @@ std::string GameBalance::GetFormula(const PerkPair& perkPair, TrackType upgradeM
     const double p = perkPair.PerkValue;
     switch (perk)
     {
-    case PerkType::increasing_dmg_percent: return PercentOfBase(DamageBase(upgradeMapTrackType), p);
-    case PerkType::increasing_dmg_simple: return PlainSum(DamageBase(upgradeMapTrackType), p);
+    case PerkType::increasing_dmg_percent:
+        return PercentOfBase(DamageBase(upgradeMapTrackType), p);
+    case PerkType::increasing_dmg_simple:
+        return PlainSum(DamageBase(upgradeMapTrackType), p);
     case PerkType::decreasing_cooldown_simple:
     {
         const std::string seconds = Utils::PerkUtils::SecondAbbr();
@@ -443,24 +472,31 @@ std::string GameBalance::GetFormula(const PerkPair& perkPair, TrackType upgradeM
     }
     case PerkType::increasingAOETap_percent:
         return ScaledOneDecimal(static_cast<double>(GetTouchMaxRadius()), p, true);
-    case PerkType::increasingGhostCount: return PlainSum(static_cast<double>(GetCountGhosts()), p);
-    case PerkType::increasingHandCount: return PlainSum(static_cast<double>(GetScratchHandsCount()), p);
+    case PerkType::increasingGhostCount:
+        return PlainSum(static_cast<double>(GetCountGhosts()), p);
+    case PerkType::increasingHandCount:
+        return PlainSum(static_cast<double>(GetScratchHandsCount()), p);
     case PerkType::increasing_attack_speed:
     case PerkType::increasing_money_percent:
-    case PerkType::increasing_all_skills_damage_percent: return PercentPointsUp(100.0, p);
+    case PerkType::increasing_all_skills_damage_percent:
+        return PercentPointsUp(100.0, p);
     case PerkType::increasing_ricochet_fireball:
     case PerkType::additional_fireballs_count:
     case PerkType::additional_targets_count:
-    case PerkType::additional_waves_count: return PlainSum(PerkSources::UpgradesMapSum(perk), p);
-    case PerkType::increasing_all_skills_damage_simple: return PlainSum(100.0, p);
+    case PerkType::additional_waves_count:
+        return PlainSum(PerkSources::UpgradesMapSum(perk), p);
+    case PerkType::increasing_all_skills_damage_simple:
+        return PlainSum(100.0, p);
     case PerkType::additional_target_chance:
     case PerkType::additional_fireballs_chance:
     case PerkType::fireball_ricochet_chance:
     case PerkType::tap_echo_chance:
     case PerkType::tap_bonus_money_chance:
-    case PerkType::critical_damage_chance: return PercentPointsUp(PerkSources::UpgradesMapSum(perk), p);
+    case PerkType::critical_damage_chance:
+        return PercentPointsUp(PerkSources::UpgradesMapSum(perk), p);
     case PerkType::decreasing_cooldown_percents:
-    case PerkType::decrease_white_members_count_percent: return PercentPointsDown(100.0, p);
+    case PerkType::decrease_white_members_count_percent:
+        return PercentPointsDown(100.0, p);
     case PerkType::spooky_wave_radius_percent:
         return ScaledOneDecimal(static_cast<double>(GetSpookyWaveMaxRadius()), p, true);
     case PerkType::increasing_duration_percent:
@@ -476,7 +512,8 @@ std::string GameBalance::GetFormula(const PerkPair& perkPair, TrackType upgradeM
         const auto* map = Map();
         return ScaledOneDecimal(map ? map->GetUpgradedWhiteMembersSpeed(25.0) : 25.0, p, false);
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -493,10 +530,14 @@ double GameBalance::GetSkillDamage(SKILLS skillType, int32_t skillLVL)
     const double level = static_cast<double>(skillLVL);
     switch (skillType)
     {
-    case SKILLS::FOREST: return GetWeaponDamage() * (1.0 + static_cast<double>(CONST_KOEFF_SKILL_1_POWER) * level);
-    case SKILLS::VAMPIRISM: return GetWeaponDamage() * (1.0 + static_cast<double>(CONST_KOEFF_SKILL_2_POWER) * level);
-    case SKILLS::MENTAL: return GetWeaponDamage() * (1.0 + static_cast<double>(CONST_KOEFF_SKILL_3_POWER) * level);
-    default: return 0.0;
+    case SKILLS::FOREST:
+        return GetWeaponDamage() * (1.0 + static_cast<double>(CONST_KOEFF_SKILL_1_POWER) * level);
+    case SKILLS::VAMPIRISM:
+        return GetWeaponDamage() * (1.0 + static_cast<double>(CONST_KOEFF_SKILL_2_POWER) * level);
+    case SKILLS::MENTAL:
+        return GetWeaponDamage() * (1.0 + static_cast<double>(CONST_KOEFF_SKILL_3_POWER) * level);
+    default:
+        return 0.0;
     }
 }
 

@@ -42,10 +42,7 @@ template <class Clock> void StopSky(Clock* clock)
             clock->KillTweens();
 }
 
-int64_t SecondsFor1Star()
-{
-    return Setups::GlobalConfig::Current().secondsDestroyingFor1Star;
-}
+int64_t SecondsFor1Star() { return Setups::GlobalConfig::Current().secondsDestroyingFor1Star; }
 } // namespace
 
 LevelProgressScrollbar::LevelProgressScrollbar(const LevelProgressScrollbarDef& def)

@@ -274,9 +274,8 @@ void ResourceCounter::ForEachGraphic(const std::function<void(Engine::Ui::Graphi
 
 void ResourceCounter::Fade(float endValue)
 {
-    ForEachGraphic([endValue](Engine::Ui::Graphic& graphic) {
-        Engine::Tweens::Fade(graphic, endValue, FadingDuration);
-    });
+    ForEachGraphic(
+        [endValue](Engine::Ui::Graphic& graphic) { Engine::Tweens::Fade(graphic, endValue, FadingDuration); });
 }
 
 void ResourceCounter::QuickFade(bool isActive)

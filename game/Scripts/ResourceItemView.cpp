@@ -43,10 +43,14 @@ std::string ResourceItemView::ResourceSprite(ResourceType type)
                 return icon->name;
     switch (type)
     {
-    case ResourceType::PREM_MONEY: return "icon_gem";
-    case ResourceType::STARS: return "icon_star";
-    case ResourceType::DREAMS: return "icon_fear";
-    default: return "icon_coin";
+    case ResourceType::PREM_MONEY:
+        return "icon_gem";
+    case ResourceType::STARS:
+        return "icon_star";
+    case ResourceType::DREAMS:
+        return "icon_fear";
+    default:
+        return "icon_coin";
     }
 }
 

@@ -32,9 +32,12 @@ SKILLS SkillOf(FAST_UPGRADES offer)
 {
     switch (offer)
     {
-    case FAST_UPGRADES::SKILL_FOG: return SKILLS::FOG;
-    case FAST_UPGRADES::SKILL_SPOOKY_PARTY: return SKILLS::SPOOKY_PARTY;
-    default: return SKILLS::HAND;
+    case FAST_UPGRADES::SKILL_FOG:
+        return SKILLS::FOG;
+    case FAST_UPGRADES::SKILL_SPOOKY_PARTY:
+        return SKILLS::SPOOKY_PARTY;
+    default:
+        return SKILLS::HAND;
     }
 }
 
@@ -127,12 +130,16 @@ double btnQuickUpgradeController::OfferDamage() const
 {
     switch (_fastUpgrade)
     {
-    case FAST_UPGRADES::SKILL_FIREBALL: return GameBalance::GetFireballDamage(false);
-    case FAST_UPGRADES::SKILL_TOUCH: return GameBalance::GetTouchDamage();
+    case FAST_UPGRADES::SKILL_FIREBALL:
+        return GameBalance::GetFireballDamage(false);
+    case FAST_UPGRADES::SKILL_TOUCH:
+        return GameBalance::GetTouchDamage();
     case FAST_UPGRADES::SKILL_FOG:
     case FAST_UPGRADES::SKILL_SPOOKY_PARTY:
-    case FAST_UPGRADES::SKILL_HAND: return Utils::SkillUtils::GetSkillDamage(SkillOf(_fastUpgrade));
-    default: return 0.0;
+    case FAST_UPGRADES::SKILL_HAND:
+        return Utils::SkillUtils::GetSkillDamage(SkillOf(_fastUpgrade));
+    default:
+        return 0.0;
     }
 }
 
@@ -206,11 +213,12 @@ void btnQuickUpgradeController::UpgradeCurrentUpgrade()
         Utils::SkillUtils::UpgradeSkill(skill, 1);
         type = _fastUpgrade == FAST_UPGRADES::SKILL_FOG            ? "skill_fog"
                : _fastUpgrade == FAST_UPGRADES::SKILL_SPOOKY_PARTY ? "skill_spooky_party"
-                                                                    : "skill_hand";
+                                                                   : "skill_hand";
         level = Utils::SkillUtils::GetSkillLevel(skill);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (!type.empty())
         AnalyticsHelper::SendEvent(AnalyticEvents::upgrade_purchased,

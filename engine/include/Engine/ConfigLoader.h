@@ -67,16 +67,35 @@ class ConfigReader;
 
 namespace detail
 {
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsStdArray : std::false_type {};
-template <class T, size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsStringMap : std::false_type {};
-template <class T, class C, class A> struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+template <class T> struct IsVector : std::false_type
+{
+};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type
+{
+};
+template <class T> struct IsStdArray : std::false_type
+{
+};
+template <class T, size_t N> struct IsStdArray<std::array<T, N>> : std::true_type
+{
+};
+template <class T> struct IsOptional : std::false_type
+{
+};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type
+{
+};
+template <class T> struct IsStringMap : std::false_type
+{
+};
+template <class T, class C, class A> struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type
+{
+};
 template <class T>
-concept ConfigRecord = requires(T& t, ConfigReader& r) { t.Read(r); };
+concept ConfigRecord = requires(T& t, ConfigReader& r)
+{
+    t.Read(r);
+};
 } // namespace detail
 
 /// One JSON value and its place in the file. Made by the loader; records receive one in Read.

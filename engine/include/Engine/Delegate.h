@@ -38,8 +38,8 @@ public:
         std::memcpy(_method, &method, sizeof(method));
     }
     template <class F>
-        requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Delegate>)
-    Delegate(F&& fn) : _fn(std::forward<F>(fn)), _id(detail::NextDelegateId())
+    requires(std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Delegate>) Delegate(F&& fn)
+        : _fn(std::forward<F>(fn)), _id(detail::NextDelegateId())
     {
     }
 

@@ -25,22 +25,25 @@ template <class E> struct EnumEntry
 
 #define NH_ENUM_VALUE_(name, number) name = number,
 #define NH_ENUM_ENTRY_(name, number) {EnumType_::name, #name},
-#define NH_ENUM(Name, Underlying, LIST)                                                                           \
-    enum class Name : Underlying                                                                                  \
-    {                                                                                                             \
-        LIST(NH_ENUM_VALUE_)                                                                                      \
-    };                                                                                                            \
-    inline constexpr auto NhEnumEntries(Name*)                                                                    \
-    {                                                                                                             \
-        using EnumType_ = Name;                                                                                   \
-        return std::to_array<::Engine::EnumEntry<Name>>({LIST(NH_ENUM_ENTRY_)});                                  \
-    }                                                                                                             \
+#define NH_ENUM(Name, Underlying, LIST)                                                                                \
+    enum class Name : Underlying                                                                                       \
+    {                                                                                                                  \
+        LIST(NH_ENUM_VALUE_)                                                                                           \
+    };                                                                                                                 \
+    inline constexpr auto NhEnumEntries(Name*)                                                                         \
+    {                                                                                                                  \
+        using EnumType_ = Name;                                                                                        \
+        return std::to_array<::Engine::EnumEntry<Name>>({LIST(NH_ENUM_ENTRY_)});                                       \
+    }                                                                                                                  \
     inline constexpr std::string_view NhEnumTypeName(Name*) { return #Name; }
 
 namespace Engine
 {
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { NhEnumEntries(static_cast<E*>(nullptr)); };
+concept NamedEnum = std::is_enum_v<E> && requires
+{
+    NhEnumEntries(static_cast<E*>(nullptr));
+};
 
 template <NamedEnum E> constexpr auto EnumEntries() { return NhEnumEntries(static_cast<E*>(nullptr)); }
 template <NamedEnum E> constexpr std::string_view EnumTypeName() { return NhEnumTypeName(static_cast<E*>(nullptr)); }

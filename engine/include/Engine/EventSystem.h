@@ -92,7 +92,8 @@ struct PointerEventData
     /// World point of the current hit (or of the press, when nothing is under the pointer now).
     Vector3 worldPosition() const
     {
-        return pointerCurrentRaycast.isValid() ? pointerCurrentRaycast.worldPosition : pointerPressRaycast.worldPosition;
+        return pointerCurrentRaycast.isValid() ? pointerCurrentRaycast.worldPosition
+                                               : pointerPressRaycast.worldPosition;
     }
 };
 

@@ -82,13 +82,13 @@ public:
     using Value = std::variant<int64_t, uint64_t, double, float, bool, std::string, DateTime>;
 
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
-    FormatArg(T v) : _value(static_cast<int64_t>(v))
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>) FormatArg(T v)
+        : _value(static_cast<int64_t>(v))
     {
     }
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>)
-    FormatArg(T v) : _value(static_cast<uint64_t>(v))
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>) FormatArg(T v)
+        : _value(static_cast<uint64_t>(v))
     {
     }
     FormatArg(double v) : _value(v) {}
@@ -142,8 +142,7 @@ std::string ToString(const FormatArg& value, std::string_view format = {});
 /// The default text of a number in a culture: shortest round trip for doubles and floats, plain digits for
 /// integers.
 template <class T>
-    requires std::is_arithmetic_v<T>
-std::string ToString(T value, const Culture& culture)
+requires std::is_arithmetic_v<T> std::string ToString(T value, const Culture& culture)
 {
     return ToString(FormatArg(value), {}, culture);
 }

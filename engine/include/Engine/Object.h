@@ -64,8 +64,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
     {
         if (U* p = other.Get())
             *this = Ref(static_cast<T*>(p));
@@ -100,8 +99,5 @@ template <class T> Ref(T*) -> Ref<T>;
 template <class T> Ref(T&) -> Ref<T>;
 
 /// Checked downcast of a handle; null when the target is not a T.
-template <class T, class U> Ref<T> RefCast(const Ref<U>& ref)
-{
-    return Ref<T>(dynamic_cast<T*>(ref.Get()));
-}
+template <class T, class U> Ref<T> RefCast(const Ref<U>& ref) { return Ref<T>(dynamic_cast<T*>(ref.Get())); }
 } // namespace Engine

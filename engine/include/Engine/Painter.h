@@ -24,8 +24,7 @@ struct Quad
     static Quad FromRect(const Rect& rect);
     /// `size` around `position`, where `pivot` (0..1 in the rectangle) sits at `position`, rotated by
     /// `rotationDegrees` counter-clockwise around it.
-    static Quad FromCenter(Vector2 position, Vector2 size, float rotationDegrees = 0.0f,
-                           Vector2 pivot = {0.5f, 0.5f});
+    static Quad FromCenter(Vector2 position, Vector2 size, float rotationDegrees = 0.0f, Vector2 pivot = {0.5f, 0.5f});
     /// The point at (u, v) in 0..1 of the rectangle (bilinear).
     Vector2 At(float u, float v) const;
     /// The axis-aligned bounds of the corners.

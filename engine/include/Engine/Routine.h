@@ -75,8 +75,7 @@ public:
         std::suspend_always await_transform(Routine&& child);
         /// Anything with `operator()() -> bool` that says "done" (tween completion waits use it).
         template <class Pred>
-            requires std::is_invocable_r_v<bool, Pred>
-        std::suspend_always await_transform(Pred pred)
+        requires std::is_invocable_r_v<bool, Pred> std::suspend_always await_transform(Pred pred)
         {
             return await_transform(WaitUntil{std::function<bool()>(std::move(pred))});
         }

@@ -10,9 +10,9 @@
 // emptied when the application starts and ends.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 
 #include "Engine/Error.h"
 #include "Engine/Object.h"

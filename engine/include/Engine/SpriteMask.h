@@ -16,7 +16,11 @@ public:
     void SetSprite(std::string name) { _sprite = std::move(name); }
     /// Area in world units before scale; defaults to the sprite's size (1 x 1 without a sprite).
     Vector2 size() const;
-    void SetSize(Vector2 value) { _size = value; _sizeSet = true; }
+    void SetSize(Vector2 value)
+    {
+        _size = value;
+        _sizeSet = true;
+    }
     /// World-space area.
     Rect bounds() const;
 

@@ -41,7 +41,11 @@ public:
     void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
     /// Drawn size in world units (Sliced and Tiled). Defaults to the art's size.
     Vector2 size() const;
-    void SetSize(Vector2 value) { _size = value; _sizeSet = true; }
+    void SetSize(Vector2 value)
+    {
+        _size = value;
+        _sizeSet = true;
+    }
     SpriteMaskInteraction maskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(SpriteMaskInteraction value) { _maskInteraction = value; }
 

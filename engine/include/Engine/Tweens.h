@@ -112,7 +112,10 @@ public:
     Tween& SetSpeedBased(bool speedBased = true);
     Tween& SetUpdate(TweenUpdate update);
     /// true: unscaled (runs at time scale 0).
-    Tween& SetUpdate(bool independentOfTimeScale) { return SetUpdate(independentOfTimeScale ? TweenUpdate::Unscaled : TweenUpdate::Scaled); }
+    Tween& SetUpdate(bool independentOfTimeScale)
+    {
+        return SetUpdate(independentOfTimeScale ? TweenUpdate::Unscaled : TweenUpdate::Scaled);
+    }
     Tween& SetId(std::string id);
     Tween& SetTarget(TweenTarget target);
     /// Multiplies this tween's clock (default 1).
@@ -248,7 +251,7 @@ int Kill(const void* targetKey, bool complete = false);
 inline int Kill(const Transform& t, bool complete = false) { return Kill(static_cast<const void*>(&t), complete); }
 /// A component (renderer, image, text, ...) or a material as kill target (its Object address is the key).
 template <class T>
-    requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 int Kill(const T& target, bool complete = false)
 {
     return Kill(static_cast<const void*>(static_cast<const Object*>(&target)), complete);

@@ -58,7 +58,7 @@ const char* AudioMixer::ParameterOf(MixerGroup group)
 
 bool AudioMixer::SetFloat(std::string_view name, float decibels)
 {
-    float* slot = name == "masterLvl" ? &_master
+    float* slot = name == "masterLvl"  ? &_master
                   : name == "musicLvl" ? &_music
                   : name == "sfxLvl"   ? &_sfx
                   : name == "lowpass"  ? &_lowpass

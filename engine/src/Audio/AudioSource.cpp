@@ -23,10 +23,7 @@ void AudioSource::SetClip(std::string_view name) { SetClip(Audio::FindClip(name)
 
 void AudioSource::SetVolume(float value) { _volume = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
 
-void AudioSource::SetPitch(float value)
-{
-    _pitch = std::isnan(value) ? 1.0f : std::clamp(value, 0.05f, 3.0f);
-}
+void AudioSource::SetPitch(float value) { _pitch = std::isnan(value) ? 1.0f : std::clamp(value, 0.05f, 3.0f); }
 
 void AudioSource::SetMute(bool value) { _mute = value; }
 

@@ -140,7 +140,10 @@ public:
     }
 
 private:
-    static int VolumeOf(float gain) { return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+    static int VolumeOf(float gain)
+    {
+        return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+    }
 
     /// The channel still playing this voice, or -1 (ended channels may have been reused).
     int ChannelOf(uint32_t voice) const

@@ -23,7 +23,10 @@ struct SoundError
     std::string problem;
 };
 
-[[noreturn]] void Fail(std::string field, std::string problem) { throw SoundError{std::move(field), std::move(problem)}; }
+[[noreturn]] void Fail(std::string field, std::string problem)
+{
+    throw SoundError{std::move(field), std::move(problem)};
+}
 
 double Number(const Json& object, const char* key, const std::string& path, double fallback, double min, double max)
 {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <thread>
 
-#include "Core/TimeState.h"
 #include "Core/StandardSystems.h"
+#include "Core/TimeState.h"
 #include "Core/World.h"
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
@@ -54,8 +54,7 @@ Application::Application(ApplicationConfig config) : _config(std::move(config))
         _clock = std::make_unique<RealClock>();
     Clock::SetCurrent(_clock.get());
 
-    Random::InitState(_config.seed != 0 ? _config.seed
-                                        : static_cast<uint64_t>(_clock->UtcNowTicks()));
+    Random::InitState(_config.seed != 0 ? _config.seed : static_cast<uint64_t>(_clock->UtcNowTicks()));
     _scenes = std::make_unique<SceneManager>();
     _render = std::make_unique<HeadlessBackend>(_config.width, _config.height);
     _input = std::make_unique<HeadlessBackend>(_config.width, _config.height);

@@ -81,8 +81,8 @@ DateTime DateTime::Now() { return DateTime{Clock::LocalNowTicks()}; }
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         throw ArgumentOutOfRangeError("Year, Month, and Day parameters describe an un-representable DateTime.");
     int64_t ticks = DaysFromCivil(year, month, day) * TicksPerDay +
                     (static_cast<int64_t>(hour) * 3600 + minute * 60 + second) * TicksPerSecond;

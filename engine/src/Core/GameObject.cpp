@@ -203,8 +203,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld)
         _transform.SetRotationZ(worldRot);
         Vector3 parentScale = parent ? parent->transform().lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
-        _transform.SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
-                                  div(worldScale.z, parentScale.z)});
+        _transform.SetLocalScale(
+            {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
     }
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive)

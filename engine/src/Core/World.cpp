@@ -117,10 +117,9 @@ void InsertInList(Behaviour& b)
 void RemoveFromList(Behaviour& b)
 {
     auto& w = W();
-    auto it = std::lower_bound(w.list.begin(), w.list.end(), b,
-                               [](const UpdateEntry& a, const Behaviour& x) {
-                                   return Less(a, x.executionOrder(), x.creationSerial());
-                               });
+    auto it = std::lower_bound(w.list.begin(), w.list.end(), b, [](const UpdateEntry& a, const Behaviour& x) {
+        return Less(a, x.executionOrder(), x.creationSerial());
+    });
     if (it != w.list.end() && it->behaviour == &b)
     {
         it->behaviour = nullptr;
@@ -148,9 +147,10 @@ void FlushListChanges()
         for (auto& e : inserts)
             if (e.behaviour)
             {
-                auto it = std::lower_bound(
-                    w.list.begin(), w.list.end(), e,
-                    [](const UpdateEntry& a, const UpdateEntry& x) { return Less(a, x.order, x.serial); });
+                auto it =
+                    std::lower_bound(w.list.begin(), w.list.end(), e, [](const UpdateEntry& a, const UpdateEntry& x) {
+                        return Less(a, x.order, x.serial);
+                    });
                 w.list.insert(it, e);
             }
     }
@@ -677,8 +677,8 @@ bool World::IsScheduledAny(const Behaviour& owner)
     for (auto& [due, inv] : w.invocationsAddedDuringPass)
         if (!inv->cancelled && inv->owner.Get() == &owner)
             return true;
-    if (auto& running = w.runningInvocation; running && running->period >= 0.0 && !running->cancelled &&
-                                             running->owner.Get() == &owner)
+    if (auto& running = w.runningInvocation;
+        running && running->period >= 0.0 && !running->cancelled && running->owner.Get() == &owner)
         return true;
     return false;
 }
@@ -833,8 +833,7 @@ RoutineHandle World::StartRoutine(Behaviour& owner, Routine routine)
         return {};
     if (!owner.gameObject().activeInHierarchy() || owner.IsDestroying())
     {
-        Log::Error("Routine couldn't be started because the object '" + owner.gameObject().name() +
-                   "' is inactive");
+        Log::Error("Routine couldn't be started because the object '" + owner.gameObject().name() + "' is inactive");
         return {};
     }
     auto entry = std::make_unique<RoutineEntry>();

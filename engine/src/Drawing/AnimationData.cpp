@@ -290,8 +290,8 @@ Controller Parse(std::string_view text, const std::string& source)
             }
         c.states[name] = std::move(s);
     }
-    c.defaultState = root.contains("defaultState") ? r.String(root["defaultState"], "defaultState")
-                                                   : c.states.begin()->first;
+    c.defaultState =
+        root.contains("defaultState") ? r.String(root["defaultState"], "defaultState") : c.states.begin()->first;
     if (!c.states.contains(c.defaultState))
         r.Fail("defaultState", "names no state");
     for (auto& [name, s] : c.states)

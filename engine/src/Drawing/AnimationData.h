@@ -68,8 +68,8 @@ struct State
     std::string name;
     float length = 1.0f;
     bool loop = true;
-    std::string next;             // entered when a non-looping clip ends
-    std::string speedParameter;   // float parameter multiplying the speed
+    std::string next;           // entered when a non-looping clip ends
+    std::string speedParameter; // float parameter multiplying the speed
     std::vector<std::string> frames;
     std::vector<Event> events;
 };

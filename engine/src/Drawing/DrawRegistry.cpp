@@ -13,8 +13,8 @@ namespace
 {
 std::map<std::string, int, std::less<>>& LayerTable()
 {
-    static std::map<std::string, int, std::less<>> layers{{"Background", -100}, {"Default", 0}, {"Foreground", 50},
-                                                           {"UIScene", 100},     {"UIDialogs", 200}, {"Overlay", 300}};
+    static std::map<std::string, int, std::less<>> layers{{"Background", -100}, {"Default", 0},     {"Foreground", 50},
+                                                          {"UIScene", 100},     {"UIDialogs", 200}, {"Overlay", 300}};
     return layers;
 }
 std::vector<DrawRegistry::Entry> g_entries;

@@ -215,8 +215,8 @@ void FrameAnimator::ApplyFrame()
     if (state.frames.empty())
         return;
     float t = state.loop ? std::fmod(_time, state.length) : std::min(_time, state.length * 0.9999f);
-    size_t frame = std::min(state.frames.size() - 1,
-                            static_cast<size_t>(std::max(0.0f, t / state.length) * static_cast<float>(state.frames.size())));
+    size_t frame = std::min(state.frames.size() - 1, static_cast<size_t>(std::max(0.0f, t / state.length) *
+                                                                         static_cast<float>(state.frames.size())));
     if (auto* sr = gameObject().GetComponent<SpriteRenderer>())
         sr->SetSprite(state.frames[frame]);
 }

@@ -67,7 +67,8 @@ void LineRenderer::Draw(Painter& painter, const Camera& camera)
     {
         float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
         float w = Mathf::LerpUnclamped(_startWidth, _endWidth, t) * _widthMultiplier * ppu;
-        strip.push_back({ToScreen(camera, WorldPoint(i % n)), w, Color::LerpUnclamped(_startColor, _endColor, t) * tint});
+        strip.push_back(
+            {ToScreen(camera, WorldPoint(i % n)), w, Color::LerpUnclamped(_startColor, _endColor, t) * tint});
     }
     painter.DrawStrip(strip);
 }

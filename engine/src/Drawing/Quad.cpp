@@ -7,8 +7,8 @@ namespace Engine
 {
 Quad Quad::FromRect(const Rect& rect)
 {
-    return Quad{{Vector2{rect.xMin(), rect.yMin()}, Vector2{rect.xMax(), rect.yMin()}, Vector2{rect.xMax(), rect.yMax()},
-                 Vector2{rect.xMin(), rect.yMax()}}};
+    return Quad{{Vector2{rect.xMin(), rect.yMin()}, Vector2{rect.xMax(), rect.yMin()},
+                 Vector2{rect.xMax(), rect.yMax()}, Vector2{rect.xMin(), rect.yMax()}}};
 }
 
 Quad Quad::FromCenter(Vector2 position, Vector2 size, float rotationDegrees, Vector2 pivot)

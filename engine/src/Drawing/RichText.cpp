@@ -36,10 +36,17 @@ std::optional<Color> ParseColor(std::string_view v)
         return Color{channel(0), channel(1), channel(2), hasAlpha ? channel(3) : 1.0f};
     }
     static const std::pair<std::string_view, Color> named[] = {
-        {"white", Color::white()}, {"black", Color::black()},     {"red", Color::red()},
-        {"green", Color::green()}, {"blue", Color::blue()},       {"yellow", Color::yellow()},
-        {"magenta", Color::magenta()}, {"cyan", Color{0, 1, 1, 1}}, {"orange", Color{1, 0.65f, 0, 1}},
-        {"grey", Color{0.5f, 0.5f, 0.5f, 1}}, {"gray", Color{0.5f, 0.5f, 0.5f, 1}},
+        {"white", Color::white()},
+        {"black", Color::black()},
+        {"red", Color::red()},
+        {"green", Color::green()},
+        {"blue", Color::blue()},
+        {"yellow", Color::yellow()},
+        {"magenta", Color::magenta()},
+        {"cyan", Color{0, 1, 1, 1}},
+        {"orange", Color{1, 0.65f, 0, 1}},
+        {"grey", Color{0.5f, 0.5f, 0.5f, 1}},
+        {"gray", Color{0.5f, 0.5f, 0.5f, 1}},
     };
     for (auto& [name, color] : named)
         if (v == name)

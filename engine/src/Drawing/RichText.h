@@ -36,7 +36,7 @@ struct PlacedRun
     Color color;
     float size = 0;
     bool bold = false;
-    float x = 0;     // from the line's left
+    float x = 0; // from the line's left
     float width = 0;
 };
 struct Line

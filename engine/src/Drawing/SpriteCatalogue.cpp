@@ -109,9 +109,9 @@ public:
             }
         if (!known)
             Fail(path + ".type", "unknown shape \"" + type + "\"");
-        static const std::set<std::string> fields{"type",   "center",      "size",    "radius",       "innerRadius",
-                                                  "corner", "points",      "rotation", "vertices",    "color",
-                                                  "color2", "outline",     "innerOutline"};
+        static const std::set<std::string> fields{"type",   "center",  "size",        "radius",   "innerRadius",
+                                                  "corner", "points",  "rotation",    "vertices", "color",
+                                                  "color2", "outline", "innerOutline"};
         for (auto& [key, value] : j.items())
             if (!fields.contains(key))
                 Fail(path + "." + key, "unknown field");
@@ -323,7 +323,8 @@ std::vector<std::string> SpriteCatalogue::MergeFrom(SpriteCatalogue other)
         else
             _sprites.push_back(std::move(sprite));
     }
-    std::sort(_sprites.begin(), _sprites.end(), [](const SpriteInfo& a, const SpriteInfo& b) { return a.name < b.name; });
+    std::sort(_sprites.begin(), _sprites.end(),
+              [](const SpriteInfo& a, const SpriteInfo& b) { return a.name < b.name; });
     return clashes;
 }
 

@@ -8,7 +8,10 @@ namespace Engine
 {
 namespace
 {
-const SpriteInfo* Info(const std::string& name) { return name.empty() ? nullptr : SpriteCatalogue::Instance().Find(name); }
+const SpriteInfo* Info(const std::string& name)
+{
+    return name.empty() ? nullptr : SpriteCatalogue::Instance().Find(name);
+}
 } // namespace
 
 Vector2 SpriteRenderer::spriteWorldSize() const

@@ -51,7 +51,8 @@ void TrailRenderer::Draw(Painter& painter, const Camera& camera)
     auto add = [&](Vector2 p, double born) {
         // 0 at the head (now), 1 at the end of life.
         float age = Mathf::Clamp01(static_cast<float>((now - born) / _time));
-        strip.push_back({ToScreen(camera, {p.x, p.y, 0}), Mathf::LerpUnclamped(_startWidth, _endWidth, age) * _widthMultiplier * ppu,
+        strip.push_back({ToScreen(camera, {p.x, p.y, 0}),
+                         Mathf::LerpUnclamped(_startWidth, _endWidth, age) * _widthMultiplier * ppu,
                          Color::LerpUnclamped(_startColor, _endColor, age) * tint});
     };
     for (auto& pt : _points)

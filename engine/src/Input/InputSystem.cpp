@@ -46,7 +46,8 @@ int InputSystem::FreeFingerId() const
     // touch screen is touch 0 as well.
     for (int id = 0;; ++id)
     {
-        bool used = std::any_of(_records.begin(), _records.end(), [id](const Record& r) { return r.touch.fingerId == id; });
+        bool used =
+            std::any_of(_records.begin(), _records.end(), [id](const Record& r) { return r.touch.fingerId == id; });
         if (!used)
             return id;
     }
@@ -160,7 +161,8 @@ void InputSystem::Update(float unscaledDelta)
             _mousePosition = e.position;
             MoveTo(true, 0, e.position);
             break;
-        case K::MouseButton: {
+        case K::MouseButton:
+        {
             _mouseDelta += e.position - _mousePosition;
             _mousePosition = e.position;
             auto b = static_cast<size_t>(e.id);

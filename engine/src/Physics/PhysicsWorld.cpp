@@ -221,8 +221,9 @@ void BroadPhaseGrid()
             for (int32_t y = y0; y <= y1; ++y)
                 s.cells.push_back({key(x, y), i});
     }
-    std::sort(s.cells.begin(), s.cells.end(),
-              [](const CellItem& a, const CellItem& b) { return a.cell != b.cell ? a.cell < b.cell : a.index < b.index; });
+    std::sort(s.cells.begin(), s.cells.end(), [](const CellItem& a, const CellItem& b) {
+        return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
+    });
 
     for (size_t start = 0; start < s.cells.size();)
     {

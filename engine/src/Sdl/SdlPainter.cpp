@@ -48,7 +48,8 @@ SdlPainter::~SdlPainter() { ClearCaches(); }
 void SdlPainter::ClearCaches()
 {
     for (auto& [key, s] : _sprites)
-        for (SDL_Texture* t : {s.textures.body, s.textures.body2, s.textures.outline, s.textures.inner, s.textures.composite})
+        for (SDL_Texture* t :
+             {s.textures.body, s.textures.body2, s.textures.outline, s.textures.inner, s.textures.composite})
             if (t)
                 SDL_DestroyTexture(t);
     _sprites.clear();
@@ -119,8 +120,7 @@ bool SdlPainter::Blit(SDL_Texture* texture, const Quad& quad, bool flipX, bool f
     if (w < 1e-3f || h < 1e-3f)
         return true; // nothing to see
     float cross = e0.x * e1.y - e0.y * e1.x;
-    if (cross <= 0.0f || std::fabs(Vector2::Dot(e0, e1)) > 1e-3f * w * h ||
-        (c[2] - (c[1] + e1)).SqrMagnitude() > 0.01f)
+    if (cross <= 0.0f || std::fabs(Vector2::Dot(e0, e1)) > 1e-3f * w * h || (c[2] - (c[1] + e1)).SqrMagnitude() > 0.01f)
         return false;
     uint8_t a = Byte(color.a * alpha());
     if (a == 0)
@@ -181,8 +181,8 @@ const SdlPainter::SpriteTextures* SdlPainter::Textures(std::string_view name, fl
 }
 
 void SdlPainter::SpriteLayers(const SpriteTextures& tex, const std::vector<Vector2>& positions,
-                              const std::vector<Vector2>& uvs, const std::vector<int>& indices,
-                              const SpriteDraw& draw, bool hasBody2, bool hasOutline, bool hasInner)
+                              const std::vector<Vector2>& uvs, const std::vector<int>& indices, const SpriteDraw& draw,
+                              bool hasBody2, bool hasOutline, bool hasInner)
 {
     const SpriteMaterial& m = draw.material;
     float bright = std::max(0.0f, m.brightness);
@@ -231,9 +231,7 @@ void SdlPainter::DrawSprite(const SpriteDraw& draw)
         FillRect(q, Color::magenta().WithAlpha(draw.tint.a));
         return;
     }
-    auto uvOf = [&](Vector2 p) {
-        return Vector2{draw.flipX ? 1.0f - p.x : p.x, draw.flipY ? 1.0f - p.y : p.y};
-    };
+    auto uvOf = [&](Vector2 p) { return Vector2{draw.flipX ? 1.0f - p.x : p.x, draw.flipY ? 1.0f - p.y : p.y}; };
     std::vector<Vector2> positions, uvs;
     std::vector<int> indices;
     if (draw.filled)
@@ -251,10 +249,14 @@ void SdlPainter::DrawSprite(const SpriteDraw& draw)
         for (auto& cell : Geometry::Slices(info->border, info->size, {quadW, quadH}, draw.sliceScale))
         {
             int b = static_cast<int>(positions.size());
-            Vector2 c[4] = {{cell.quad.xMin(), cell.quad.yMin()}, {cell.quad.xMax(), cell.quad.yMin()},
-                            {cell.quad.xMax(), cell.quad.yMax()}, {cell.quad.xMin(), cell.quad.yMax()}};
-            Vector2 u[4] = {{cell.uv.xMin(), cell.uv.yMin()}, {cell.uv.xMax(), cell.uv.yMin()},
-                            {cell.uv.xMax(), cell.uv.yMax()}, {cell.uv.xMin(), cell.uv.yMax()}};
+            Vector2 c[4] = {{cell.quad.xMin(), cell.quad.yMin()},
+                            {cell.quad.xMax(), cell.quad.yMin()},
+                            {cell.quad.xMax(), cell.quad.yMax()},
+                            {cell.quad.xMin(), cell.quad.yMax()}};
+            Vector2 u[4] = {{cell.uv.xMin(), cell.uv.yMin()},
+                            {cell.uv.xMax(), cell.uv.yMin()},
+                            {cell.uv.xMax(), cell.uv.yMax()},
+                            {cell.uv.xMin(), cell.uv.yMax()}};
             for (int i = 0; i < 4; ++i)
             {
                 positions.push_back(q.At(c[i].x, c[i].y));

@@ -65,7 +65,8 @@ private:
     void SpriteLayers(const SpriteTextures& tex, const std::vector<Vector2>& positions, const std::vector<Vector2>& uvs,
                       const std::vector<int>& indices, const SpriteDraw& draw, bool hasBody2, bool hasOutline,
                       bool hasInner);
-    const SpriteTextures* Textures(std::string_view name, float scale, bool& hasBody2, bool& hasOutline, bool& hasInner);
+    const SpriteTextures* Textures(std::string_view name, float scale, bool& hasBody2, bool& hasOutline,
+                                   bool& hasInner);
     TextTexture* Text(const std::string& text, float size, bool bold);
     void ApplyClip();
     void ClearCaches();

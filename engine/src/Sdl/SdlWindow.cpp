@@ -37,15 +37,14 @@ class SdlWindowBackend final : public IRenderBackend, public IPaintSurface
 {
 public:
     SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
-        : _window(window), _renderer(renderer), _options(options),
-          _painter(std::make_unique<SdlPainter>(renderer))
+        : _window(window), _renderer(renderer), _options(options), _painter(std::make_unique<SdlPainter>(renderer))
     {
         g_viewport.window = window;
         g_viewport.fixed = options.fixedSize;
         if (options.fixedSize)
         {
-            _target.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            options.width, options.height));
+            _target.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, options.width,
+                                            options.height));
             if (!_target)
                 Log::Warning(std::string("Fixed-size drawing unavailable, drawing at window size: ") + SDL_GetError());
             else
@@ -132,7 +131,8 @@ private:
             return;
         }
         double scale = std::min(static_cast<double>(w) / _options.width, static_cast<double>(h) / _options.height);
-        int vw = std::max(1, static_cast<int>(_options.width * scale)), vh = std::max(1, static_cast<int>(_options.height * scale));
+        int vw = std::max(1, static_cast<int>(_options.width * scale)),
+            vh = std::max(1, static_cast<int>(_options.height * scale));
         g_viewport.rect = {(w - vw) / 2, (h - vh) / 2, vw, vh};
     }
 
@@ -247,8 +247,8 @@ std::unique_ptr<IRenderBackend> CreateWindowBackend(const WindowOptions& options
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)

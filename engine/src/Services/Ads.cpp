@@ -5,9 +5,9 @@
 #include <random>
 
 #include "AdsVideoOverlay.h"
-#include "Engine/EventSystem.h"
 #include "Core/World.h"
 #include "Engine/Application.h"
+#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
@@ -196,9 +196,15 @@ void Ads::ShowRewardedVideo(const std::string& placement)
     Queue([] { State().events.rewardedVideoOpened.Invoke(); });
     switch (outcome)
     {
-    case AdOutcome::Reward: EndVideo(true); break;
-    case AdOutcome::CloseEarly: EndVideo(false); break;
-    default: ShowOverlay(); break;
+    case AdOutcome::Reward:
+        EndVideo(true);
+        break;
+    case AdOutcome::CloseEarly:
+        EndVideo(false);
+        break;
+    default:
+        ShowOverlay();
+        break;
     }
 }
 

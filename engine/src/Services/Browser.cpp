@@ -29,8 +29,7 @@ bool IsAllowed(std::string_view url)
         size_t hostEnd = rest.find_first_of("/?#");
         std::string_view host = rest.substr(0, hostEnd);
         // No credentials in the address, and a host name to go to.
-        return !host.empty() && host.find('@') == std::string_view::npos && host.front() != ':' &&
-               host.front() != '.';
+        return !host.empty() && host.find('@') == std::string_view::npos && host.front() != ':' && host.front() != '.';
     }
     if (TextChars::StartsWithNoCase(url, "mailto:"))
     {

@@ -15,15 +15,22 @@ const char* KindOf(const nlohmann::json& node)
 {
     switch (node.type())
     {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::null:
+        return "null";
+    case nlohmann::json::value_t::boolean:
+        return "a boolean";
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return "a number";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::object: return "an object";
-    default: return "an unsupported value";
+    case nlohmann::json::value_t::number_float:
+        return "a number";
+    case nlohmann::json::value_t::string:
+        return "a string";
+    case nlohmann::json::value_t::array:
+        return "an array";
+    case nlohmann::json::value_t::object:
+        return "an object";
+    default:
+        return "an unsupported value";
     }
 }
 
@@ -229,9 +236,9 @@ void ConfigReader::ExpectArray(size_t minSize, size_t maxSize) const
     if (!_node.is_array())
         Fail(std::string("expected an array, found ") + KindOf(_node));
     if (_node.size() < minSize || _node.size() > maxSize)
-        Fail(minSize == maxSize ? "expected " + std::to_string(minSize) + " elements, found " +
-                                      std::to_string(_node.size())
-                                : "wrong number of elements");
+        Fail(minSize == maxSize
+                 ? "expected " + std::to_string(minSize) + " elements, found " + std::to_string(_node.size())
+                 : "wrong number of elements");
 }
 
 void ConfigReader::ExpectObject() const

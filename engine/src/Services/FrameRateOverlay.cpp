@@ -28,7 +28,7 @@ void FrameRateOverlay::Draw(Painter& painter, const Camera& camera)
     style.alignment = TextAnchor::MiddleCenter;
     style.wrap = false;
     style.richText = false;
-    style.color = fps >= 55.0f ? Color::FromRGBA8(90, 230, 110)
+    style.color = fps >= 55.0f   ? Color::FromRGBA8(90, 230, 110)
                   : fps >= 30.0f ? Color::FromRGBA8(250, 210, 70)
                                  : Color::FromRGBA8(250, 80, 70);
     painter.DrawText(text, style, box);

@@ -171,7 +171,7 @@ bool IsLtr(uint32_t cp)
 std::string Mirrored(std::string unit)
 {
     static const std::pair<const char*, const char*> pairs[] = {{"(", ")"}, {")", "("}, {"[", "]"}, {"]", "["},
-                                                                 {"{", "}"}, {"}", "{"}, {"<", ">"}, {">", "<"}};
+                                                                {"{", "}"}, {"}", "{"}, {"<", ">"}, {">", "<"}};
     for (const auto& [from, to] : pairs)
         if (unit == from)
             return to;
@@ -341,8 +341,8 @@ std::string Localization::Translate(std::string_view term)
     if (auto it = fallback.find(term); it != fallback.end())
     {
         if (firstMiss)
-            Log::Warning("[Localization] No " + s.languages[s.current].code + " text for term \"" +
-                         std::string(term) + "\"; showing the " + s.languages[s.defaultIndex].code + " one");
+            Log::Warning("[Localization] No " + s.languages[s.current].code + " text for term \"" + std::string(term) +
+                         "\"; showing the " + s.languages[s.defaultIndex].code + " one");
         return it->second;
     }
     if (firstMiss)

@@ -126,8 +126,7 @@ void Advance(double gameSeconds, double unscaledSeconds)
         // The earliest due occurrence first; ties in subscription order.
         Subscription* next = nullptr;
         for (auto& s : state.subscriptions)
-            if (s.id <= lastId && Alive(s) && s.due <= Now(s.clock) + 1e-9 &&
-                (!next || s.due < next->due - 1e-12))
+            if (s.id <= lastId && Alive(s) && s.due <= Now(s.clock) + 1e-9 && (!next || s.due < next->due - 1e-12))
                 next = &s;
         if (!next)
             break;

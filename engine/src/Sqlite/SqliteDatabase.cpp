@@ -113,7 +113,9 @@ void SqliteDatabase::Fail(int code) const
     if (!_connection)
         throw SqliteError(SQLITE_MISUSE, "the database is not open");
     const int extended = sqlite3_extended_errcode(_connection.get());
-    throw SqliteError(code == SQLITE_OK ? extended : (extended & 0xff) == (code & 0xff) ? extended : code,
+    throw SqliteError(code == SQLITE_OK                    ? extended
+                      : (extended & 0xff) == (code & 0xff) ? extended
+                                                           : code,
                       sqlite3_errmsg(_connection.get()));
 }
 

@@ -162,7 +162,10 @@ float Evaluate(Ease ease, float t, const EaseParams& params)
     {
         float count = Pick(params.amplitude, 2.0f);
         float depth = std::clamp(Pick(params.period, 1.0f), 0.0f, 1.0f);
-        auto env = ease == Ease::Flash ? EnvLinear : ease == Ease::InFlash ? EnvIn : ease == Ease::OutFlash ? EnvOut : EnvInOut;
+        auto env = ease == Ease::Flash      ? EnvLinear
+                   : ease == Ease::InFlash  ? EnvIn
+                   : ease == Ease::OutFlash ? EnvOut
+                                            : EnvInOut;
         return FlashWave(t, count, depth, env);
     }
     }

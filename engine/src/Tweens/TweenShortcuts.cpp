@@ -47,7 +47,12 @@ Tween Size(SpriteRenderer& t, Vector2 end, float d)
 Tween SizeX(SpriteRenderer& t, float end, float d)
 {
     SpriteRenderer* p = &t;
-    return Float(t, [p] { return p->size().x; }, [p](float w) { p->SetSize({w, p->size().y}); }, end, d);
+    return Float(
+        t, [p] { return p->size().x; },
+        [p](float w) {
+            p->SetSize({w, p->size().y});
+        },
+        end, d);
 }
 
 Tween ColorTo(Ui::Graphic& t, Color end, float d) { return Colour(t, end, d); }
@@ -56,19 +61,22 @@ Tween Fade(Ui::Graphic& t, float a, float d) { return Alpha(t, a, d); }
 Tween FillAmount(Ui::Image& t, float end, float d)
 {
     Ui::Image* p = &t;
-    return Float(t, [p] { return p->fillAmount(); }, [p](float v) { p->SetFillAmount(v); }, end, d);
+    return Float(
+        t, [p] { return p->fillAmount(); }, [p](float v) { p->SetFillAmount(v); }, end, d);
 }
 
 Tween Fade(Ui::CanvasGroup& t, float a, float d)
 {
     Ui::CanvasGroup* p = &t;
-    return Float(t, [p] { return p->alpha(); }, [p](float v) { p->SetAlpha(v); }, a, d);
+    return Float(
+        t, [p] { return p->alpha(); }, [p](float v) { p->SetAlpha(v); }, a, d);
 }
 
 Tween SliderValue(Ui::Slider& t, float end, float d)
 {
     Ui::Slider* p = &t;
-    return Float(t, [p] { return p->value(); }, [p](float v) { p->SetValue(v); }, end, d);
+    return Float(
+        t, [p] { return p->value(); }, [p](float v) { p->SetValue(v); }, end, d);
 }
 
 Tween AnchorPos(Ui::RectTransform& t, Vector2 end, float d)
@@ -81,21 +89,30 @@ Tween AnchorPos(Ui::RectTransform& t, Vector2 end, float d)
 Tween AnchorPosX(Ui::RectTransform& t, float end, float d)
 {
     Ui::RectTransform* p = &t;
-    return Float(t, [p] { return p->anchoredPosition().x; },
-                 [p](float x) { p->SetAnchoredPosition({x, p->anchoredPosition().y}); }, end, d);
+    return Float(
+        t, [p] { return p->anchoredPosition().x; },
+        [p](float x) {
+            p->SetAnchoredPosition({x, p->anchoredPosition().y});
+        },
+        end, d);
 }
 
 Tween AnchorPosY(Ui::RectTransform& t, float end, float d)
 {
     Ui::RectTransform* p = &t;
-    return Float(t, [p] { return p->anchoredPosition().y; },
-                 [p](float y) { p->SetAnchoredPosition({p->anchoredPosition().x, y}); }, end, d);
+    return Float(
+        t, [p] { return p->anchoredPosition().y; },
+        [p](float y) {
+            p->SetAnchoredPosition({p->anchoredPosition().x, y});
+        },
+        end, d);
 }
 
 Tween SizeDelta(Ui::RectTransform& t, Vector2 end, float d)
 {
     Ui::RectTransform* p = &t;
-    return To([p] { return p->sizeDelta(); }, [p](Vector2 v) { p->SetSizeDelta(v); }, end, d).SetTarget(TweenTarget::Of(t));
+    return To([p] { return p->sizeDelta(); }, [p](Vector2 v) { p->SetSizeDelta(v); }, end, d)
+        .SetTarget(TweenTarget::Of(t));
 }
 
 Tween ColorTo(TrailRenderer& t, Color startEnd, Color endEnd, float d)
@@ -137,28 +154,31 @@ Tween Fade(WorldText& t, float a, float d) { return Alpha(t, a, d); }
 Tween OrthoSize(Camera& t, float end, float d)
 {
     Camera* p = &t;
-    return Float(t, [p] { return p->orthographicSize(); }, [p](float v) { p->SetOrthographicSize(v); }, end, d);
+    return Float(
+        t, [p] { return p->orthographicSize(); }, [p](float v) { p->SetOrthographicSize(v); }, end, d);
 }
 
 Tween MaterialFloat(Material& t, std::string property, float end, float d)
 {
     Material* p = &t;
-    return Float(t, [p, property] { return p->GetFloat(property); }, [p, property](float v) { p->SetFloat(property, v); },
-                 end, d);
+    return Float(
+        t, [p, property] { return p->GetFloat(property); }, [p, property](float v) { p->SetFloat(property, v); }, end,
+        d);
 }
 
 Tween MaterialColor(Material& t, std::string property, Color end, float d)
 {
     Material* p = &t;
-    return To([p, property] { return p->GetColor(property); }, [p, property](Color c) { p->SetColor(property, c); }, end, d)
+    return To([p, property] { return p->GetColor(property); }, [p, property](Color c) { p->SetColor(property, c); },
+              end, d)
         .SetTarget(TweenTarget::Of(t));
 }
 
 Tween MaterialFade(Material& t, std::string property, float a, float d)
 {
     Material* p = &t;
-    return ToAlpha([p, property] { return p->GetColor(property); }, [p, property](Color c) { p->SetColor(property, c); },
-                   a, d)
+    return ToAlpha([p, property] { return p->GetColor(property); },
+                   [p, property](Color c) { p->SetColor(property, c); }, a, d)
         .SetTarget(TweenTarget::Of(t));
 }
 } // namespace Engine::Tweens

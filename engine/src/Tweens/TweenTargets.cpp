@@ -164,7 +164,8 @@ struct ShakePoints
 class PathPlugin final : public Plugin
 {
 public:
-    PathPlugin(std::function<Vector3()> get, std::function<void(Vector3)> set, std::vector<Vector3> points, PathType type)
+    PathPlugin(std::function<Vector3()> get, std::function<void(Vector3)> set, std::vector<Vector3> points,
+               PathType type)
         : _get(std::move(get)), _set(std::move(set)), _points(std::move(points)), _type(type)
     {
     }
@@ -193,8 +194,8 @@ public:
                         return 0.5f * (2.0f * b + (-a + c) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 +
                                        (-a + 3.0f * b - 3.0f * c + d) * t3);
                     };
-                    _line.push_back({comp(p0.x, p1.x, p2.x, p3.x), comp(p0.y, p1.y, p2.y, p3.y),
-                                     comp(p0.z, p1.z, p2.z, p3.z)});
+                    _line.push_back(
+                        {comp(p0.x, p1.x, p2.x, p3.x), comp(p0.y, p1.y, p2.y, p3.y), comp(p0.z, p1.z, p2.z, p3.z)});
                 }
             }
         }
@@ -272,15 +273,34 @@ private:
 };
 
 // Transform accessors. The tween checks the object is alive before every call.
-std::function<Vector3()> GetPosition(Transform* t) { return [t] { return t->position(); }; }
-std::function<void(Vector3)> SetPosition(Transform* t) { return [t](Vector3 v) { t->SetPosition(v); }; }
-std::function<Vector3()> GetLocal(Transform* t) { return [t] { return t->localPosition(); }; }
-std::function<void(Vector3)> SetLocal(Transform* t) { return [t](Vector3 v) { t->SetLocalPosition(v); }; }
-std::function<Vector3()> GetScale(Transform* t) { return [t] { return t->localScale(); }; }
-std::function<void(Vector3)> SetScale(Transform* t) { return [t](Vector3 v) { t->SetLocalScale(v); }; }
+std::function<Vector3()> GetPosition(Transform* t)
+{
+    return [t] { return t->position(); };
+}
+std::function<void(Vector3)> SetPosition(Transform* t)
+{
+    return [t](Vector3 v) { t->SetPosition(v); };
+}
+std::function<Vector3()> GetLocal(Transform* t)
+{
+    return [t] { return t->localPosition(); };
+}
+std::function<void(Vector3)> SetLocal(Transform* t)
+{
+    return [t](Vector3 v) { t->SetLocalPosition(v); };
+}
+std::function<Vector3()> GetScale(Transform* t)
+{
+    return [t] { return t->localScale(); };
+}
+std::function<void(Vector3)> SetScale(Transform* t)
+{
+    return [t](Vector3 v) { t->SetLocalScale(v); };
+}
 
 /// One component of a vector property.
-Tween Axis(Transform& t, std::function<Vector3()> get, std::function<void(Vector3)> set, int axis, float end, float duration)
+Tween Axis(Transform& t, std::function<Vector3()> get, std::function<void(Vector3)> set, int axis, float end,
+           float duration)
 {
     auto read = [get, axis] {
         Vector3 v = get();
@@ -297,11 +317,26 @@ Tween Axis(Transform& t, std::function<Vector3()> get, std::function<void(Vector
 
 namespace Tweens
 {
-Tween To(std::function<float()> g, std::function<void(float)> s, float end, float d) { return MakeValue<float>(std::move(g), std::move(s), end, d); }
-Tween To(std::function<double()> g, std::function<void(double)> s, double end, float d) { return MakeValue<double>(std::move(g), std::move(s), end, d); }
-Tween To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 end, float d) { return MakeValue<Vector2>(std::move(g), std::move(s), end, d); }
-Tween To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 end, float d) { return MakeValue<Vector3>(std::move(g), std::move(s), end, d); }
-Tween To(std::function<Color()> g, std::function<void(Color)> s, Color end, float d) { return MakeValue<Color>(std::move(g), std::move(s), end, d); }
+Tween To(std::function<float()> g, std::function<void(float)> s, float end, float d)
+{
+    return MakeValue<float>(std::move(g), std::move(s), end, d);
+}
+Tween To(std::function<double()> g, std::function<void(double)> s, double end, float d)
+{
+    return MakeValue<double>(std::move(g), std::move(s), end, d);
+}
+Tween To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 end, float d)
+{
+    return MakeValue<Vector2>(std::move(g), std::move(s), end, d);
+}
+Tween To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 end, float d)
+{
+    return MakeValue<Vector3>(std::move(g), std::move(s), end, d);
+}
+Tween To(std::function<Color()> g, std::function<void(Color)> s, Color end, float d)
+{
+    return MakeValue<Color>(std::move(g), std::move(s), end, d);
+}
 
 Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration)
 {
@@ -319,15 +354,24 @@ Tween Value(float start, float end, float duration, std::function<void(float)> s
     return MakeValue<float>([start] { return start; }, std::move(setter), end, duration);
 }
 
-Tween Move(Transform& t, Vector3 end, float d) { return MakeValue<Vector3>(GetPosition(&t), SetPosition(&t), end, d, TweenTarget::Of(t)); }
+Tween Move(Transform& t, Vector3 end, float d)
+{
+    return MakeValue<Vector3>(GetPosition(&t), SetPosition(&t), end, d, TweenTarget::Of(t));
+}
 Tween MoveX(Transform& t, float end, float d) { return Axis(t, GetPosition(&t), SetPosition(&t), 0, end, d); }
 Tween MoveY(Transform& t, float end, float d) { return Axis(t, GetPosition(&t), SetPosition(&t), 1, end, d); }
 Tween MoveZ(Transform& t, float end, float d) { return Axis(t, GetPosition(&t), SetPosition(&t), 2, end, d); }
-Tween LocalMove(Transform& t, Vector3 end, float d) { return MakeValue<Vector3>(GetLocal(&t), SetLocal(&t), end, d, TweenTarget::Of(t)); }
+Tween LocalMove(Transform& t, Vector3 end, float d)
+{
+    return MakeValue<Vector3>(GetLocal(&t), SetLocal(&t), end, d, TweenTarget::Of(t));
+}
 Tween LocalMoveX(Transform& t, float end, float d) { return Axis(t, GetLocal(&t), SetLocal(&t), 0, end, d); }
 Tween LocalMoveY(Transform& t, float end, float d) { return Axis(t, GetLocal(&t), SetLocal(&t), 1, end, d); }
 Tween LocalMoveZ(Transform& t, float end, float d) { return Axis(t, GetLocal(&t), SetLocal(&t), 2, end, d); }
-Tween Scale(Transform& t, Vector3 end, float d) { return MakeValue<Vector3>(GetScale(&t), SetScale(&t), end, d, TweenTarget::Of(t)); }
+Tween Scale(Transform& t, Vector3 end, float d)
+{
+    return MakeValue<Vector3>(GetScale(&t), SetScale(&t), end, d, TweenTarget::Of(t));
+}
 Tween Scale(Transform& t, float end, float d) { return Scale(t, Vector3{end, end, end}, d); }
 Tween ScaleX(Transform& t, float end, float d) { return Axis(t, GetScale(&t), SetScale(&t), 0, end, d); }
 Tween ScaleY(Transform& t, float end, float d) { return Axis(t, GetScale(&t), SetScale(&t), 1, end, d); }
@@ -349,14 +393,20 @@ Tween LocalRotate(Transform& t, float endZ, float d, RotateMode mode)
 
 Tween PunchPosition(Transform& t, Vector3 punch, float d, int vibrato, float elasticity)
 {
-    auto shape = [=](float raw, float eased) { (void)raw; return Punch(punch, vibrato, elasticity, eased); };
+    auto shape = [=](float raw, float eased) {
+        (void)raw;
+        return Punch(punch, vibrato, elasticity, eased);
+    };
     return Create(std::make_unique<OffsetPlugin>(GetLocal(&t), SetLocal(&t), nullptr, shape, Length(punch)), d,
                   TweenTarget::Of(t));
 }
 
 Tween PunchScale(Transform& t, Vector3 punch, float d, int vibrato, float elasticity)
 {
-    auto shape = [=](float raw, float eased) { (void)raw; return Punch(punch, vibrato, elasticity, eased); };
+    auto shape = [=](float raw, float eased) {
+        (void)raw;
+        return Punch(punch, vibrato, elasticity, eased);
+    };
     return Create(std::make_unique<OffsetPlugin>(GetScale(&t), SetScale(&t), nullptr, shape, Length(punch)), d,
                   TweenTarget::Of(t));
 }
@@ -366,7 +416,10 @@ Tween PunchRotation(Transform& t, float punchZ, float d, int vibrato, float elas
     Transform* p = &t;
     auto get = [p] { return Vector3{p->localRotationZ(), 0.0f, 0.0f}; };
     auto set = [p](Vector3 v) { p->SetLocalRotationZ(v.x); };
-    auto shape = [=](float raw, float eased) { (void)raw; return Punch({punchZ, 0.0f, 0.0f}, vibrato, elasticity, eased); };
+    auto shape = [=](float raw, float eased) {
+        (void)raw;
+        return Punch({punchZ, 0.0f, 0.0f}, vibrato, elasticity, eased);
+    };
     return Create(std::make_unique<OffsetPlugin>(get, set, nullptr, shape, std::fabs(punchZ)), d, TweenTarget::Of(t));
 }
 
@@ -377,7 +430,10 @@ Tween Shake(Transform& t, std::function<Vector3()> get, std::function<void(Vecto
 {
     auto points = std::make_shared<ShakePoints>();
     auto prepare = [=](Core& core) { points->Build(core.duration, strength, vibrato, randomness, fadeOut); };
-    auto shape = [points](float raw, float eased) { (void)raw; return points->At(eased); };
+    auto shape = [points](float raw, float eased) {
+        (void)raw;
+        return points->At(eased);
+    };
     return Create(std::make_unique<OffsetPlugin>(std::move(get), std::move(set), prepare, shape, Length(strength)), d,
                   TweenTarget::Of(t));
 }
@@ -404,7 +460,8 @@ Tween ShakeRotation(Transform& t, float d, float strengthZ, int vibrato, float r
 
 Tween Jump(Transform& t, Vector3 end, float power, int jumps, float d)
 {
-    return Create(std::make_unique<JumpPlugin>(GetPosition(&t), SetPosition(&t), end, power, jumps), d, TweenTarget::Of(t));
+    return Create(std::make_unique<JumpPlugin>(GetPosition(&t), SetPosition(&t), end, power, jumps), d,
+                  TweenTarget::Of(t));
 }
 
 Tween LocalJump(Transform& t, Vector3 end, float power, int jumps, float d)

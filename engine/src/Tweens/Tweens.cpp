@@ -128,7 +128,8 @@ void Span(Core& seq, float from, float to, bool callbacks)
         SequenceItem item = seq.items[i]; // copy: a callback may append to the sequence
         if (item.child == 0)
         {
-            if (callbacks && item.callback && (forward ? (from < item.start && item.start <= to) : (to < item.start && item.start <= from)))
+            if (callbacks && item.callback &&
+                (forward ? (from < item.start && item.start <= to) : (to < item.start && item.start <= from)))
                 Fire(item.callback, "Sequence callback");
             continue;
         }
@@ -450,11 +451,11 @@ int Tween::Loops() const
     return c ? c->loops : 0;
 }
 
-#define NH_TWEEN_SET(body)                                                                                        \
-    if (Core* c = Resolve(*this))                                                                                 \
-    {                                                                                                             \
-        body;                                                                                                     \
-    }                                                                                                             \
+#define NH_TWEEN_SET(body)                                                                                             \
+    if (Core* c = Resolve(*this))                                                                                      \
+    {                                                                                                                  \
+        body;                                                                                                          \
+    }                                                                                                                  \
     return *this
 
 Tween& Tween::SetEase(Ease ease, EaseParams params)
@@ -465,11 +466,10 @@ Tween& Tween::SetEase(std::function<float(float)> curve) { NH_TWEEN_SET(c->curve
 Tween& Tween::SetDelay(float seconds) { NH_TWEEN_SET(c->delay = std::max(0.0f, seconds)); }
 Tween& Tween::SetLoops(int loops, LoopType type)
 {
-    NH_TWEEN_SET(c->loops = loops < 0 ? -1 : std::max(1, loops); c->loopType = type;
-                 if (c->nested && c->loops < 0) {
-                     Log::Error("[Tweens] endless loops are not allowed inside a sequence; running once");
-                     c->loops = 1;
-                 });
+    NH_TWEEN_SET(c->loops = loops < 0 ? -1 : std::max(1, loops); c->loopType = type; if (c->nested && c->loops < 0) {
+        Log::Error("[Tweens] endless loops are not allowed inside a sequence; running once");
+        c->loops = 1;
+    });
 }
 Tween& Tween::SetRelative(bool relative) { NH_TWEEN_SET(c->relative = relative); }
 Tween& Tween::SetSpeedBased(bool speedBased) { NH_TWEEN_SET(if (!c->isSequence) c->speedBased = speedBased); }

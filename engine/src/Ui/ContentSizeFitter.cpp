@@ -12,7 +12,8 @@ void ContentSizeFitter::Fit(int axis)
     auto* rt = GetComponent<RectTransform>();
     if (!rt)
         return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
+    float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
     Rect r = rt->rect();
     if ((axis == 0 ? r.width : r.height) != size)
         rt->SetSizeWithCurrentAnchors(axis, size);

@@ -17,7 +17,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal()
     if (_def.constraint == GridConstraint::FixedColumnCount)
         minColumns = preferredColumns = n;
     else if (_def.constraint == GridConstraint::FixedRowCount)
-        minColumns = preferredColumns = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(n) - 0.001f));
+        minColumns = preferredColumns =
+            static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(n) - 0.001f));
     else
     {
         minColumns = 1;
@@ -25,7 +26,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal()
     }
     float step = _def.cellSize.x + _def.spacing.x;
     SetLayoutInputForAxis(_padding.horizontal() + step * static_cast<float>(minColumns) - _def.spacing.x,
-                          _padding.horizontal() + step * static_cast<float>(preferredColumns) - _def.spacing.x, -1.0f, 0);
+                          _padding.horizontal() + step * static_cast<float>(preferredColumns) - _def.spacing.x, -1.0f,
+                          0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical()
@@ -40,11 +42,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
     else
     {
         float width = ownRect().rect().width;
-        int cellCountX = std::max(1, static_cast<int>(std::floor((width - _padding.horizontal() + _def.spacing.x + 0.001f) /
-                                                                  (_def.cellSize.x + _def.spacing.x))));
+        int cellCountX =
+            std::max(1, static_cast<int>(std::floor((width - _padding.horizontal() + _def.spacing.x + 0.001f) /
+                                                    (_def.cellSize.x + _def.spacing.x))));
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cellCountX)));
     }
-    float minSpace = _padding.vertical() + (_def.cellSize.y + _def.spacing.y) * static_cast<float>(minRows) - _def.spacing.y;
+    float minSpace =
+        _padding.vertical() + (_def.cellSize.y + _def.spacing.y) * static_cast<float>(minRows) - _def.spacing.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1.0f, 1);
 }
 
@@ -127,8 +131,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
         if (cornerY == 1)
             py = actualY - 1 - py;
         RectTransform& child = *_rectChildren[static_cast<size_t>(i)];
-        SetChildAlongAxis(child, 0, start.x + (_def.cellSize.x + _def.spacing.x) * static_cast<float>(px), _def.cellSize.x, 1.0f);
-        SetChildAlongAxis(child, 1, start.y + (_def.cellSize.y + _def.spacing.y) * static_cast<float>(py), _def.cellSize.y, 1.0f);
+        SetChildAlongAxis(child, 0, start.x + (_def.cellSize.x + _def.spacing.x) * static_cast<float>(px),
+                          _def.cellSize.x, 1.0f);
+        SetChildAlongAxis(child, 1, start.y + (_def.cellSize.y + _def.spacing.y) * static_cast<float>(py),
+                          _def.cellSize.y, 1.0f);
     }
 }
 } // namespace Engine::Ui

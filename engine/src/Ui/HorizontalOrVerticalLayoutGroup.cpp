@@ -113,7 +113,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (surplus > 0.0f)
     {
         if (_totalFlexible[axis] == 0.0f)
-            pos = GetStartOffset(axis, _totalPreferred[axis] - (axis == 0 ? _padding.horizontal() : _padding.vertical()));
+            pos =
+                GetStartOffset(axis, _totalPreferred[axis] - (axis == 0 ? _padding.horizontal() : _padding.vertical()));
         else if (_totalFlexible[axis] > 0.0f)
             itemFlexibleMultiplier = surplus / _totalFlexible[axis];
     }

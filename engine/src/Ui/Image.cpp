@@ -9,8 +9,9 @@
 namespace Engine::Ui
 {
 Image::Image(const ImageDef& def)
-    : Graphic(def.color, def.raycastTarget), _sprite(def.sprite), _type(def.type), _preserveAspect(def.preserveAspect),
-      _fill{def.fillMethod, std::clamp(def.fillAmount, 0.0f, 1.0f), def.fillOrigin, def.fillClockwise},
+    : Graphic(def.color, def.raycastTarget), _sprite(def.sprite), _type(def.type),
+      _preserveAspect(def.preserveAspect), _fill{def.fillMethod, std::clamp(def.fillAmount, 0.0f, 1.0f), def.fillOrigin,
+                                                 def.fillClockwise},
       _alphaThreshold(def.alphaHitTestMinimumThreshold)
 {
 }
@@ -90,7 +91,8 @@ bool ShapeCovers(const SpriteShape& shape, Vector2 p, Vector2 spriteSize)
     {
     case K::Rect:
         return std::fabs(d.x) <= shape.size.x * 0.5f && std::fabs(d.y) <= shape.size.y * 0.5f;
-    case K::RoundedRect: {
+    case K::RoundedRect:
+    {
         Vector2 half = shape.size * 0.5f;
         if (std::fabs(d.x) > half.x || std::fabs(d.y) > half.y)
             return false;
@@ -100,17 +102,20 @@ bool ShapeCovers(const SpriteShape& shape, Vector2 p, Vector2 spriteSize)
     }
     case K::Circle:
         return d.SqrMagnitude() <= shape.radius * shape.radius;
-    case K::Ellipse: {
+    case K::Ellipse:
+    {
         float ax = shape.size.x * 0.5f, ay = shape.size.y * 0.5f;
         if (ax <= 0.0f || ay <= 0.0f)
             return false;
         return (d.x * d.x) / (ax * ax) + (d.y * d.y) / (ay * ay) <= 1.0f;
     }
-    case K::Ring: {
+    case K::Ring:
+    {
         float m = d.SqrMagnitude();
         return m <= shape.radius * shape.radius && m >= shape.innerRadius * shape.innerRadius;
     }
-    case K::Star: {
+    case K::Star:
+    {
         int n = std::max(2, shape.points);
         std::vector<Vector2> poly;
         for (int i = 0; i < 2 * n; ++i)

@@ -85,8 +85,7 @@ bool InputField::Accepts(const std::string& current, char32_t ch) const
     case ContentType::IntegerNumber:
         return IsDigit(ch) || (ch == '-' && current.empty());
     case ContentType::DecimalNumber:
-        return IsDigit(ch) || (ch == '-' && current.empty()) ||
-               (ch == '.' && current.find('.') == std::string::npos);
+        return IsDigit(ch) || (ch == '-' && current.empty()) || (ch == '.' && current.find('.') == std::string::npos);
     case ContentType::Pin:
         return IsDigit(ch);
     case ContentType::Alphanumeric:

@@ -38,20 +38,26 @@ template <class Getter> float Property(const RectTransform& rect, Getter get, fl
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis)
 {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
-                     : Property(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis)
 {
-    float pref = axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
-                           : Property(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
+    float pref = axis == 0 ? Property(
+                                 rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
+                           : Property(
+                                 rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis)
 {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
-                     : Property(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
 }
 } // namespace Engine::Ui

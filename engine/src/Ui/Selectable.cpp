@@ -102,7 +102,9 @@ void Selectable::UpdateState()
         if (Graphic* g = _target.Get())
         {
             const ColorBlock& c = _def.colors;
-            Color tint = state == State::Disabled ? c.disabledColor : state == State::Pressed ? c.pressedColor : c.normalColor;
+            Color tint = state == State::Disabled  ? c.disabledColor
+                         : state == State::Pressed ? c.pressedColor
+                                                   : c.normalColor;
             tint = {tint.r * c.colorMultiplier, tint.g * c.colorMultiplier, tint.b * c.colorMultiplier,
                     tint.a * c.colorMultiplier};
             g->SetTransitionTint(tint);

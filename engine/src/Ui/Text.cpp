@@ -63,10 +63,7 @@ float Text::resolvedFontSize() const
     return static_cast<float>(a);
 }
 
-float Text::preferredWidth() const
-{
-    return MeasureText(_text, StyleAt(_autoSize ? resolvedFontSize() : _fontSize)).x;
-}
+float Text::preferredWidth() const { return MeasureText(_text, StyleAt(_autoSize ? resolvedFontSize() : _fontSize)).x; }
 
 float Text::preferredHeight() const
 {

@@ -183,9 +183,9 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screen)
     for (Physics2DRaycaster* caster : EventRegistry::Physics2DRaycasters())
     {
         Camera* cam = caster->eventCamera();
-        Vector3 world = cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f})
-                            : Camera::DefaultScreenToWorld({screen.x, screen.y, 0.0f}, Ui::Screen::width(),
-                                                           Ui::Screen::height());
+        Vector3 world =
+            cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f})
+                : Camera::DefaultScreenToWorld({screen.x, screen.y, 0.0f}, Ui::Screen::width(), Ui::Screen::height());
         uint32_t mask = caster->eventMask() & Physics2D::DefaultRaycastLayers;
         for (Collider2D* col : Physics2D::OverlapPointAll({world.x, world.y}, mask))
         {
@@ -299,9 +299,8 @@ void UiSystem::Press(PointerEventData& data)
     data.rawPointerPress = over;
     data.pointerDrag = GetEventHandler<IDragHandler>(over);
     if (GameObject* drag = data.pointerDrag.Get())
-        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
-            h.OnInitializePotentialDrag(data);
-        });
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
     _stale = true;
 }
 
@@ -314,7 +313,8 @@ void UiSystem::Drag(PointerEventData& data)
     float threshold = es ? static_cast<float>(es->pixelDragThreshold()) : 10.0f;
     if (!data.dragging)
     {
-        bool past = !data.useDragThreshold || (data.position - data.pressPosition).SqrMagnitude() >= threshold * threshold;
+        bool past =
+            !data.useDragThreshold || (data.position - data.pressPosition).SqrMagnitude() >= threshold * threshold;
         if (!past)
             return;
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
@@ -385,7 +385,8 @@ void UiSystem::Route(const std::vector<Touch>& touches, Vector2 wheel, Vector2 m
     // Presses whose touch vanished from the table end as canceled.
     for (auto it = _pointers.begin(); it != _pointers.end();)
     {
-        bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == it->first; });
+        bool present =
+            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == it->first; });
         if (!present)
         {
             PointerEventData data = it->second;
@@ -420,7 +421,8 @@ void UiSystem::Route(const std::vector<Touch>& touches, Vector2 wheel, Vector2 m
         case TouchPhase::Stationary:
             break;
         case TouchPhase::Ended:
-        case TouchPhase::Canceled: {
+        case TouchPhase::Canceled:
+        {
             data.pointerCurrentRaycast = Topmost(touch.position);
             PointerEventData copy = data;
             _pointers.erase(touch.fingerId);

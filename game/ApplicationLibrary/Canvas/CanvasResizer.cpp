@@ -19,8 +19,9 @@ void CanvasResizer::SetupCanvas()
         Engine::Log::Error("[CanvasResizer] '" + gameObject().name() + "' has no CanvasScaler");
         return;
     }
-    const float ratio = (static_cast<float>(Engine::Ui::Screen::height()) /
-                         static_cast<float>(Engine::Ui::Screen::width())) / BaseScreenRatio;
+    const float ratio =
+        (static_cast<float>(Engine::Ui::Screen::height()) / static_cast<float>(Engine::Ui::Screen::width())) /
+        BaseScreenRatio;
     scaler->SetReferenceResolution({BaseCanvasWidth, std::max(1.0f, ratio) * BaseCanvasHeight});
     // A zero-length scale tween completes inside the call, so the scale is simply set.
     transform().SetLocalScale({0.01f, 0.01f, 0.01f});

@@ -18,7 +18,8 @@ public:
     CollectionUtils() = delete;
 
     /// The value under key, or the mapped type's default when the key is absent.
-    template <class Map> static typename Map::mapped_type GetOrDefault(const Map& dict, const typename Map::key_type& key)
+    template <class Map>
+    static typename Map::mapped_type GetOrDefault(const Map& dict, const typename Map::key_type& key)
     {
         auto it = dict.find(key);
         return it != dict.end() ? it->second : typename Map::mapped_type{};
@@ -27,14 +28,15 @@ public:
     /// The element at the engine's integer random in [max(minIndex, 0), maxIndex), or up to the end of the
     /// collection when maxIndex < 0. An empty range draws its lower bound; an index outside the collection
     /// throws Engine::ArgumentOutOfRangeError.
-    template <class List> static const typename List::value_type& Random(const List& collection, int minIndex, int maxIndex)
+    template <class List>
+    static const typename List::value_type& Random(const List& collection, int minIndex, int maxIndex)
     {
         const int count = static_cast<int>(collection.size());
         const int lower = std::max(minIndex, 0);
         const int index = Engine::Random::Range(lower, maxIndex < 0 ? count : maxIndex);
         if (index < 0 || index >= count)
-            throw Engine::ArgumentOutOfRangeError("index " + std::to_string(index) +
-                                                  ": Valid range: from 0 to " + std::to_string(count - 1));
+            throw Engine::ArgumentOutOfRangeError("index " + std::to_string(index) + ": Valid range: from 0 to " +
+                                                  std::to_string(count - 1));
         return collection[static_cast<size_t>(index)];
     }
 

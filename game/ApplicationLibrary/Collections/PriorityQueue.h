@@ -11,8 +11,11 @@
 namespace CodeBase::ApplicationLibrary::Collections
 {
 template <class T>
-concept SelfComparable = requires(const T& a, const T& b) {
-    { a.CompareTo(b) } -> std::convertible_to<int>;
+concept SelfComparable = requires(const T& a, const T& b)
+{
+    {
+        a.CompareTo(b)
+        } -> std::convertible_to<int>;
 };
 
 template <SelfComparable T> class PriorityQueue

@@ -17,9 +17,12 @@ const char* StoredVolumeKey(MasterMixerGroup group)
 {
     switch (group)
     {
-    case MasterMixerGroup::MUSIC: return AudioMixerController::MusicVolumeKey;
-    case MasterMixerGroup::SFX: return AudioMixerController::SfxVolumeKey;
-    default: return nullptr;
+    case MasterMixerGroup::MUSIC:
+        return AudioMixerController::MusicVolumeKey;
+    case MasterMixerGroup::SFX:
+        return AudioMixerController::SfxVolumeKey;
+    default:
+        return nullptr;
     }
 }
 } // namespace
@@ -56,8 +59,8 @@ void AudioMixerController::Setup(MessengerKeys eventKey, std::function<void()> o
     for (MasterMixerGroup group : {MasterMixerGroup::MUSIC, MasterMixerGroup::SFX})
     {
         const char* key = StoredVolumeKey(group);
-        const float decibels = Engine::Preferences::HasKey(key) ? ValueToVolume(Engine::Preferences::GetFloat(key))
-                                                                : 0.0f;
+        const float decibels =
+            Engine::Preferences::HasKey(key) ? ValueToVolume(Engine::Preferences::GetFloat(key)) : 0.0f;
         SetMixerGroupVolumeDB(group, decibels);
     }
     IAbstractService::Setup(eventKey, std::move(onComponentInitialized));
@@ -96,10 +99,7 @@ float AudioMixerController::CutoffToDecibels(float hertz) { return 20.0f * std::
 
 void AudioMixerController::SetSlowLowpassCutoffFreq() { TweenParameter("lowpass", CutoffToDecibels(300.0f), 3.0f); }
 
-void AudioMixerController::UnetSlowLowpassCutoffFreq()
-{
-    TweenParameter("lowpass", CutoffToDecibels(22000.0f), 7.0f);
-}
+void AudioMixerController::UnetSlowLowpassCutoffFreq() { TweenParameter("lowpass", CutoffToDecibels(22000.0f), 7.0f); }
 
 void AudioMixerController::MasterAudioMixerDoKill() { Engine::Tweens::Kill(static_cast<const void*>(&mixer())); }
 
@@ -107,9 +107,12 @@ Engine::MixerGroup AudioMixerController::GetMixerGroup(MasterMixerGroup group) c
 {
     switch (group)
     {
-    case MasterMixerGroup::MUSIC: return _masterMusicGroup;
-    case MasterMixerGroup::SFX: return _masterSFXGroup;
-    default: return _masterGroup;
+    case MasterMixerGroup::MUSIC:
+        return _masterMusicGroup;
+    case MasterMixerGroup::SFX:
+        return _masterSFXGroup;
+    default:
+        return _masterGroup;
     }
 }
 } // namespace CodeBase::ApplicationLibrary::Common

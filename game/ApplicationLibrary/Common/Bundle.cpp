@@ -16,7 +16,7 @@ void Bundle::Clear()
 
 void Bundle::ThrowInvalidCast(BundleKeys key, const std::type_info& stored, const std::type_info& requested)
 {
-    throw Engine::InvalidCastError("Bundle value under " + Engine::EnumName(key) + " is stored as " +
-                                   stored.name() + " and cannot be read as " + requested.name());
+    throw Engine::InvalidCastError("Bundle value under " + Engine::EnumName(key) + " is stored as " + stored.name() +
+                                   " and cannot be read as " + requested.name());
 }
 } // namespace CodeBase::ApplicationLibrary::Common

@@ -42,8 +42,9 @@ void DataHelper::OnCreate()
         if (!error.IsDamage() || path == ":memory:")
         {
             Engine::Log::Error("[DataHelper] The progress database " + path.string() + " could not be opened (" +
-                               error.what() + "). It was left as it is; progress of this session is kept in memory "
-                                              "only and will not be saved.");
+                               error.what() +
+                               "). It was left as it is; progress of this session is kept in memory "
+                               "only and will not be saved.");
             _openProblem = "Saved progress could not be opened; this session will not be saved.";
         }
         else
@@ -266,7 +267,10 @@ Engine::DateTime DataHelper::GetDateTime(std::string_view key) const
     return Engine::DateTime::ParseInvariant(text);
 }
 
-void DataHelper::SetDateTime(std::string_view key, Engine::DateTime value) { SetString(key, value.ToInvariantString()); }
+void DataHelper::SetDateTime(std::string_view key, Engine::DateTime value)
+{
+    SetString(key, value.ToInvariantString());
+}
 
 // ---- Whole store
 

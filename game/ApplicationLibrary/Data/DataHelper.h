@@ -49,7 +49,8 @@ template <Record T> class RecordTable
 {
 public:
     using Key = typename T::KeyType;
-    static_assert(std::is_integral_v<Key> || std::is_same_v<Key, std::string>, "a record is keyed by an integer or a text");
+    static_assert(std::is_integral_v<Key> || std::is_same_v<Key, std::string>,
+                  "a record is keyed by an integer or a text");
     /// Integer keys stay ordered, for the next-key rule; text keys hash.
     using Map = std::conditional_t<std::is_integral_v<Key>, std::map<Key, std::shared_ptr<T>>, RecordIndex<T>>;
     /// What a lookup takes: the integer, or any text.
@@ -130,9 +131,14 @@ using DataSnapshot = std::unordered_map<RecordType, RecordArray>;
 
 /// A stored value with a hash column.
 template <class T>
-concept HashedRecord = Record<T> && requires(const T& record) {
-    { record.GetStringForHash() } -> std::same_as<std::string>;
-    { record.Hash() } -> std::convertible_to<std::string>;
+concept HashedRecord = Record<T> && requires(const T& record)
+{
+    {
+        record.GetStringForHash()
+        } -> std::same_as<std::string>;
+    {
+        record.Hash()
+        } -> std::convertible_to<std::string>;
 };
 
 /// A stored record whose hash does not match its content.

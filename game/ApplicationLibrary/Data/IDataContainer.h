@@ -37,8 +37,7 @@ public:
     /// A delete of the rows whose key is greater (or, with `greater` false, less) than the record's.
     template <Record T> void DeleteAll(const T& record, bool greater) { DeleteAll(record, greater, {}); }
     /// As above, with one more equality condition per pair, in order, joined by AND.
-    template <Record T>
-    void DeleteAll(const T& record, bool greater, std::span<const ColumnCondition> additionalParams)
+    template <Record T> void DeleteAll(const T& record, bool greater, std::span<const ColumnCondition> additionalParams)
     {
         const Engine::SqlTable& table = T::Table();
         std::string sql = "DELETE FROM " + Engine::SqliteDatabase::QuoteIdentifier(table.Name) + " WHERE " +

@@ -13,7 +13,10 @@ constexpr std::array<Engine::SqlColumn, 2> Columns{{
 const Engine::SqlTable TableDescription{"PrefLong", Columns};
 } // namespace
 
-std::vector<Engine::SqlValue> PrefLong::ToParams() const { return {Engine::SqlValue{_prefName}, Engine::SqlValue{_value}}; }
+std::vector<Engine::SqlValue> PrefLong::ToParams() const
+{
+    return {Engine::SqlValue{_prefName}, Engine::SqlValue{_value}};
+}
 
 const Engine::SqlTable& PrefLong::Table() { return TableDescription; }
 

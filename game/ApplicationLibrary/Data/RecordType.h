@@ -13,12 +13,21 @@ namespace CodeBase::ApplicationLibrary::Data
 /// A persisted record: a fixed description of its table (name, columns in property order, one primary key), its
 /// column values in that order, a constructor from a row read by column name, and its key.
 template <class T>
-concept Record = std::copy_constructible<T> && requires(const T& record, T& mutableRecord, const Engine::SqlRow& row) {
+concept Record = std::copy_constructible<T> && requires(const T& record, T& mutableRecord, const Engine::SqlRow& row)
+{
     typename T::KeyType;
-    { T::Table() } -> std::same_as<const Engine::SqlTable&>;
-    { record.ToParams() } -> std::same_as<std::vector<Engine::SqlValue>>;
-    { T::FromRow(row) } -> std::same_as<T>;
-    { record.Key() } -> std::convertible_to<typename T::KeyType>;
+    {
+        T::Table()
+        } -> std::same_as<const Engine::SqlTable&>;
+    {
+        record.ToParams()
+        } -> std::same_as<std::vector<Engine::SqlValue>>;
+    {
+        T::FromRow(row)
+        } -> std::same_as<T>;
+    {
+        record.Key()
+        } -> std::convertible_to<typename T::KeyType>;
     mutableRecord.SetKey(std::declval<typename T::KeyType>());
 };
 

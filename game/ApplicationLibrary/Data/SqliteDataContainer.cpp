@@ -336,9 +336,8 @@ void SqliteDataContainer::AddColumnIfNeed(RecordType tableType, std::string_view
 
         std::lock_guard execution(_pauseLockObject);
         bool present = false;
-        _sqlManager->Query("PRAGMA table_info(" + table + ")", {}, [&](const Engine::SqlRow& row) {
-            present = present || row.Text(1) == columnName;
-        });
+        _sqlManager->Query("PRAGMA table_info(" + table + ")", {},
+                           [&](const Engine::SqlRow& row) { present = present || row.Text(1) == columnName; });
         if (!present)
             _sqlManager->Execute("ALTER TABLE " + table + " ADD COLUMN " + column + " " + std::string(columnType) +
                                  " DEFAULT " + literal);

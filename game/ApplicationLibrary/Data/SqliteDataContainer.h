@@ -108,9 +108,9 @@ private:
     const std::chrono::milliseconds _period;
     std::shared_ptr<Engine::SqliteDatabase> _sqlManager;
 
-    mutable std::mutex _lockObject;  // the queue lock
-    std::mutex _pauseLockObject;     // the execution lock
-    std::condition_variable _wake;   // with the queue lock
+    mutable std::mutex _lockObject; // the queue lock
+    std::mutex _pauseLockObject;    // the execution lock
+    std::condition_variable _wake;  // with the queue lock
     std::deque<Command> _commandsQueue;
     std::atomic<size_t> _queuedSize{0}; // the queue's size, for the lock-free empty test
     uint64_t _lastSequence = 0;

@@ -5,9 +5,7 @@
 #include "ApplicationLibrary/Dialogs/Dialog.h"
 #include "Engine/GameObject.h"
 
-DialogController::DialogController(Engine::GameObject* containerTransform) : _containerTransform(containerTransform)
-{
-}
+DialogController::DialogController(Engine::GameObject* containerTransform) : _containerTransform(containerTransform) {}
 
 void DialogController::ShowDialog(Engine::TemplateRef handle, Dialog& dialog, bool ignoreAnimation,
                                   const std::string& className, Engine::GameObject* callingObject)

@@ -46,7 +46,8 @@ Engine::GameObject* DialogsContainer::Copy(const Engine::Template& prefab, const
     return &Engine::Instantiate(prefab, parent, false);
 }
 
-template <class T> T* DialogsContainer::Open(const Engine::Template& prefab, const char* field, Engine::GameObject* parent)
+template <class T>
+T* DialogsContainer::Open(const Engine::Template& prefab, const char* field, Engine::GameObject* parent)
 {
     Engine::GameObject* copy = Copy(prefab, field, parent);
     if (!copy)
@@ -98,7 +99,10 @@ MessageDialog* DialogsContainer::ShowMessageDialog(const std::string& header, co
     return &dialog->SetHeader(header).SetMessage(message);
 }
 
-DialogBuildLevel* DialogsContainer::ShowBuildingDialog() { return Open<DialogBuildLevel>(_buildinDialog, "_buildinDialog"); }
+DialogBuildLevel* DialogsContainer::ShowBuildingDialog()
+{
+    return Open<DialogBuildLevel>(_buildinDialog, "_buildinDialog");
+}
 
 SkillUpgradeDialog* DialogsContainer::ShowSkillUpgradeDialog(SKILLS skills)
 {

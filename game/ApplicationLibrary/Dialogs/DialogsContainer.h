@@ -94,17 +94,16 @@ public:
                                               Engine::GameObject* parent);
     Dialogs::DialogBuildLevel* ShowBuildingDialog();
     Dialogs::SkillUpgradeDialog* ShowSkillUpgradeDialog(SKILLS skills);
-    Dialogs::MapLevelInfoDialog* ShowMapLevelInfoDialog(CityLevelView* levelView,
-                                                        std::function<void(CityLevelView*)> playAction,
-                                                        int64_t rawRecord);
+    Dialogs::MapLevelInfoDialog*
+    ShowMapLevelInfoDialog(CityLevelView* levelView, std::function<void(CityLevelView*)> playAction, int64_t rawRecord);
     /// The tutorial dialogs go under the container that CanvasDialogsController reports.
     Dialog* ShowTutorHumansDialog();
     Dialog* ShowTutorSunriseDialog();
     Dialog* ShowTutorTowersDialog();
     Dialog* ShowTutorShamansDialog();
     void ShowBonusInfoDialog(const std::string& message, Engine::SpriteRef bonusIcon, double bonusValue);
-    void ShowConfirmDialog(std::function<void()> onClickOkButton, const std::string& header,
-                           const std::string& message, const std::string& okButtonText);
+    void ShowConfirmDialog(std::function<void()> onClickOkButton, const std::string& header, const std::string& message,
+                           const std::string& okButtonText);
     void ShowEquipmentList(EQUIPMENT_TYPE equipmentType, EquipmentSlotView* linkedSlot);
     void ShowPremShopDialog();
     void ShowDefeatDialog();

@@ -150,8 +150,8 @@ void AnimationSource::AnimateObject(AnimationType animType, AnimateObjectType ob
     const int64_t count = std::min(maxAmount, amount);
     if (count <= 0)
         return;
-    const Flight flight{startPos,       &target.gameObject(), target.position(), time,      delayBeforeOrdering,
-                        delay,          durationMultiplier,   scaleUp,           scaleDown, radius};
+    const Flight flight{startPos, &target.gameObject(), target.position(), time,      delayBeforeOrdering,
+                        delay,    durationMultiplier,   scaleUp,           scaleDown, radius};
     const std::string sprite = prefabsList.GetSprite(objectName).name;
     for (int64_t i = 0; i < count; ++i)
     {
@@ -178,11 +178,21 @@ void AnimationSource::AnimateObject(AnimationType animType, AnimateObjectType ob
         ++_flyingCount;
         switch (animType)
         {
-        case AnimationType::Circle: RunCircle(*icon, flight); break;
-        case AnimationType::ScalableCircle: RunScalableCircle(*icon, flight); break;
-        case AnimationType::SmallCircle: RunSmallCircle(*icon, flight); break;
-        case AnimationType::CircleOld: RunCircleOld(*icon, flight); break;
-        case AnimationType::FlyToPoint: RunFlyToPoint(*icon, flight, i, count); break;
+        case AnimationType::Circle:
+            RunCircle(*icon, flight);
+            break;
+        case AnimationType::ScalableCircle:
+            RunScalableCircle(*icon, flight);
+            break;
+        case AnimationType::SmallCircle:
+            RunSmallCircle(*icon, flight);
+            break;
+        case AnimationType::CircleOld:
+            RunCircleOld(*icon, flight);
+            break;
+        case AnimationType::FlyToPoint:
+            RunFlyToPoint(*icon, flight, i, count);
+            break;
         default:
             // No pattern: the icon goes straight back.
             ReturnToPool(*icon, false);
@@ -333,13 +343,11 @@ void AnimationSource::RunFlyToPoint(GameObject& icon, const Flight& f, int64_t i
 
     Ref<AnimationSource> self(this);
     Ref<GameObject> iconRef(&icon);
-    Engine::Tweens::Jump(t, f.targetPos, -5.0f, 1, f.time)
-        .SetDelay(lead)
-        .OnComplete([self, iconRef] {
-            if (AnimationSource* source = self.Get())
-                if (GameObject* i = iconRef.Get())
-                    source->ReturnToPool(*i, true);
-        });
+    Engine::Tweens::Jump(t, f.targetPos, -5.0f, 1, f.time).SetDelay(lead).OnComplete([self, iconRef] {
+        if (AnimationSource* source = self.Get())
+            if (GameObject* i = iconRef.Get())
+                source->ReturnToPool(*i, true);
+    });
 
     if (GameObject* target = f.target.Get())
         ReorderLater(std::max(0.0f, f.time - 0.2f), icon, target->transform(), -1);

@@ -158,8 +158,5 @@ Engine::Vector3 MathA::Bezier3(Engine::Vector3 a, Engine::Vector3 b, Engine::Vec
 
 bool MathA::ApproximatelyEquals(float a, float b) { return std::fabs(a - b) < 0.00001f; }
 
-bool MathA::ApproximatelyEquals(double a, double b)
-{
-    return std::fabs(a - b) < static_cast<double>(0.00001f);
-}
+bool MathA::ApproximatelyEquals(double a, double b) { return std::fabs(a - b) < static_cast<double>(0.00001f); }
 } // namespace CodeBase::ApplicationLibrary::Utils

@@ -29,10 +29,11 @@ template <class E, class A> struct EnumAttribute
 };
 
 template <class E, class A>
-concept HasEnumAttributes = std::is_enum_v<E> && requires {
+concept HasEnumAttributes = std::is_enum_v<E> && requires
+{
     {
         NhEnumAttributes(static_cast<E*>(nullptr), static_cast<A*>(nullptr))
-    } -> std::convertible_to<std::span<const EnumAttribute<E, A>>>;
+        } -> std::convertible_to<std::span<const EnumAttribute<E, A>>>;
 };
 
 class ReflectionUtils
@@ -43,7 +44,7 @@ public:
     /// The single attribute of type T declared on the value e; null when it has none. A value that declares
     /// more than one attribute of type T is an error (Engine::InvalidOperationError).
     template <class T, class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static const T* GetAttribute(E e)
     {
         if constexpr (!HasEnumAttributes<E, T>)
@@ -60,8 +61,7 @@ public:
                 if (entry.value != e)
                     continue;
                 if (found)
-                    throw Engine::InvalidOperationError("More than one attribute of the same type on " +
-                                                        ValueName(e));
+                    throw Engine::InvalidOperationError("More than one attribute of the same type on " + ValueName(e));
                 found = &entry.attribute;
             }
             return found;

@@ -62,7 +62,10 @@ std::string TextUtils::FormatShort(int64_t rawNumber)
            NUMBER_LETTERS[static_cast<size_t>(group)];
 }
 
-std::string TextUtils::FormatLong(int64_t value) { return Engine::Format::ToString(value, Engine::Format::CurrentCulture()); }
+std::string TextUtils::FormatLong(int64_t value)
+{
+    return Engine::Format::ToString(value, Engine::Format::CurrentCulture());
+}
 
 std::string TextUtils::FormatDouble(double value)
 {

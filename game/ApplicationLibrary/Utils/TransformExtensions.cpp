@@ -5,8 +5,7 @@
 namespace ApplicationLibrary::Utils
 {
 Engine::Transform* TransformExtensions::GetClosest(const Engine::Transform& transform,
-                                                    std::span<Engine::Transform* const> other,
-                                                    Engine::Vector3 offset)
+                                                   std::span<Engine::Transform* const> other, Engine::Vector3 offset)
 {
     const Engine::Vector3 from = transform.position() + offset;
     Engine::Transform* closest = nullptr;
@@ -26,7 +25,7 @@ Engine::Transform* TransformExtensions::GetClosest(const Engine::Transform& tran
 }
 
 Engine::Transform* TransformExtensions::GetClosest(const Engine::Transform& transform,
-                                                    std::span<Engine::Transform* const> other)
+                                                   std::span<Engine::Transform* const> other)
 {
     return GetClosest(transform, other, Engine::Vector3::zero());
 }

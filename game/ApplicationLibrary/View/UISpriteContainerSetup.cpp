@@ -2,8 +2,7 @@
 
 namespace
 {
-template <class K>
-const Engine::SpriteRef* FindPair(const std::vector<UISpriteContainerSetup::Pair<K>>& list, K key)
+template <class K> const Engine::SpriteRef* FindPair(const std::vector<UISpriteContainerSetup::Pair<K>>& list, K key)
 {
     for (const auto& pair : list)
         if (pair.Key == key)

@@ -18,5 +18,6 @@ void InterstitialSetup::Read(Engine::ConfigReader& reader)
         .Field("AfterUpgradeSkill", AfterUpgradeSkill)
         .Field("AfterHallOpening", AfterHallOpening);
     if (secondsAfterLastWatchedReward < 0 || secondsCooldownAfterLastIntestitial < 0)
-        reader.Fail("secondsAfterLastWatchedReward, secondsCooldownAfterLastIntestitial: expected seconds of 0 or more");
+        reader.Fail(
+            "secondsAfterLastWatchedReward, secondsCooldownAfterLastIntestitial: expected seconds of 0 or more");
 }

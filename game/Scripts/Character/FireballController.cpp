@@ -28,9 +28,9 @@
 #include "Scripts/Utils/EquipmentUtils.h"
 #include "Scripts/Utils/PerkSources.h"
 
+using Character::AttackSetupOrDefaults;
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
-using Character::AttackSetupOrDefaults;
 using Utils::CitiesUtils;
 
 namespace
@@ -245,12 +245,10 @@ void FireballController::SinusWaveFly(Engine::Vector3 endPosition, float flyDura
 {
     KillFlightTweens();
     const Engine::Ref<FireballController> self(this);
-    Engine::Tweens::Move(transform(), endPosition, flyDuration)
-        .SetEase(Engine::Ease::OutQuad)
-        .OnComplete([self] {
-            if (auto* fireball = self.Get())
-                fireball->OnCollisionWithHouse();
-        });
+    Engine::Tweens::Move(transform(), endPosition, flyDuration).SetEase(Engine::Ease::OutQuad).OnComplete([self] {
+        if (auto* fireball = self.Get())
+            fireball->OnCollisionWithHouse();
+    });
     const float a = Engine::Random::Range(1.0f, 2.0f);
     const float b = Engine::Random::Range(1.0f, 2.0f);
     if (fireballBody)
@@ -290,7 +288,8 @@ void FireballController::HideFireball()
     case FIREBALL_DESTROYING_TYPE::DISAPPEARING_AFTER_DESTYROYING:
         StopAndSpeedUpFireball();
         break;
-    case FIREBALL_DESTROYING_TYPE::NEXT_TARGET_AFTER_DESTROYING: {
+    case FIREBALL_DESTROYING_TYPE::NEXT_TARGET_AFTER_DESTROYING:
+    {
         // Only a fireball whose own house fell looks for another one.
         if (!targetLost)
             break;
@@ -341,8 +340,7 @@ void FireballController::OnCollisionWithHouse()
     Hit(*target);
     if (_state != State::Flying)
         return; // the hit itself ended the fireball (a city change)
-    const double catcherRicochets =
-        Utils::PerkSources::CurrentCatcherPerk(PerkType::increasing_ricochet_fireball, 0.0);
+    const double catcherRicochets = Utils::PerkSources::CurrentCatcherPerk(PerkType::increasing_ricochet_fireball, 0.0);
     const int r = GetAdditionalRicochetCount() + static_cast<int>(catcherRicochets);
     if (r < 1 || _chainAttackModule)
     {
@@ -452,8 +450,7 @@ void FireballController::SetAdditionalEffectOnHouseIfNeed(HouseController& house
     if (!necklace)
         return;
     const double chance = necklace->GetPerkValue(
-        {PerkType::debuff_basic_fire_chance, PerkType::debuff_golden_fire_chance, PerkType::debuff_poison_chance},
-        0.0);
+        {PerkType::debuff_basic_fire_chance, PerkType::debuff_golden_fire_chance, PerkType::debuff_poison_chance}, 0.0);
     if (chance <= 0.0 || static_cast<double>(Engine::Random::Range(0.0f, 100.0f)) > chance)
         return;
     if (auto* scene = SceneController::instance.Get())

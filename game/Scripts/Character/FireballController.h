@@ -115,8 +115,8 @@ public:
     static FireballType GetCurrentFireballType();
 
     /// The fireball template: a sprite, a trail of particles and the swinging body ("FireballSilver").
-    static Engine::Template MakeTemplate(FIREBALL_DESTROYING_TYPE destroyingType =
-                                             FIREBALL_DESTROYING_TYPE::NEXT_TARGET_AFTER_DESTROYING);
+    static Engine::Template
+    MakeTemplate(FIREBALL_DESTROYING_TYPE destroyingType = FIREBALL_DESTROYING_TYPE::NEXT_TARGET_AFTER_DESTROYING);
 
     // Scene data.
     void SetParts(Engine::GameObject* fireballBody, Engine::SpriteRenderer* sprite, Engine::ParticleSystem* particles);

@@ -89,8 +89,8 @@ void PlayerAttackVolleys::SpawnGodTouchFireballs(Engine::Vector3 sourcePosition,
     {
         const HOUSES mainAddress = mainTarget ? mainTarget->GetHouseType() : HOUSES::NONE;
         const bool mainHouseOpen = Utils::CitiesUtils::IsActiveMainHouseForDMG();
-        const auto distances = city->GetDistancesToHouses(mainTarget ? mainTarget->transform().position()
-                                                                     : sourcePosition);
+        const auto distances =
+            city->GetDistancesToHouses(mainTarget ? mainTarget->transform().position() : sourcePosition);
         auto collect = [&](float radius) {
             for (const auto& [house, distance] : distances)
                 if (house->GetHP() > 0.0 && house->GetHouseType() != mainAddress && distance <= radius &&

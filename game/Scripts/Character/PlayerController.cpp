@@ -82,8 +82,8 @@ void PlayerController::OnCreate()
     }
     SetPlayerAnimation(PLAYER_ANIMATIONS::attack2);
     if (auto* skeleton = _skeletonAnimation.Get())
-        skeleton->onEvent += Engine::Delegate<void(const std::string&, const std::string&)>(
-            this, &PlayerController::HandleEvent);
+        skeleton->onEvent +=
+            Engine::Delegate<void(const std::string&, const std::string&)>(this, &PlayerController::HandleEvent);
     CheckBoostersActivation();
 }
 
@@ -167,16 +167,17 @@ void PlayerController::SetPlayerAnimation(PLAYER_ANIMATIONS animation)
         _speed = 1.0f;
         ShowShine(false);
         break;
-    case PLAYER_ANIMATIONS::attack2: {
+    case PLAYER_ANIMATIONS::attack2:
+    {
         ShowShine(true);
-        const double necklaceSpeed =
-            necklace ? necklace->GetPerkValue(PerkType::increasing_attack_speed, 0.0) : 0.0;
-        const double source = (necklaceSpeed / 100.0 + 1.0) *
-                              static_cast<double>(AttackSetupOrDefaults().PlayerAttackSpeed) * 0.5;
+        const double necklaceSpeed = necklace ? necklace->GetPerkValue(PerkType::increasing_attack_speed, 0.0) : 0.0;
+        const double source =
+            (necklaceSpeed / 100.0 + 1.0) * static_cast<double>(AttackSetupOrDefaults().PlayerAttackSpeed) * 0.5;
         const auto* map = Utils::SkillUtils::CurrentUpgradesMap();
         _speed = static_cast<float>(map ? map->GetUpgradedPlayerAttackSpeed(source) : source);
         AddSet(skins, staff);
-        const float length = skeleton ? skeleton->AnimationDuration(Engine::EnumName(PLAYER_ANIMATIONS::attack2)) : 0.0f;
+        const float length =
+            skeleton ? skeleton->AnimationDuration(Engine::EnumName(PLAYER_ANIMATIONS::attack2)) : 0.0f;
         if (length > 0.0f)
             ScheduleRepeating("GetRandomSound", 0.5f, 2.0f * length, [this] { GetRandomSound(); });
         break;

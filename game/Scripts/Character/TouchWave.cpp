@@ -103,15 +103,14 @@ void TouchWave::Emmit(float echoChance)
     _fadeTween.Kill();
     const Engine::Vector3 end{_scaleMultiplier.x * _maxRadius, _scaleMultiplier.y * _maxRadius, 1.0f};
     Engine::Ref<TouchWave> self(this);
-    _expansionTween = Engine::Tweens::Scale(transform(), end, _expansionDuration)
-                          .SetEase(_expansionEase)
-                          .OnComplete([self] {
-                              if (auto* wave = self.Get())
-                                  wave->StopAndRelease();
-                          });
+    _expansionTween =
+        Engine::Tweens::Scale(transform(), end, _expansionDuration).SetEase(_expansionEase).OnComplete([self] {
+            if (auto* wave = self.Get())
+                wave->StopAndRelease();
+        });
     if (auto* material = _material.Get())
-        _fadeTween = Engine::Tweens::MaterialFloat(*material, ColorIntensityParam, 0.0f, _expansionDuration)
-                         .SetEase(_fadeEase);
+        _fadeTween =
+            Engine::Tweens::MaterialFloat(*material, ColorIntensityParam, 0.0f, _expansionDuration).SetEase(_fadeEase);
 }
 
 void TouchWave::StopAndRelease()

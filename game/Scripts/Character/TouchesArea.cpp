@@ -83,7 +83,8 @@ void TouchesArea::OnCreate()
 
 void TouchesArea::OnEnable()
 {
-    Messenger::AddListener(MessengerKeys::ON_LEVEL_COMPLETE, Messenger::BroadcastHandler(this, &TouchesArea::OnEndGame));
+    Messenger::AddListener(MessengerKeys::ON_LEVEL_COMPLETE,
+                           Messenger::BroadcastHandler(this, &TouchesArea::OnEndGame));
     _listening = true;
 }
 
@@ -160,7 +161,8 @@ void TouchesArea::AttackArea(TOUCH_ATTACK_TYPE type, Engine::Vector3 touchPositi
     case TOUCH_ATTACK_TYPE::HORIZONTAL_WAVE:
         SpawnWarm(touchPosition, nullptr);
         break;
-    case TOUCH_ATTACK_TYPE::TOUCH_NEAREST_ATTACK: {
+    case TOUCH_ATTACK_TYPE::TOUCH_NEAREST_ATTACK:
+    {
         // No house left to aim at: the tap has no target and does nothing.
         auto* city = SceneCity();
         auto* house = city ? city->GetNearestHouseForAttack(touchPosition) : nullptr;

@@ -49,7 +49,8 @@ void vfxTouchHorizontalWave::RefreshDMG()
     auto* city = SceneCity();
     if (!p0 || !p1 || !city)
         return;
-    const HOUSES address = _housesDistances.GetNearestHouseInArea(p0->transform().position(), p1->transform().position());
+    const HOUSES address =
+        _housesDistances.GetNearestHouseInArea(p0->transform().position(), p1->transform().position());
     if (address == HOUSES::NONE)
         return;
     _housesDistances.RemoveHouse(address);

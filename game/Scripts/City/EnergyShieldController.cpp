@@ -67,10 +67,11 @@ void EnergyShieldController::OnHit()
     Engine::Tweens::Kill(*cells);
     const float half = _cellsDuration * 0.5f;
     const float minAlpha = _cellsMinAlpha;
-    Engine::Tweens::Fade(*cells, _cellsMaxAlpha, half).OnComplete([ref = Engine::Ref<Engine::SpriteRenderer>(cells), minAlpha, half] {
-        if (auto* c = ref.Get())
-            Engine::Tweens::Fade(*c, minAlpha, half);
-    });
+    Engine::Tweens::Fade(*cells, _cellsMaxAlpha, half)
+        .OnComplete([ref = Engine::Ref<Engine::SpriteRenderer>(cells), minAlpha, half] {
+            if (auto* c = ref.Get())
+                Engine::Tweens::Fade(*c, minAlpha, half);
+        });
 }
 
 void EnergyShieldController::OnHouseDestroy()

@@ -33,10 +33,7 @@ namespace
 {
 constexpr int64_t TicksPerSecond = 10'000'000;
 
-void AddMoneyFromHouse(double money)
-{
-    ResourcesUtils::AddMoney(money, AnalyticParams::none, "", true, true, false);
-}
+void AddMoneyFromHouse(double money) { ResourcesUtils::AddMoney(money, AnalyticParams::none, "", true, true, false); }
 } // namespace
 
 HouseController::HouseController() = default;

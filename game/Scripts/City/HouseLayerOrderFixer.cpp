@@ -22,7 +22,8 @@ void PlaceLantern(Engine::GameObject& lantern, const std::string& layer, int bas
 }
 } // namespace
 
-void HouseLayerOrderFixer::FixLayerOrders(Engine::SpriteRenderer& house, const std::vector<Engine::GameObject*>& windows,
+void HouseLayerOrderFixer::FixLayerOrders(Engine::SpriteRenderer& house,
+                                          const std::vector<Engine::GameObject*>& windows,
                                           Engine::GameObject* windowsBlocksParent, Engine::GameObject* blinkingObject,
                                           int orderAddend)
 {

@@ -1,14 +1,14 @@
 #include "Scripts/City/HouseVisualsLink.h"
 
 #include "Engine/GameObject.h"
+#include "Engine/SpriteRenderer.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
-#include "Engine/SpriteRenderer.h"
 #include "Scripts/City/VisitorsController.h"
 #include "Scripts/Entities/Lantern.h"
 
-#if __has_include("Scripts/City/HousesWindowsController.h") && __has_include("Scripts/City/HealthBar.h") &&        \
-    __has_include("Scripts/City/BuildingRendererModule.h")
+#if __has_include("Scripts/City/HousesWindowsController.h") &&                                                         \
+                  __has_include("Scripts/City/HealthBar.h") && __has_include("Scripts/City/BuildingRendererModule.h")
 #define NH_HOUSE_VISUALS 1
 #include "Scripts/City/BuildingRendererModule.h"
 #include "Scripts/City/HealthBar.h"

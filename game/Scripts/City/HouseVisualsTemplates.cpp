@@ -100,7 +100,8 @@ void AddHouseVisuals(Engine::GameObject& houseObject, HouseController& house,
     const auto scale = houseObject.transform().localScale();
     auto& bar = Engine::CreateObject("HealthBar", &houseObject);
     bar.transform().SetLocalPosition({0.0f, (height + 0.18f) / (scale.y != 0.0f ? scale.y : 1.0f), 0.0f});
-    bar.transform().SetLocalScale({scale.x != 0.0f ? 1.0f / scale.x : 1.0f, scale.y != 0.0f ? 1.0f / scale.y : 1.0f, 1.0f});
+    bar.transform().SetLocalScale(
+        {scale.x != 0.0f ? 1.0f / scale.x : 1.0f, scale.y != 0.0f ? 1.0f / scale.y : 1.0f, 1.0f});
     auto& back = Engine::CreateObject("Back", &bar);
     AddBox(back, {0.05f, 0.04f, 0.08f, 0.85f}, {BarWidth + 0.04f, BarHeight + 0.04f}, order + 30);
     auto& lower = AddSlider(bar, "LowerSlider", {1.0f, 0.86f, 0.55f, 1.0f}, order + 31);

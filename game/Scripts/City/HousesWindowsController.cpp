@@ -209,6 +209,6 @@ void HousesWindowsController::FixLayerOrders(Engine::SpriteRenderer& house, Lant
     for (const auto& ref : _windows)
         if (auto* window = ref.Get())
             windows.push_back(window);
-    HouseLayerOrderFixer::FixLayerOrders(house, windows, _windowsBlocks.Get(), lanterns ? &lanterns->gameObject() : nullptr,
-                                         5);
+    HouseLayerOrderFixer::FixLayerOrders(house, windows, _windowsBlocks.Get(),
+                                         lanterns ? &lanterns->gameObject() : nullptr, 5);
 }

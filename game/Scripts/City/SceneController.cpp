@@ -21,13 +21,13 @@
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Effects/HouseDebuffs.h"
-#include "Scripts/ResourceItemView.h"
 #include "Scripts/Effects/TreeWaveAttack.h"
 #include "Scripts/Entities/TerribleTree.h"
 #include "Scripts/Entities/VehicleController.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/ObjectPools/PoolsManager.h"
 #include "Scripts/PooledObjects/PooledObject.h"
+#include "Scripts/ResourceItemView.h"
 #include "Scripts/Setups/CitiesSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/UI/ExtensionUtils.h"
@@ -309,8 +309,8 @@ void SceneController::InstantiateHitEffect(Engine::Vector3 position)
     PoolsManager::GetPooledObject(PooledObjectType::HIT_EFFECT_FIREWORK, position);
 }
 
-void SceneController::SpawnFlyingItems(Engine::Vector3 start, Engine::Vector3 end, Utils::ResourceType type,
-                                       int count, float delayStep)
+void SceneController::SpawnFlyingItems(Engine::Vector3 start, Engine::Vector3 end, Utils::ResourceType type, int count,
+                                       float delayStep)
 {
     if (!_fearItemPrefab)
         return;
@@ -341,8 +341,7 @@ void SceneController::InstantiateFlyingMoney(Engine::Vector3 position, int count
 void SceneController::InstantiateFlyingDreams(Engine::Vector3 position, float count)
 {
     City::PlaySound(transform(), SoundType::PROJECTILE_HIT);
-    SpawnFlyingItems(position, position, Utils::ResourceType::DREAMS, static_cast<int>(std::ceil(count)),
-                     1.0f / 30.0f);
+    SpawnFlyingItems(position, position, Utils::ResourceType::DREAMS, static_cast<int>(std::ceil(count)), 1.0f / 30.0f);
 }
 
 void SceneController::ShowEffectWhiteExplosion(Engine::Vector3 position)

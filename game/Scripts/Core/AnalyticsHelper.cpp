@@ -51,8 +51,7 @@ void AnalyticsHelper::SendEvent(AnalyticEvents event, const std::map<std::string
 
 void AnalyticsHelper::SendEvent(AnalyticEvents event) { SendEvent(event, {}); }
 
-void AnalyticsHelper::SendAppmetricsAnalytics(AnalyticEvents eventType, const ObjectProperties& properties,
-                                              bool buffer)
+void AnalyticsHelper::SendAppmetricsAnalytics(AnalyticEvents eventType, const ObjectProperties& properties, bool buffer)
 {
     AppmetricsEvent event{eventType, {}, buffer, properties};
     for (const auto& [key, value] : properties)
@@ -69,10 +68,7 @@ void AnalyticsHelper::SendAppmetricsAnalytics(AnalyticEvents eventType,
     Keep({eventType, parameters, buffer, std::move(values)});
 }
 
-void AnalyticsHelper::AppendLVLCount()
-{
-    Engine::Preferences::SetInt(STR_ACTIVATED_LEVEL_COUNTER, GetLVLCount() + 1);
-}
+void AnalyticsHelper::AppendLVLCount() { Engine::Preferences::SetInt(STR_ACTIVATED_LEVEL_COUNTER, GetLVLCount() + 1); }
 
 int32_t AnalyticsHelper::GetLVLCount() { return Engine::Preferences::GetInt(STR_ACTIVATED_LEVEL_COUNTER); }
 

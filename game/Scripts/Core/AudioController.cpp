@@ -62,5 +62,6 @@ void AudioController::OnSceneTransition()
 
 void AudioController::OnBegin()
 {
-    masterAudioMixerController()->SetMixerGroupVolumeFloat(MasterMixerGroup::MASTER, Utils::SettingsUtils::SoundIsOn() ? 1.0f : 0.0f);
+    masterAudioMixerController()->SetMixerGroupVolumeFloat(MasterMixerGroup::MASTER,
+                                                           Utils::SettingsUtils::SoundIsOn() ? 1.0f : 0.0f);
 }

@@ -162,8 +162,8 @@ void Bootstrapper::LoaderViewModule::AddToProgress(float addend)
 void Bootstrapper::LoaderViewModule::SetLoadingProgress(float progressValue)
 {
     if (progressValue < 0.0f || progressValue > 1.0f)
-        Engine::Log::Exception(
-            Engine::ArgumentOutOfRangeError("progressValue: Valid range: from 0.0f to 1.0f."), "[Bootstrapper]");
+        Engine::Log::Exception(Engine::ArgumentOutOfRangeError("progressValue: Valid range: from 0.0f to 1.0f."),
+                               "[Bootstrapper]");
     AnimateLoading(progressValue * MaxProgress, 0.2f);
 }
 
@@ -171,6 +171,6 @@ void Bootstrapper::LoaderViewModule::AnimateLoading(float endValue, float durati
 {
     if (_loadingProgressView)
         CodeBase::ApplicationLibrary::Extensions::SpriteRendererExtensions::DoSizeX(*_loadingProgressView, endValue,
-                                                                                   duration);
+                                                                                    duration);
 }
 } // namespace Assets::Scripts

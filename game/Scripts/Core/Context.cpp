@@ -77,7 +77,10 @@ Setups::KingdomConfigs* Context::KingdomConfigs() { return Get(&References::king
 Setups::GlobalMapSceneConfig* Context::GlobalMapSceneConfig() { return Get(&References::globalMapSceneConfig); }
 
 ::CountdownContainer* Context::CountdownContainer() { return g_countdownContainer.Get(); }
-void Context::SetCountdownContainer(::CountdownContainer* value) { g_countdownContainer = Engine::Ref<::CountdownContainer>(value); }
+void Context::SetCountdownContainer(::CountdownContainer* value)
+{
+    g_countdownContainer = Engine::Ref<::CountdownContainer>(value);
+}
 ::AdsTimerController* Context::AdsTimerController() { return g_adsTimerController.Get(); }
 void Context::SetAdsTimerController(::AdsTimerController* value)
 {
@@ -227,17 +230,28 @@ std::string_view Context::SceneManager::SceneName(SCENES_TYPE type)
 {
     switch (type)
     {
-    case SCENES_TYPE::HOME: return "Home";
-    case SCENES_TYPE::TUTOR_SCENE: return "FirstScene";
-    case SCENES_TYPE::HALL: return "Hall";
-    case SCENES_TYPE::ASYLUM: return "Asylum";
-    case SCENES_TYPE::FOREST: return "Forest";
-    case SCENES_TYPE::VAMPIRE: return "Vampire";
-    case SCENES_TYPE::PREM_SHOP: return "PremShop";
-    case SCENES_TYPE::PLAYER_CUSTOMS: return "PlayerCustoms";
-    case SCENES_TYPE::GLOBAL_MAP: return "GlobalMap";
-    case SCENES_TYPE::UPGRADES_MAP: return "UpgradesMap";
-    default: return {};
+    case SCENES_TYPE::HOME:
+        return "Home";
+    case SCENES_TYPE::TUTOR_SCENE:
+        return "FirstScene";
+    case SCENES_TYPE::HALL:
+        return "Hall";
+    case SCENES_TYPE::ASYLUM:
+        return "Asylum";
+    case SCENES_TYPE::FOREST:
+        return "Forest";
+    case SCENES_TYPE::VAMPIRE:
+        return "Vampire";
+    case SCENES_TYPE::PREM_SHOP:
+        return "PremShop";
+    case SCENES_TYPE::PLAYER_CUSTOMS:
+        return "PlayerCustoms";
+    case SCENES_TYPE::GLOBAL_MAP:
+        return "GlobalMap";
+    case SCENES_TYPE::UPGRADES_MAP:
+        return "UpgradesMap";
+    default:
+        return {};
     }
 }
 
@@ -247,8 +261,10 @@ std::string_view Context::SceneManager::AsyncSceneName(SCENES_TYPE type)
     {
     case SCENES_TYPE::PREM_SHOP:
     case SCENES_TYPE::PLAYER_CUSTOMS:
-    case SCENES_TYPE::UPGRADES_MAP: return {};
-    default: return SceneName(type);
+    case SCENES_TYPE::UPGRADES_MAP:
+        return {};
+    default:
+        return SceneName(type);
     }
 }
 

@@ -27,7 +27,8 @@ void GameInputController::OnDisable()
 void GameInputController::OnSceneLoaded(Engine::Scene& scene)
 {
     auto raycasters = scene.FindComponents<Engine::Physics2DRaycaster>(true);
-    _physics2DRaycaster = raycasters.empty() ? Engine::Ref<Engine::Physics2DRaycaster>() : Engine::Ref(raycasters.front());
+    _physics2DRaycaster =
+        raycasters.empty() ? Engine::Ref<Engine::Physics2DRaycaster>() : Engine::Ref(raycasters.front());
     auto systems = scene.FindComponents<Engine::EventSystem>(true);
     _eventSystem = systems.empty() ? Engine::Ref<Engine::EventSystem>() : Engine::Ref(systems.front());
 }

@@ -8,14 +8,11 @@
 #include "Scripts/Character/PlayerAttackServices.h"
 #include "Scripts/Character/PlayerAttackVolleys.h"
 #include "Scripts/Character/PlayerController.h"
+#include "Scripts/Character/TouchesArea.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/AnalyticsHelper.h"
-#include "Scripts/ResourceCounter.h"
-#include "Scripts/UI/CanvasLocationController.h"
-#include "Scripts/btnQuickUpgradeController.h"
-#include "Scripts/Character/TouchesArea.h"
 #include "Scripts/Core/AudioController.h"
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
@@ -30,7 +27,9 @@
 #include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
 #include "Scripts/LocationUpgrades/UpgradeSpriteContainer.h"
 #include "Scripts/ObjectPools/PoolsManager.h"
+#include "Scripts/ResourceCounter.h"
 #include "Scripts/Tasks/TasksUtils.h"
+#include "Scripts/UI/CanvasLocationController.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
 #include "Scripts/Utils/EquipmentUtils.h"
@@ -42,6 +41,7 @@
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "Scripts/btnQuickUpgradeController.h"
 
 namespace Core
 {

@@ -38,8 +38,8 @@ PooledAudioSource* MasterSoundsManager::SetupAudioSource(const Engine::Transform
                                                          float volume, float pitch, float loopDuration, float delay,
                                                          bool sameSoundsChecks)
 {
-    auto* source =
-        dynamic_cast<PooledAudioSource*>(PoolsManager::GetPooledObject(PooledObjectType::AUDIO_SOURCE, point.position(), 0.0f));
+    auto* source = dynamic_cast<PooledAudioSource*>(
+        PoolsManager::GetPooledObject(PooledObjectType::AUDIO_SOURCE, point.position(), 0.0f));
     if (!source)
     {
         Engine::Log::Error("SOURCE IS NULL");
@@ -57,7 +57,8 @@ PooledAudioSource* MasterSoundsManager::SetupAudioSource(const Engine::Transform
 
     if (sameSoundsChecks)
     {
-        source->OnReturnToPool += Engine::Delegate<void(PooledObject&)>(this, &MasterSoundsManager::OnAudioSourceReturnToPool);
+        source->OnReturnToPool +=
+            Engine::Delegate<void(PooledObject&)>(this, &MasterSoundsManager::OnAudioSourceReturnToPool);
         _currentAudioSources.emplace_back(source);
     }
     return source;
@@ -94,7 +95,8 @@ void MasterSoundsManager::OnAudioSourceReturnToPool(PooledObject& pooledObject)
 
 void MasterSoundsManager::Unsubscribe(PooledAudioSource& source)
 {
-    source.OnReturnToPool -= Engine::Delegate<void(PooledObject&)>(this, &MasterSoundsManager::OnAudioSourceReturnToPool);
+    source.OnReturnToPool -=
+        Engine::Delegate<void(PooledObject&)>(this, &MasterSoundsManager::OnAudioSourceReturnToPool);
 }
 
 void MasterSoundsManager::UnsubscribeAll()

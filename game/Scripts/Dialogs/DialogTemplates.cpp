@@ -90,9 +90,9 @@ GameObject& BuildFrame(GameObject& root, const Layout& layout)
     AddText(MakeRect(panel, std::string(DialogWidgets::Message), {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 70.0f},
                      {-80.0f, 120.0f}),
             "", 30.0f, kTextColor);
-    AddImage(MakeRect(panel, std::string(DialogWidgets::Icon), {0.5f, 0.5f}, {0.5f, 0.5f}, {-70.0f, -40.0f},
-                      {96.0f, 96.0f}),
-             "", Color{1.0f, 1.0f, 1.0f, 0.0f})
+    AddImage(
+        MakeRect(panel, std::string(DialogWidgets::Icon), {0.5f, 0.5f}, {0.5f, 0.5f}, {-70.0f, -40.0f}, {96.0f, 96.0f}),
+        "", Color{1.0f, 1.0f, 1.0f, 0.0f})
         .SetRaycastTarget(false);
     AddText(MakeRect(panel, std::string(DialogWidgets::Value), {0.5f, 0.5f}, {0.5f, 0.5f}, {60.0f, -40.0f},
                      {200.0f, 70.0f}),
@@ -119,14 +119,15 @@ template <class T> Engine::Template MakeDialogTemplate(std::string name, Layout 
 
 Engine::Template DebugDialogTemplate()
 {
-    return Engine::Template{"DebugDialog", [](GameObject& root) {
-                                BuildFrame(root, {"Debug", "", ""});
-                                Engine::Ref<GameObject> self(&root);
-                                DialogWidgets::FindButton(root, DialogWidgets::CloseButton)->onClick.AddListener([self] {
-                                    if (GameObject* object = self.Get())
-                                        Engine::Destroy(object);
-                                });
-                            }};
+    return Engine::Template{
+        "DebugDialog", [](GameObject& root) {
+            BuildFrame(root, {"Debug", "", ""});
+            Engine::Ref<GameObject> self(&root);
+            DialogWidgets::FindButton(root, DialogWidgets::CloseButton)->onClick.AddListener([self] {
+                if (GameObject* object = self.Get())
+                    Engine::Destroy(object);
+            });
+        }};
 }
 } // namespace
 

@@ -27,8 +27,8 @@ void GetProfitDialog::OnDisable()
 }
 
 GetProfitDialog& GetProfitDialog::Inflate(double potentialProfit, std::function<void()> getProfit,
-                                          std::function<void()> getX2Profit, VideoPlace adVideoPlace,
-                                          bool hideOnClick, bool hideOnMisClick)
+                                          std::function<void()> getX2Profit, VideoPlace adVideoPlace, bool hideOnClick,
+                                          bool hideOnMisClick)
 {
     _potentialProfit = potentialProfit;
     _getProfit = std::move(getProfit);

@@ -10,9 +10,8 @@ namespace Dialogs
 class GetProfitDialog : public CloseableDialog
 {
 public:
-    GetProfitDialog& Inflate(double potentialProfit, std::function<void()> getProfit,
-                             std::function<void()> getX2Profit, VideoPlace adVideoPlace, bool hideOnClick,
-                             bool hideOnMisClick);
+    GetProfitDialog& Inflate(double potentialProfit, std::function<void()> getProfit, std::function<void()> getX2Profit,
+                             VideoPlace adVideoPlace, bool hideOnClick, bool hideOnMisClick);
     /// Runs the plain profit and hides when the dialog was inflated to.
     void OnGetProfitClick();
     /// Runs the doubled profit and hides when the dialog was inflated to.

@@ -30,8 +30,7 @@ Debuff* PutOnHouse(PooledObjectType poolType, HouseController* target, double da
 }
 } // namespace
 
-Debuff* HouseDebuffs::SetDebuffOnHouse(DebuffType debuffType, HouseController* target,
-                                       double damagePerDurationAppend)
+Debuff* HouseDebuffs::SetDebuffOnHouse(DebuffType debuffType, HouseController* target, double damagePerDurationAppend)
 {
     switch (debuffType)
     {

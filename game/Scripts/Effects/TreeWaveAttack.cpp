@@ -35,8 +35,8 @@ void HitHouse(HouseController& house, double damage)
 } // namespace
 
 Engine::RoutineHandle TreeWaveAttack::WaveAttack(Engine::Behaviour& host, CityController* city,
-                                                 Engine::Vector3 treePosition, float waveStepDuration,
-                                                 double damage, float maxDistance, int affectedHousesPerStep)
+                                                 Engine::Vector3 treePosition, float waveStepDuration, double damage,
+                                                 float maxDistance, int affectedHousesPerStep)
 {
     if (affectedHousesPerStep < 1)
     {
@@ -52,9 +52,9 @@ Engine::RoutineHandle TreeWaveAttack::WaveAttack(Engine::Behaviour& host, CityCo
                                                waveStepDuration, damage, maxDistance, affectedHousesPerStep));
 }
 
-Engine::Routine TreeWaveAttack::WaveAttackRoutine(Engine::Ref<CityController> city,
-                                                  std::vector<HouseDistance> houses, float waveStepDuration,
-                                                  double damage, float maxDistance, int affectedHousesPerStep)
+Engine::Routine TreeWaveAttack::WaveAttackRoutine(Engine::Ref<CityController> city, std::vector<HouseDistance> houses,
+                                                  float waveStepDuration, double damage, float maxDistance,
+                                                  int affectedHousesPerStep)
 {
     const size_t step = static_cast<size_t>(affectedHousesPerStep < 1 ? 1 : affectedHousesPerStep);
     for (size_t first = 0; first < houses.size(); first += step)

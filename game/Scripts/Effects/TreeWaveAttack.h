@@ -19,9 +19,9 @@ public:
     /// Lists every house of the city by its x/y distance from the tree, nearest first, and runs the wave as a
     /// timed routine on `host` (which it outlives at most by one step). No city: nothing. An affected-houses
     /// count below 1 is logged as out of range and starts nothing.
-    static Engine::RoutineHandle WaveAttack(Engine::Behaviour& host, CityController* city,
-                                            Engine::Vector3 treePosition, float waveStepDuration, double damage,
-                                            float maxDistance, int affectedHousesPerStep);
+    static Engine::RoutineHandle WaveAttack(Engine::Behaviour& host, CityController* city, Engine::Vector3 treePosition,
+                                            float waveStepDuration, double damage, float maxDistance,
+                                            int affectedHousesPerStep);
 
     /// Steps of `affectedHousesPerStep` entries: each living house within maxDistance loses `damage` through
     /// the roster (the main house is spared while another lives) and, still standing, is selected; a full step

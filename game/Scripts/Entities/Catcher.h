@@ -7,7 +7,7 @@ class Catcher : public EquipmentItem
 {
 public:
     Catcher(EQUIPMENT identifier, EQUIPMENT_TYPE type, std::string nameKey, EquipmentItemState state, PerkValues perks,
-             bool isForLeasing, int64_t secondsForLeasing, double cost, bool isPremShop, Effects::DebuffType debuffType);
+            bool isForLeasing, int64_t secondsForLeasing, double cost, bool isPremShop, Effects::DebuffType debuffType);
 
     /// Makes this item EquipmentUtils.CurrentCatcher.
     void SetAsCurrentEquipment() override;

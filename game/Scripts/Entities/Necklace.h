@@ -7,7 +7,8 @@ class Necklace : public EquipmentItem
 {
 public:
     Necklace(EQUIPMENT identifier, EQUIPMENT_TYPE type, std::string nameKey, EquipmentItemState state, PerkValues perks,
-             bool isForLeasing, int64_t secondsForLeasing, double cost, bool isPremShop, Effects::DebuffType debuffType);
+             bool isForLeasing, int64_t secondsForLeasing, double cost, bool isPremShop,
+             Effects::DebuffType debuffType);
 
     /// Makes this item EquipmentUtils.CurrentNecklace.
     void SetAsCurrentEquipment() override;

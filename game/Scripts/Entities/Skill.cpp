@@ -38,7 +38,8 @@ void Skill::SetLevel(int32_t level)
 {
     Level = level;
     RefreshUpgradeData();
-    CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(CodeBase::ApplicationLibrary::Common::MessengerKeys::ON_GET_INCREASING_IN_SKILL_PERK);
+    CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(
+        CodeBase::ApplicationLibrary::Common::MessengerKeys::ON_GET_INCREASING_IN_SKILL_PERK);
     Utils::SkillUtils::WriteSkillToDatabase(*this);
 }
 

@@ -113,8 +113,8 @@ void TerribleTree::OnEnable()
         return;
     if (auto* skeleton = _skeletonAnimation.Get())
     {
-        skeleton->onEvent += Engine::Delegate<void(const std::string&, const std::string&)>(
-            this, &TerribleTree::OnAnimationEvent);
+        skeleton->onEvent +=
+            Engine::Delegate<void(const std::string&, const std::string&)>(this, &TerribleTree::OnAnimationEvent);
         _listening = true;
     }
 }
@@ -130,8 +130,8 @@ void TerribleTree::OnDisable()
     if (!_listening)
         return;
     if (auto* skeleton = _skeletonAnimation.Get())
-        skeleton->onEvent -= Engine::Delegate<void(const std::string&, const std::string&)>(
-            this, &TerribleTree::OnAnimationEvent);
+        skeleton->onEvent -=
+            Engine::Delegate<void(const std::string&, const std::string&)>(this, &TerribleTree::OnAnimationEvent);
     _listening = false;
 }
 

@@ -42,8 +42,10 @@ bool TutorialController::IsDeclared(TutorialStepName step)
     case TutorialStepName::PLAYER_BASE_BUILD_GENERATOR_PART_2:
     case TutorialStepName::GLOBAL_MAP_PRESS_CHANGE_SCENE_BUTTON:
     case TutorialStepName::KINGDOMS_PRESS_FIRST_CITY:
-    case TutorialStepName::GET_PASSIVE_INCOME: return true;
-    default: return false;
+    case TutorialStepName::GET_PASSIVE_INCOME:
+        return true;
+    default:
+        return false;
     }
 }
 

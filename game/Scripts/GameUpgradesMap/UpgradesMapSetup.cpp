@@ -141,8 +141,7 @@ double UpgradesMapSetup::GetUpgradedSkillCooldown(SKILLS skill, double sourceCoo
 {
     const Track* track = SkillTrack(skill);
     return track ? track->GetUpgradedPerkValue(sourceCooldown, PerkType::decreasing_cooldown_simple,
-                                               PerkType::decreasing_cooldown_percents,
-                                               Track::PerkValueAction::SUBTRACT)
+                                               PerkType::decreasing_cooldown_percents, Track::PerkValueAction::SUBTRACT)
                  : sourceCooldown;
 }
 

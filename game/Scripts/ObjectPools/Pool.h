@@ -14,10 +14,18 @@
 
 namespace PoolDetail
 {
-template <class T> struct IsRef : std::false_type {};
-template <class U> struct IsRef<Engine::Ref<U>> : std::true_type {};
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class U> struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
+template <class T> struct IsRef : std::false_type
+{
+};
+template <class U> struct IsRef<Engine::Ref<U>> : std::true_type
+{
+};
+template <class T> struct IsSharedPtr : std::false_type
+{
+};
+template <class U> struct IsSharedPtr<std::shared_ptr<U>> : std::true_type
+{
+};
 
 template <class U> IPoolable* AsPoolable(U* object)
 {

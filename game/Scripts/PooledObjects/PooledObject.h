@@ -23,7 +23,10 @@ public:
     {
         return dynamic_cast<TComponent*>(_linkedComponent.Get());
     }
-    void SetLinkedComponent(Engine::Behaviour* component) { _linkedComponent = Engine::Ref<Engine::Behaviour>(component); }
+    void SetLinkedComponent(Engine::Behaviour* component)
+    {
+        _linkedComponent = Engine::Ref<Engine::Behaviour>(component);
+    }
 
 private:
     Engine::Ref<Engine::Behaviour> _linkedComponent;

@@ -9,7 +9,10 @@ class PooledParticles : public PooledObject
 public:
     /// The effect's system; found on its own object when not set.
     Engine::ParticleSystem* particleSystem() const;
-    void SetParticleSystem(Engine::ParticleSystem* system) { _particleSystem = Engine::Ref<Engine::ParticleSystem>(system); }
+    void SetParticleSystem(Engine::ParticleSystem* system)
+    {
+        _particleSystem = Engine::Ref<Engine::ParticleSystem>(system);
+    }
 
 protected:
     /// Plays the system (unless it is playing already) and schedules the return after its duration.

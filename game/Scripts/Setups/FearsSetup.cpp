@@ -90,8 +90,8 @@ Fear* FearsSetup::InstantiateFear(Engine::Vector3 position, Fear::AnimationType 
     return fear;
 }
 
-FearedDream* FearsSetup::InstantiateFearedDream(Engine::Vector3 position, bool flipX, float timeScale,
-                                                bool selfDestroy, float lifetimeConstraint)
+FearedDream* FearsSetup::InstantiateFearedDream(Engine::Vector3 position, bool flipX, float timeScale, bool selfDestroy,
+                                                float lifetimeConstraint)
 {
     FearedDream* dream = Spawn<FearedDream>(GetRandomFearedDream(), position, flipX);
     if (dream)

@@ -21,8 +21,7 @@ const GlobalConfig& GlobalConfig::Current()
 
 void GlobalConfig::Read(Engine::ConfigReader& reader)
 {
-    reader
-        .Field("countFireballsForDestroyingFirstHouse", countFireballsForDestroyingFirstHouse)
+    reader.Field("countFireballsForDestroyingFirstHouse", countFireballsForDestroyingFirstHouse)
         .Field("koeffRunHumanDuration", koeffRunHumanDuration)
         .Field("secondsTremorDuration", secondsTremorDuration)
         .Field("koeffnFearDuration", koeffnFearDuration)

@@ -156,10 +156,7 @@ int32_t LevelFactor()
 }
 } // namespace
 
-double KingdomConfigs::GetCityAllHP() const
-{
-    return _initialAllHp * (_allHpMultiplierPerLevel * LevelFactor());
-}
+double KingdomConfigs::GetCityAllHP() const { return _initialAllHp * (_allHpMultiplierPerLevel * LevelFactor()); }
 
 double KingdomConfigs::GetCityAllMoney() const
 {

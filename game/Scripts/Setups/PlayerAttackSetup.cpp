@@ -11,8 +11,7 @@ PlayerAttackSetup PlayerAttackSetup::Load()
 
 void PlayerAttackSetup::Read(Engine::ConfigReader& reader)
 {
-    reader
-        .Field("playerAttack", playerAttack)
+    reader.Field("playerAttack", playerAttack)
         .Field("initialPlayerDamage", initialPlayerDamage)
         .Field("playerDamageGrowth", playerDamageGrowth)
         .Field("fireballDamageMultiplier", fireballDamageMultiplier)

@@ -45,10 +45,14 @@ SkillUpgradeData SkillsSetup::GetSkillUpgradeData(SKILLS skill) const
 {
     switch (skill)
     {
-    case SKILLS::HAND: return upgradesHandData;
-    case SKILLS::SPOOKY_PARTY: return upgradesSpookyPartyData;
-    case SKILLS::FOG: return upgradesFogData;
-    default: return {};
+    case SKILLS::HAND:
+        return upgradesHandData;
+    case SKILLS::SPOOKY_PARTY:
+        return upgradesSpookyPartyData;
+    case SKILLS::FOG:
+        return upgradesFogData;
+    default:
+        return {};
     }
 }
 
@@ -56,9 +60,12 @@ double SkillsSetup::GetPrice(SKILLS skill, int32_t level) const
 {
     switch (skill)
     {
-    case SKILLS::FOG: return upgradesFogData.GetPrice(level);
-    case SKILLS::HAND: return upgradesHandData.GetPrice(level);
-    default: return upgradesSpookyPartyData.GetPrice(level);
+    case SKILLS::FOG:
+        return upgradesFogData.GetPrice(level);
+    case SKILLS::HAND:
+        return upgradesHandData.GetPrice(level);
+    default:
+        return upgradesSpookyPartyData.GetPrice(level);
     }
 }
 
@@ -80,9 +87,12 @@ const std::vector<SkillUpgrade>& SkillsSetup::GetUpgrades(SKILLS skill) const
 {
     switch (skill)
     {
-    case SKILLS::SPOOKY_PARTY: return _upgradesSpookyParty;
-    case SKILLS::FOG: return _upgradesFog;
-    case SKILLS::HAND: return _upgradesHand;
+    case SKILLS::SPOOKY_PARTY:
+        return _upgradesSpookyParty;
+    case SKILLS::FOG:
+        return _upgradesFog;
+    case SKILLS::HAND:
+        return _upgradesHand;
     default:
         Engine::Log::Error("<color = red>Skill not found in SkillsPerksConfig.GetSumPerkEffect</color>");
         return _upgradesFog;

@@ -62,9 +62,15 @@ SEASON_TYPE TasksUtils::GetSeasonType()
     else
         switch (season_count % 3)
         {
-        case 1: seasonType = SEASON_TYPE::ASYLUM; break;
-        case 2: seasonType = SEASON_TYPE::FOREST; break;
-        default: seasonType = SEASON_TYPE::VAMPIRE; break;
+        case 1:
+            seasonType = SEASON_TYPE::ASYLUM;
+            break;
+        case 2:
+            seasonType = SEASON_TYPE::FOREST;
+            break;
+        default:
+            seasonType = SEASON_TYPE::VAMPIRE;
+            break;
         }
     return seasonType;
 }

@@ -49,7 +49,7 @@ GameObject& MakePanel(GameObject& parent, const std::string& name, Vector2 ancho
 } // namespace
 
 CanvasLocationController& CanvasLocationBuilder::AddCanvasLocation(GameObject& canvas, SCENES_TYPE scene,
-                                                                  ResourceCounter* moneyCounter, bool debugActive)
+                                                                   ResourceCounter* moneyCounter, bool debugActive)
 {
     CanvasLocationControllerDef def;
     def.scene = scene;
@@ -67,8 +67,8 @@ CanvasLocationController& CanvasLocationBuilder::AddCanvasLocation(GameObject& c
     top.SetActive(false);
 
     def.btnPremShop = &MakeButton(canvas, "BtnPremShop", {1.0f, 1.0f}, {-60.0f, -222.0f}, {80.0f, 64.0f}, "Shop");
-    def.settingsButton = &MakeButton(canvas, "BtnSettings", {1.0f, 1.0f}, {-48.0f, -222.0f}, {64.0f, 64.0f},
-                                     "\xE2\x9A\x99");
+    def.settingsButton =
+        &MakeButton(canvas, "BtnSettings", {1.0f, 1.0f}, {-48.0f, -222.0f}, {64.0f, 64.0f}, "\xE2\x9A\x99");
     def.playerCustomizationButton =
         &MakeButton(canvas, "BtnPlayerCustomization", {1.0f, 1.0f}, {-48.0f, -294.0f}, {64.0f, 64.0f}, "\xE2\x98\xBA");
     if (debugActive)
@@ -87,7 +87,7 @@ CanvasLocationController& CanvasLocationBuilder::AddCanvasLocation(GameObject& c
 }
 
 CanvasLocationController& CanvasLocationBuilder::AddCanvasLocation(GameObject& canvas, SCENES_TYPE scene,
-                                                                  ResourceCounter* moneyCounter)
+                                                                   ResourceCounter* moneyCounter)
 {
     const auto* config = Core::Context::GlobalConfig();
     return AddCanvasLocation(canvas, scene, moneyCounter, config && config->IsDebugActive);

@@ -83,8 +83,8 @@ void CanvasLocationController::OnBegin()
     if (auto* button = _btnDebug.Get())
         button->onClick.AddListener(Engine::Delegate<void()>(&Core::Cheats::DebugWindowController::Show));
     // The dialog container is the one of this moment: the listeners keep it, not the getter.
-    auto* dialogs = Dialogs::CanvasDialogsController::Instance() ? Dialogs::CanvasDialogsController::DialogsContainer()
-                                                                 : nullptr;
+    auto* dialogs =
+        Dialogs::CanvasDialogsController::Instance() ? Dialogs::CanvasDialogsController::DialogsContainer() : nullptr;
     Engine::Ref<DialogsContainer> container(dialogs);
     if (auto* button = _playerCustomizationButton.Get())
         button->onClick.AddListener([container] { container->ShowPlayerCustomizationDialog(); });
@@ -135,7 +135,8 @@ void CanvasLocationController::DeactivateScenePanels()
         SetShown(_playerCustomizationButton, false);
         SetShown(_topPanel, true);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -179,7 +180,10 @@ void CanvasLocationController::OpenDebugWindows()
         container->ShowDebugDialog();
 }
 
-void CanvasLocationController::ShowDebugDialog() { Dialogs::CanvasDialogsController::DialogsContainer()->ShowDebugDialog(); }
+void CanvasLocationController::ShowDebugDialog()
+{
+    Dialogs::CanvasDialogsController::DialogsContainer()->ShowDebugDialog();
+}
 
 void CanvasLocationController::SetWindowBlackOut(bool state) { SetShown(_blackOutDialogsWithoutCounters, state); }
 

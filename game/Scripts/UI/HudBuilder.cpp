@@ -52,10 +52,14 @@ const char* HudBuilder::IconSprite(ResourceType type)
 {
     switch (type)
     {
-    case ResourceType::PREM_MONEY: return "icon_gem";
-    case ResourceType::STARS: return "icon_star";
-    case ResourceType::DREAMS: return "icon_fear";
-    default: return "icon_coin";
+    case ResourceType::PREM_MONEY:
+        return "icon_gem";
+    case ResourceType::STARS:
+        return "icon_star";
+    case ResourceType::DREAMS:
+        return "icon_fear";
+    default:
+        return "icon_coin";
     }
 }
 
@@ -94,15 +98,16 @@ void HudBuilder::AddCounters(GameObject& canvas)
 btnQuickUpgradeController& HudBuilder::AddQuickUpgradeButton(GameObject& canvas)
 {
     // Below the lowest houses of every city, so the button hides none of them from taps.
-    GameObject& root = Scenes::MakeRect(canvas, "btnQuickUpgrade", {1.0f, 0.0f}, {1.0f, 0.0f}, {-112.0f, 150.0f},
-                                        {190.0f, 120.0f});
+    GameObject& root =
+        Scenes::MakeRect(canvas, "btnQuickUpgrade", {1.0f, 0.0f}, {1.0f, 0.0f}, {-112.0f, 150.0f}, {190.0f, 120.0f});
     Engine::Ui::Image& background = AddPlainImage(root, "ui_button_green", Color::white(), true);
     Engine::Ui::SelectableDef selectable;
     selectable.transition = Engine::Ui::Transition::Scale;
     auto& button = root.AddComponent<Engine::Ui::Button>(selectable);
     button.SetTargetGraphic(&background);
 
-    GameObject& iconObject = Scenes::MakeRect(root, "TypeIcon", {0.0f, 0.5f}, {0.0f, 0.5f}, {44.0f, 8.0f}, {64.0f, 64.0f});
+    GameObject& iconObject =
+        Scenes::MakeRect(root, "TypeIcon", {0.0f, 0.5f}, {0.0f, 0.5f}, {44.0f, 8.0f}, {64.0f, 64.0f});
     Engine::Ui::Image& icon = AddPlainImage(iconObject, "", Color::white());
 
     GameObject& damageObject =
@@ -128,8 +133,8 @@ btnQuickUpgradeController& HudBuilder::AddQuickUpgradeButton(GameObject& canvas)
 
 LevelProgressScrollbar& HudBuilder::AddLevelProgressBar(GameObject& canvas)
 {
-    GameObject& root = Scenes::MakeRect(canvas, "LevelProgressScrollbar", {0.5f, 1.0f}, {0.5f, 1.0f},
-                                        {0.0f, -52.0f}, {440.0f, 40.0f});
+    GameObject& root =
+        Scenes::MakeRect(canvas, "LevelProgressScrollbar", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -52.0f}, {440.0f, 40.0f});
     GameObject& back = Scenes::MakeFullRect(root, "Back");
     AddPlainImage(back, "ui_bar_back", BarColor);
 
@@ -147,8 +152,8 @@ LevelProgressScrollbar& HudBuilder::AddLevelProgressBar(GameObject& canvas)
     auto marker = [&root](const char* name, float along, const char* sprite) -> StarLevelProgressScrollBar& {
         GameObject& object = Scenes::MakeRect(root, name, {along, 0.5f}, {along, 0.5f}, {}, {44.0f, 44.0f});
         Engine::Ui::Image& image = AddPlainImage(object, sprite, Color::white());
-        GameObject& label = Scenes::MakeRect(object, "Text", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -14.0f},
-                                             {60.0f, 24.0f});
+        GameObject& label =
+            Scenes::MakeRect(object, "Text", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -14.0f}, {60.0f, 24.0f});
         Engine::Ui::Text& text = AddLabel(label, "", 18.0f, TextAnchor::MiddleCenter);
         return object.AddComponent<StarLevelProgressScrollBar>(&image, &text);
     };
@@ -161,8 +166,7 @@ LevelProgressScrollbar& HudBuilder::AddLevelProgressBar(GameObject& canvas)
 
     GameObject& sunObject = Scenes::MakeRect(root, "Sun", {0.0f, 0.5f}, {0.0f, 0.5f}, {-34.0f, 0.0f}, {52.0f, 52.0f});
     Engine::Ui::Image& sun = AddPlainImage(sunObject, "circle", Color{1.0f, 0.82f, 0.3f, 0.1f});
-    GameObject& moonObject =
-        Scenes::MakeRect(root, "Moon", {1.0f, 0.5f}, {1.0f, 0.5f}, {34.0f, 0.0f}, {52.0f, 52.0f});
+    GameObject& moonObject = Scenes::MakeRect(root, "Moon", {1.0f, 0.5f}, {1.0f, 0.5f}, {34.0f, 0.0f}, {52.0f, 52.0f});
     Engine::Ui::Image& moon = AddPlainImage(moonObject, "moon", Color::white());
 
     GameObject& clockObject =

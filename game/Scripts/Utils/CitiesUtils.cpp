@@ -46,10 +46,13 @@ std::vector<HOUSES> Homes(std::initializer_list<int> numbers, bool withMain)
 const std::vector<CitiesUtils::Roster>& RosterTable()
 {
     static const std::vector<CitiesUtils::Roster> table = {
-        {CITIES::CITY_1, true, 22, Homes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 20, 22, 23, 24, 30}, true)},
-        {CITIES::CITY_2, true, 20, Homes({1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20, 23, 24, 25, 28}, true)},
+        {CITIES::CITY_1, true, 22,
+         Homes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 20, 22, 23, 24, 30}, true)},
+        {CITIES::CITY_2, true, 20,
+         Homes({1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20, 23, 24, 25, 28}, true)},
         {CITIES::CITY_3, true, 19, Homes({5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 22, 23, 24, 27, 30}, true)},
-        {CITIES::CITY_4, true, 20, Homes({1, 5, 8, 9, 11, 12, 14, 15, 17, 18, 20, 21, 22, 23, 24, 25, 26, 28, 29}, true)},
+        {CITIES::CITY_4, true, 20,
+         Homes({1, 5, 8, 9, 11, 12, 14, 15, 17, 18, 20, 21, 22, 23, 24, 25, 26, 28, 29}, true)},
         {CITIES::CITY_5, true, 19, Homes({2, 3, 5, 7, 8, 9, 12, 14, 16, 17, 19, 20, 22, 23, 24, 27, 28, 30}, true)},
         {CITIES::CITY_6, true, 18, Homes({1, 3, 4, 5, 7, 8, 10, 12, 13, 14, 20, 22, 23, 24, 25, 26, 27}, true)},
         {CITIES::CITY_7, true, 18, Homes({1, 8, 9, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 25, 26, 27, 28}, true)},
@@ -64,8 +67,10 @@ const std::vector<CitiesUtils::Roster>& RosterTable()
         {CITIES::CITY_2_3, true, 18, Homes({1, 8, 9, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 25, 26, 27, 28}, true)},
         {CITIES::CITY_3_1, false, 22,
          Homes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, false)},
-        {CITIES::CITY_3_2, false, 19, Homes({1, 30, 5, 6, 7, 8, 9, 10, 13, 14, 18, 23, 24, 19, 12, 15, 22, 27, 16}, false)},
-        {CITIES::CITY_3_3, true, 22, Homes({1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20, 23, 24, 25, 28}, true)},
+        {CITIES::CITY_3_2, false, 19,
+         Homes({1, 30, 5, 6, 7, 8, 9, 10, 13, 14, 18, 23, 24, 19, 12, 15, 22, 27, 16}, false)},
+        {CITIES::CITY_3_3, true, 22,
+         Homes({1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20, 23, 24, 25, 28}, true)},
         {CITIES::CITY_4_1, false, 18, Homes({1, 4, 5, 6, 7, 8, 12, 13, 14, 16, 18, 20, 21, 25, 26, 27, 29, 30}, false)},
         {CITIES::CITY_4_2, false, 22,
          Homes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 20, 22, 23, 24, 29, 30}, false)},
@@ -364,7 +369,8 @@ void CitiesUtils::IncreaseCountDestroyedCity()
 {
     ++_cityDestroyedCount;
     Data().SetLong(CityDestroyedKey, _cityDestroyedCount);
-    CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(CodeBase::ApplicationLibrary::Common::MessengerKeys::ON_KILLED_CITIES_COUNT_CHANGE);
+    CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(
+        CodeBase::ApplicationLibrary::Common::MessengerKeys::ON_KILLED_CITIES_COUNT_CHANGE);
 }
 
 void CitiesUtils::IncreaseCountWhiteVehicles()

@@ -67,8 +67,7 @@ template <class T> T* FirstEquipped(const std::vector<std::unique_ptr<T>>& list)
 
 template <class T> bool AnyCanBeBought(const std::vector<std::unique_ptr<T>>& list)
 {
-    return std::any_of(list.begin(), list.end(),
-                       [](const auto& item) { return EquipmentUtils::IsCanBeBought(*item); });
+    return std::any_of(list.begin(), list.end(), [](const auto& item) { return EquipmentUtils::IsCanBeBought(*item); });
 }
 } // namespace
 
@@ -88,7 +87,10 @@ EquipmentItem& EquipmentUtils::Empty()
     return empty;
 }
 
-void EquipmentUtils::SetStaffsSetup(std::shared_ptr<const Setups::StaffsSetup> setup) { _staffsSetup = std::move(setup); }
+void EquipmentUtils::SetStaffsSetup(std::shared_ptr<const Setups::StaffsSetup> setup)
+{
+    _staffsSetup = std::move(setup);
+}
 void EquipmentUtils::SetNecklacesSetup(std::shared_ptr<const Setups::NecklaceSetup> setup)
 {
     _necklacesSetup = std::move(setup);
@@ -238,11 +240,16 @@ bool EquipmentUtils::CanBuyAnyEquipment(EQUIPMENT_TYPE type)
 {
     switch (type)
     {
-    case EQUIPMENT_TYPE::NONE: return AnyCanBeBought(_staffs) || AnyCanBeBought(_necklaces) || AnyCanBeBought(_catchers);
-    case EQUIPMENT_TYPE::STAFF: return AnyCanBeBought(_staffs);
-    case EQUIPMENT_TYPE::NECKLACE: return AnyCanBeBought(_necklaces);
-    case EQUIPMENT_TYPE::CATCHER: return AnyCanBeBought(_catchers);
-    default: return false;
+    case EQUIPMENT_TYPE::NONE:
+        return AnyCanBeBought(_staffs) || AnyCanBeBought(_necklaces) || AnyCanBeBought(_catchers);
+    case EQUIPMENT_TYPE::STAFF:
+        return AnyCanBeBought(_staffs);
+    case EQUIPMENT_TYPE::NECKLACE:
+        return AnyCanBeBought(_necklaces);
+    case EQUIPMENT_TYPE::CATCHER:
+        return AnyCanBeBought(_catchers);
+    default:
+        return false;
     }
 }
 
@@ -317,8 +324,12 @@ void EquipmentUtils::SendEquippedAnalytics(const EquipmentItem& item)
         label = "staff";
         StatsUtils::AppendChangingStaff();
         break;
-    case EQUIPMENT_TYPE::CATCHER: label = "dreamcatcher"; break;
-    default: label = "necklace"; break;
+    case EQUIPMENT_TYPE::CATCHER:
+        label = "dreamcatcher";
+        break;
+    default:
+        label = "necklace";
+        break;
     }
     AnalyticsHelper::SendEvent(AnalyticEvents::inventory_item_equipped,
                                {{"type", label}, {"item_id", Engine::EnumName(item.Identifier())}});

@@ -85,7 +85,8 @@ void GlobalMapUtils::OnCurrentLevelComplete(bool isPlayerFirstTime)
             AnalyticsHelper::SendAppmetricsAnalytics(
                 AnalyticEvents::tutorial,
                 AnalyticsHelper::ObjectProperties{
-                    {"step_name", std::string("1_") + Engine::EnumName(GameTutorial::TutorialStepName::ON_FIRST_LEVEL_COMPLETE)}},
+                    {"step_name",
+                     std::string("1_") + Engine::EnumName(GameTutorial::TutorialStepName::ON_FIRST_LEVEL_COMPLETE)}},
                 false);
         IncreaseCurrentLevelGlobalId();
         MarkCompletedLevel(CitiesUtils::CurrentCity());
@@ -100,10 +101,7 @@ void GlobalMapUtils::IncreaseCurrentLevelGlobalId()
     Data().SetLong(CurrentLevelIdKey, _currentLevelGlobalId);
 }
 
-void GlobalMapUtils::Update()
-{
-    ResourcesUtils::InitializeStarsCount(CitiesByValue());
-}
+void GlobalMapUtils::Update() { ResourcesUtils::InitializeStarsCount(CitiesByValue()); }
 
 bool GlobalMapUtils::NeedShowBlackCrowd() { return Data().GetLong(NeedShowBlackCrowdKey) != 0; }
 

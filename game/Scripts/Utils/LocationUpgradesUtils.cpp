@@ -21,7 +21,8 @@ using T = LocationUpgradeType;
 using Entry = std::pair<LocationUpgradeType, LocationUpgradeType>; // (type, parent)
 
 // Entry i costs 1000 + 100 i and adds k (i + 1) damage.
-LocationUpgradesUtils::LocationUpgrades Make(SCENES_TYPE location, double damageStep, std::initializer_list<Entry> entries)
+LocationUpgradesUtils::LocationUpgrades Make(SCENES_TYPE location, double damageStep,
+                                             std::initializer_list<Entry> entries)
 {
     LocationUpgradesUtils::LocationUpgrades result;
     result.reserve(entries.size());
@@ -147,10 +148,14 @@ std::string_view LocationUpgradesUtils::LevelKey(SCENES_TYPE location)
 {
     switch (location)
     {
-    case SCENES_TYPE::ASYLUM: return "Asylum_level";
-    case SCENES_TYPE::FOREST: return "Forest_level";
-    case SCENES_TYPE::VAMPIRE: return "Vampire_level";
-    default: return {};
+    case SCENES_TYPE::ASYLUM:
+        return "Asylum_level";
+    case SCENES_TYPE::FOREST:
+        return "Forest_level";
+    case SCENES_TYPE::VAMPIRE:
+        return "Vampire_level";
+    default:
+        return {};
     }
 }
 
@@ -158,10 +163,14 @@ SCENES_TYPE LocationUpgradesUtils::GetCurrentLocation()
 {
     switch (Tasks::TasksUtils::GetSeasonType())
     {
-    case SEASON_TYPE::ASYLUM: return SCENES_TYPE::ASYLUM;
-    case SEASON_TYPE::FOREST: return SCENES_TYPE::FOREST;
-    case SEASON_TYPE::VAMPIRE: return SCENES_TYPE::VAMPIRE;
-    default: return SCENES_TYPE::NONE;
+    case SEASON_TYPE::ASYLUM:
+        return SCENES_TYPE::ASYLUM;
+    case SEASON_TYPE::FOREST:
+        return SCENES_TYPE::FOREST;
+    case SEASON_TYPE::VAMPIRE:
+        return SCENES_TYPE::VAMPIRE;
+    default:
+        return SCENES_TYPE::NONE;
     }
 }
 
@@ -219,9 +228,12 @@ LocationUpgradesUtils::LocationUpgrades& LocationUpgradesUtils::Catalogue(SCENES
 {
     switch (location)
     {
-    case SCENES_TYPE::ASYLUM: return asylumLocationUpgrades;
-    case SCENES_TYPE::FOREST: return forestLocationUpgrades;
-    default: return vampireLocationUpgrades;
+    case SCENES_TYPE::ASYLUM:
+        return asylumLocationUpgrades;
+    case SCENES_TYPE::FOREST:
+        return forestLocationUpgrades;
+    default:
+        return vampireLocationUpgrades;
     }
 }
 

@@ -88,11 +88,16 @@ double ResourcesUtils::GetResourceCount(ResourceType resourceType)
 {
     switch (resourceType)
     {
-    case ResourceType::MONEY: return _money;
-    case ResourceType::PREM_MONEY: return _premMoney;
-    case ResourceType::STARS: return _stars;
-    case ResourceType::DREAMS: return _dreams;
-    default: ThrowInvalidResourceType(resourceType);
+    case ResourceType::MONEY:
+        return _money;
+    case ResourceType::PREM_MONEY:
+        return _premMoney;
+    case ResourceType::STARS:
+        return _stars;
+    case ResourceType::DREAMS:
+        return _dreams;
+    default:
+        ThrowInvalidResourceType(resourceType);
     }
 }
 
@@ -100,11 +105,20 @@ void ResourcesUtils::SpendResource(ResourceType resourceType, double count)
 {
     switch (resourceType)
     {
-    case ResourceType::MONEY: DecreaseMoney(count, true); break;
-    case ResourceType::PREM_MONEY: SpendPremMoney(count, AnalyticParams::upgrade, "perk"); break;
-    case ResourceType::STARS: SpendStars(count); break;
-    case ResourceType::DREAMS: SpendDreams(count); break;
-    default: ThrowInvalidResourceType(resourceType);
+    case ResourceType::MONEY:
+        DecreaseMoney(count, true);
+        break;
+    case ResourceType::PREM_MONEY:
+        SpendPremMoney(count, AnalyticParams::upgrade, "perk");
+        break;
+    case ResourceType::STARS:
+        SpendStars(count);
+        break;
+    case ResourceType::DREAMS:
+        SpendDreams(count);
+        break;
+    default:
+        ThrowInvalidResourceType(resourceType);
     }
     UpdateNotifiers();
 }
@@ -268,7 +282,8 @@ void ResourcesUtils::SetDreams(double value)
         return;
     _dreams = value;
     SaveDouble(STR_DREAMS, _dreams);
-    CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(CodeBase::ApplicationLibrary::Common::MessengerKeys::REFRESH_COUNTER_DREAMS);
+    CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(
+        CodeBase::ApplicationLibrary::Common::MessengerKeys::REFRESH_COUNTER_DREAMS);
     UpdateNotifiers();
 }
 

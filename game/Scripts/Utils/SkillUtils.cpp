@@ -101,7 +101,7 @@ int32_t SkillUtils::LoadSkillLevel(SKILLS skillType)
     if (stored < 2)
         return 1;
     return stored > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                         : static_cast<int32_t>(stored);
+                                                        : static_cast<int32_t>(stored);
 }
 
 void SkillUtils::WriteSkillToDatabase(const Skill& skill)
@@ -134,11 +134,13 @@ bool SkillUtils::CheckSkillAvailability(SKILLS skillType)
     {
     case SKILLS::FOG:
     case SKILLS::SPOOKY_PARTY:
-    case SKILLS::HAND: {
+    case SKILLS::HAND:
+    {
         const auto* map = CurrentUpgradesMap();
         return map && map->IsSkillAcquired(skillType);
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -173,7 +175,8 @@ void SkillUtils::SkillCooldownRefresh(SKILLS skillType)
     Skill* skill = GetSkill(skillType);
     if (!skill)
         return;
-    const int64_t end = Engine::Clock::UtcNowTicks() + GetSkillMaxTimeCooldownSeconds(skillType) * Engine::TicksPerSecond;
+    const int64_t end =
+        Engine::Clock::UtcNowTicks() + GetSkillMaxTimeCooldownSeconds(skillType) * Engine::TicksPerSecond;
     skill->SetLastActivationTime(end);
     if (auto* data = Data())
         data->SetLong(Key(CoolDownSkillPrefix, skillType), end);

@@ -95,8 +95,8 @@ TEST_F(LifecycleTest, SceneBuildCreatesEverythingBeforeAnyBeginAndHonoursExecuti
         // Nothing runs inside the builder.
         EXPECT_TRUE(g_calls.empty());
     });
-    EXPECT_EQ(Take(), (std::vector<std::string>{"E.OnCreate", "E.OnEnable", "A.OnCreate", "A.OnEnable",
-                                                "C.OnCreate", "C.OnEnable"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"E.OnCreate", "E.OnEnable", "A.OnCreate", "A.OnEnable", "C.OnCreate",
+                                                "C.OnEnable"}));
     app().RunFrame();
     EXPECT_EQ(Take(), (std::vector<std::string>{"E.OnBegin", "A.OnBegin", "C.OnBegin"}));
 }
@@ -193,12 +193,14 @@ TEST_F(LifecycleTest, SceneSwitchDisablesDestroysThenBuildsAndKeepsKeptObjects)
     app().scenes().sceneUnloaded += [&](Scene& s) { hooks.push_back("unloaded " + s.name()); };
     app().scenes().sceneLoaded += [&](Scene& s) { hooks.push_back("loaded " + s.name()); };
     Ref<Recorder> kept;
-    LoadTestScene([&](Scene& s) {
-        s.CreateObject("old").AddComponent<Recorder>("O");
-        auto& k = s.CreateObject("kept");
-        kept = &k.AddComponent<Recorder>("K");
-        KeepAcrossLoads(k);
-    }, "First");
+    LoadTestScene(
+        [&](Scene& s) {
+            s.CreateObject("old").AddComponent<Recorder>("O");
+            auto& k = s.CreateObject("kept");
+            kept = &k.AddComponent<Recorder>("K");
+            KeepAcrossLoads(k);
+        },
+        "First");
     app().RunFrame();
     Take();
     hooks.clear();

@@ -109,12 +109,10 @@ TEST_F(RefAndSceneTest, AsyncLoadSwitchesAtTheEndOfTheFrameInTheDocumentedOrder)
     app().RunFrame();
     g_events.clear();
     auto& scenes = app().scenes();
-    scenes.sceneUnloaded += [&](Scene& s) {
-        g_events.push_back("unloaded " + s.name() + " active=" + scenes.activeScene()->name());
-    };
-    scenes.sceneLoaded += [&](Scene& s) {
-        g_events.push_back("loaded " + s.name() + " active=" + scenes.activeScene()->name());
-    };
+    scenes.sceneUnloaded +=
+        [&](Scene& s) { g_events.push_back("unloaded " + s.name() + " active=" + scenes.activeScene()->name()); };
+    scenes.sceneLoaded +=
+        [&](Scene& s) { g_events.push_back("loaded " + s.name() + " active=" + scenes.activeScene()->name()); };
     scenes.Register("Second", 2, [](Scene& s) {
         g_events.push_back("build");
         AddNoter(s.CreateObject("n"), "New");
@@ -129,8 +127,9 @@ TEST_F(RefAndSceneTest, AsyncLoadSwitchesAtTheEndOfTheFrameInTheDocumentedOrder)
     EXPECT_EQ(op->progress(), 1.0f);
     app().RunFrame();
     // The old scene goes first, then the new one is built, announced, begun and updated.
-    const std::vector<std::string> expected{"Old.OnDestroy",       "unloaded First active=First", "build",
-                                            "loaded Second active=Second", "New.OnBegin",     "New.OnUpdate"};
+    const std::vector<std::string> expected{"Old.OnDestroy", "unloaded First active=First",
+                                            "build",         "loaded Second active=Second",
+                                            "New.OnBegin",   "New.OnUpdate"};
     std::vector<std::string> got;
     for (auto& e : g_events)
         if (e != "Old.OnUpdate")

@@ -61,7 +61,8 @@ protected:
     }
     bool Logged(const std::string& prefix) const
     {
-        return std::any_of(g_log.begin(), g_log.end(), [&](const std::string& l) { return l.rfind(prefix + "@", 0) == 0; });
+        return std::any_of(g_log.begin(), g_log.end(),
+                           [&](const std::string& l) { return l.rfind(prefix + "@", 0) == 0; });
     }
 
     Host* host = nullptr;

@@ -80,8 +80,9 @@ TEST(RandomTest, RangesKeepTheirEnds)
     {
         float lo, hi;
     };
-    for (FloatRange r : {FloatRange{0.1f, 0.3f}, FloatRange{-1.7f, 2.9f}, FloatRange{0.0f, 1.0f},
-                         FloatRange{1e6f, 1e6f + 0.5f}, FloatRange{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}})
+    for (FloatRange r :
+         {FloatRange{0.1f, 0.3f}, FloatRange{-1.7f, 2.9f}, FloatRange{0.0f, 1.0f}, FloatRange{1e6f, 1e6f + 0.5f},
+          FloatRange{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}})
     {
         SCOPED_TRACE(r.hi);
         for (int i = 0; i < 5000; ++i)

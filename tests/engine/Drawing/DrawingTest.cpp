@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "DrawingTestScene.h"
 #include "Drawing/Fonts.h"
 #include "Drawing/Geometry.h"
 #include "Drawing/RichText.h"
+#include "DrawingTestScene.h"
 #include "Engine/Camera.h"
 #include "Engine/Error.h"
 #include "Engine/GameObject.h"
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCatalogue{"NotJson", "{ sprites: ", "not valid JSON"},
         BadCatalogue{"NoSprites", R"({"sprite": {}})", "\"sprites\""},
-        BadCatalogue{"UnknownShape", R"({"sprites": {"a": {"shapes": [{"type": "blob"}]}}})", "sprites.a.shapes[0].type"},
+        BadCatalogue{"UnknownShape", R"({"sprites": {"a": {"shapes": [{"type": "blob"}]}}})",
+                     "sprites.a.shapes[0].type"},
         BadCatalogue{"BadColour", R"({"sprites": {"a": {"shapes": [{"type": "rect", "color": "#12"}]}}})",
                      "sprites.a.shapes[0].color"},
         BadCatalogue{"NegativeRadius", R"({"sprites": {"a": {"shapes": [{"type": "circle", "radius": -1}]}}})",
@@ -134,13 +135,14 @@ TEST_P(RichTextRuns, SplitAtTags)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextRuns,
-    ::testing::Values(RichCase{"Plain", "a b", {"a b"}, {20}},
-                      RichCase{"ClosedColour", "x<color=#FF0000>red</color>y", {"x", "red", "y"}, {}},
-                      RichCase{"UnclosedColourLastsToTheEnd", "<color=#00FF00>go\non", {"go\non"}, {}},
-                      RichCase{"AbsoluteAndRelativeSize", "<size=40>big</size><size=50%>half</size>", {"big", "half"}, {40, 10}},
-                      RichCase{"FractionalSize", "<size=12.5>s", {"s"}, {12.5f}},
-                      RichCase{"UnknownTagStaysText", "<wave>hi", {"<wave>hi"}, {}},
-                      RichCase{"BadColourStaysText", "<color=#GG0000>x", {"<color=#GG0000>x"}, {}}),
+    ::testing::Values(
+        RichCase{"Plain", "a b", {"a b"}, {20}},
+        RichCase{"ClosedColour", "x<color=#FF0000>red</color>y", {"x", "red", "y"}, {}},
+        RichCase{"UnclosedColourLastsToTheEnd", "<color=#00FF00>go\non", {"go\non"}, {}},
+        RichCase{"AbsoluteAndRelativeSize", "<size=40>big</size><size=50%>half</size>", {"big", "half"}, {40, 10}},
+        RichCase{"FractionalSize", "<size=12.5>s", {"s"}, {12.5f}},
+        RichCase{"UnknownTagStaysText", "<wave>hi", {"<wave>hi"}, {}},
+        RichCase{"BadColourStaysText", "<color=#GG0000>x", {"<color=#GG0000>x"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichText, ColourAndBoldApplyToTheirRuns)
@@ -215,9 +217,11 @@ bool Covers(const Geometry::Mesh& m, Vector2 p)
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
     {
         Vector2 a = m.points[m.indices[i]], b = m.points[m.indices[i + 1]], c = m.points[m.indices[i + 2]];
-        auto cross = [](Vector2 o, Vector2 u, Vector2 v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+        auto cross = [](Vector2 o, Vector2 u, Vector2 v) {
+            return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+        };
         float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos))
             return true;
     }
@@ -254,10 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"HorizontalLeft", {FillMethod::Horizontal, 0.3f, 0, true}, 0.3f, {0.1f, 0.5f}, {0.5f, 0.5f}},
         FillCase{"HorizontalRight", {FillMethod::Horizontal, 0.3f, 1, true}, 0.3f, {0.9f, 0.5f}, {0.5f, 0.5f}},
         FillCase{"VerticalTop", {FillMethod::Vertical, 0.5f, 1, true}, 0.5f, {0.5f, 0.9f}, {0.5f, 0.1f}},
-        FillCase{"Radial360BottomClockwise", {FillMethod::Radial360, 0.25f, 0, true}, 0.25f, {0.2f, 0.2f}, {0.8f, 0.2f}},
+        FillCase{
+            "Radial360BottomClockwise", {FillMethod::Radial360, 0.25f, 0, true}, 0.25f, {0.2f, 0.2f}, {0.8f, 0.2f}},
         FillCase{"Radial360BottomCounter", {FillMethod::Radial360, 0.25f, 0, false}, 0.25f, {0.8f, 0.2f}, {0.2f, 0.2f}},
         FillCase{"Radial360TopClockwise", {FillMethod::Radial360, 0.5f, 2, true}, 0.5f, {0.9f, 0.5f}, {0.1f, 0.5f}},
-        FillCase{"Radial90BottomLeftClockwise", {FillMethod::Radial90, 0.5f, 0, true}, 0.5f, {0.2f, 0.8f}, {0.8f, 0.2f}},
+        FillCase{
+            "Radial90BottomLeftClockwise", {FillMethod::Radial90, 0.5f, 0, true}, 0.5f, {0.2f, 0.8f}, {0.8f, 0.2f}},
         FillCase{"Radial180BottomClockwise", {FillMethod::Radial180, 0.5f, 0, true}, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
         FillCase{"Empty", {FillMethod::Radial360, 0.0f, 0, true}, 0.0f, {}, {0.5f, 0.5f}},
         FillCase{"Full", {FillMethod::Radial90, 1.0f, 3, false}, 1.0f, {0.5f, 0.5f}, {2, 2}}),
@@ -265,7 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StripGeometry, MitresCornersAndSkipsRepeatedPoints)
 {
-    std::vector<StripPoint> pts{{{0, 0}, 2, Color::white()}, {{0, 0}, 2, Color::white()}, {{10, 0}, 2, Color::white()},
+    std::vector<StripPoint> pts{{{0, 0}, 2, Color::white()},
+                                {{0, 0}, 2, Color::white()},
+                                {{10, 0}, 2, Color::white()},
                                 {{10, 10}, 2, Color::white()}};
     auto m = Geometry::Strip(pts, false);
     ASSERT_EQ(m.points.size(), 6u); // the repeated point is dropped
@@ -320,7 +328,10 @@ std::vector<std::string> g_drawn;
 class Probe : public Behaviour, public IDrawable
 {
 public:
-    Probe(std::string name, std::string layer, int order) : _name(std::move(name)), _layer(std::move(layer)), _order(order) {}
+    Probe(std::string name, std::string layer, int order)
+        : _name(std::move(name)), _layer(std::move(layer)), _order(order)
+    {
+    }
     SortKey sortKey() const override { return {SortingLayers::ValueOf(_layer), _order}; }
     void Draw(Painter&, const Camera&) override { g_drawn.push_back(_name); }
 
@@ -352,7 +363,8 @@ TEST_F(DrawingAppTest, OneSortingSpaceByLayerThenOrderThenHierarchy)
     hidden->SetActive(false);
     g_drawn.clear();
     app().RunFrame();
-    EXPECT_EQ(g_drawn, (std::vector<std::string>{"late-low", "parent", "child", "unknown-layer", "scene-ui", "dialog"}));
+    EXPECT_EQ(g_drawn,
+              (std::vector<std::string>{"late-low", "parent", "child", "unknown-layer", "scene-ui", "dialog"}));
 
     // Moving the child first among the roots puts it before its former parent.
     GameObject* child = app().scenes().activeScene()->Find("child");
@@ -420,7 +432,8 @@ TEST_F(PixelTest, WorldTextIsDrawnInItsBox)
     float brightest = 0;
     for (int dx = -150; dx <= 150; dx += 2)
         for (int dy = -30; dy <= 30; dy += 2)
-            brightest = std::max(brightest, At(DrawingTestScene::Label, {static_cast<float>(dx), static_cast<float>(dy)}).r);
+            brightest =
+                std::max(brightest, At(DrawingTestScene::Label, {static_cast<float>(dx), static_cast<float>(dy)}).r);
     EXPECT_GT(brightest, 0.8f);
     ExpectColor(At(DrawingTestScene::Label, {300, 0}), DrawingTestScene::Background, "outside the text");
 }

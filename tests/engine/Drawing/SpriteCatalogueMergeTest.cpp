@@ -9,9 +9,11 @@ namespace
 TEST(SpriteCatalogueMerge, AddsNewNamesAndKeepsTheFirstDefinitionOfAClash)
 {
     auto base = Engine::SpriteCatalogue::Parse(
-        R"({"sprites": {"b": {"size": [8, 8], "shapes": [{"type": "rect"}]}, "d": {"size": [8, 8], "shapes": [{"type": "rect"}]}}})", "base.json");
+        R"({"sprites": {"b": {"size": [8, 8], "shapes": [{"type": "rect"}]}, "d": {"size": [8, 8], "shapes": [{"type": "rect"}]}}})",
+        "base.json");
     auto more = Engine::SpriteCatalogue::Parse(
-        R"({"sprites": {"a": {"size": [4, 4], "shapes": [{"type": "rect"}]}, "d": {"size": [2, 2], "shapes": [{"type": "rect"}]}, "c": {"size": [4, 4], "shapes": [{"type": "rect"}]}}})", "more.json");
+        R"({"sprites": {"a": {"size": [4, 4], "shapes": [{"type": "rect"}]}, "d": {"size": [2, 2], "shapes": [{"type": "rect"}]}, "c": {"size": [4, 4], "shapes": [{"type": "rect"}]}}})",
+        "more.json");
     auto clashes = base.MergeFrom(std::move(more));
     EXPECT_EQ(clashes, (std::vector<std::string>{"d"}));
     EXPECT_EQ(base.Names(), (std::vector<std::string>{"a", "b", "c", "d"}));

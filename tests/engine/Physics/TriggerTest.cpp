@@ -207,8 +207,8 @@ TEST_F(QueryTest, PointAndRayQueriesFollowShapesLayersAndDepth)
         GameObject& d = scene.CreateObject("Concave");
         d.transform().SetPosition({20.0f, 0.0f, 0.0f});
         // A "U": the notch between x in (-1, 1) above y = 0 is outside.
-        concave = &d.AddComponent<PolygonCollider2D>(PolygonCollider2DDef{
-            .points = {{-2, -1}, {2, -1}, {2, 2}, {1, 2}, {1, 0}, {-1, 0}, {-1, 2}, {-2, 2}}});
+        concave = &d.AddComponent<PolygonCollider2D>(
+            PolygonCollider2DDef{.points = {{-2, -1}, {2, -1}, {2, 2}, {1, 2}, {1, 0}, {-1, 0}, {-1, 2}, {-2, 2}}});
         GameObject& e = scene.CreateObject("Hidden");
         e.SetLayer(Layers::IgnoreRaycast);
         e.transform().SetPosition({0.0f, 0.0f, -5.0f});
@@ -256,9 +256,11 @@ TEST_F(QueryTest, GridAndBruteForceFindTheSamePairs)
             GameObject& o = scene.CreateObject("C" + std::to_string(i));
             o.transform().SetPosition({Random::Range(-20.0f, 20.0f), Random::Range(-20.0f, 20.0f), 0.0f});
             if (i % 3 == 0)
-                o.AddComponent<BoxCollider2D>(BoxCollider2DDef{.isTrigger = i % 2 == 0, .size = {Random::Range(0.2f, 3.0f), 1.0f}});
+                o.AddComponent<BoxCollider2D>(
+                    BoxCollider2DDef{.isTrigger = i % 2 == 0, .size = {Random::Range(0.2f, 3.0f), 1.0f}});
             else
-                o.AddComponent<CircleCollider2D>(CircleCollider2DDef{.isTrigger = i % 2 == 0, .radius = Random::Range(0.1f, 1.5f)});
+                o.AddComponent<CircleCollider2D>(
+                    CircleCollider2DDef{.isTrigger = i % 2 == 0, .radius = Random::Range(0.1f, 1.5f)});
             if (i == 0) // one collider far larger than the rest exercises the oversized path
                 o.AddComponent<CircleCollider2D>(CircleCollider2DDef{.isTrigger = true, .radius = 12.0f});
             probes.push_back(&o.AddComponent<TriggerProbe>());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Services/AdsVideoOverlay.h"
 #include "Engine/Ads.h"
 #include "Engine/Camera.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/Scene.h"
+#include "Services/AdsVideoOverlay.h"
 #include "TestSupport.h"
 
 using namespace Engine;

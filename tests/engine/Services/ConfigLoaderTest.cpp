@@ -60,7 +60,8 @@ struct Kingdoms
 Kingdoms Parse(const std::string& text)
 {
     Kingdoms out;
-    ConfigLoader::FromJson(ConfigLoader::Parse(text, "assets/config/kingdoms.json"), "assets/config/kingdoms.json", out);
+    ConfigLoader::FromJson(ConfigLoader::Parse(text, "assets/config/kingdoms.json"), "assets/config/kingdoms.json",
+                           out);
     return out;
 }
 
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "tint: expected a colour (\"#RRGGBB\", \"#RRGGBBAA\", [r, g, b, a] or {\"r\", \"g\", \"b\", \"a\"} "
                   "in 0..1)"},
         ErrorCase{"VectorSize", R"({"offset": [1, 2, 3]})", "offset: expected a vector [x, y]"},
-        ErrorCase{"VectorMember", R"({"position": {"x": 1, "y": "up"}})", "position.y: expected a number, found a string"},
+        ErrorCase{"VectorMember", R"({"position": {"x": 1, "y": "up"}})",
+                  "position.y: expected a number, found a string"},
         ErrorCase{"Ease", R"({"ease": "Wobbly"})", "ease: unknown Ease name \"Wobbly\""},
         ErrorCase{"ListNotArray", R"({"kingdoms": {"name": "a"}})", "kingdoms: expected an array, found an object"},
         ErrorCase{"FixedArraySize", R"({"stars": [1, 2]})", "stars: expected 3 elements, found 2"},

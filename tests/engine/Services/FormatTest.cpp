@@ -43,19 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 2.675 is stored just below the half: only the 15-digit form sees a half.
         NumberCase{"{0:0.00}", 2.675, "2.68", "2.67"}, NumberCase{"{0:0.00}", 0.125, "0.13", "0.12"},
         NumberCase{"{0:0.00}", 3.0, "3.00", "3.00"}, NumberCase{"{0:0.0}", 0.05, "0.1", "0.1"},
-        NumberCase{"{0:0}", 2.5, "3", "2"}, NumberCase{"{0:0}", -2.5, "-3", "-2"},
-        NumberCase{"{0:0.}", 3.5, "4", "4"}, NumberCase{"{0:0.}", 1234.4, "1234", "1234"},
+        NumberCase{"{0:0}", 2.5, "3", "2"}, NumberCase{"{0:0}", -2.5, "-3", "-2"}, NumberCase{"{0:0.}", 3.5, "4", "4"},
+        NumberCase{"{0:0.}", 1234.4, "1234", "1234"},
         // A value that rounds to zero loses its sign.
-        NumberCase{"{0:0.0}", -0.04, "0.0", "0.0"},
-        NumberCase{"{0:00}", 7, "07", "07"}, NumberCase{"{0:00}", 123, "123", "123"},
-        NumberCase{"{0:00}", 4.5f, "05", "04"}, NumberCase{"{0:0}:{0:00}", 3, "3:03", "3:03"},
-        NumberCase{"{0:D2}", 5, "05", "05"}, NumberCase{"{0:D2}", -5, "-05", "-05"},
-        NumberCase{"{0:D2}", 123, "123", "123"},
-        NumberCase{"{0:#,0}", 1234567, "1,234,567", "1,234,567"},
-        NumberCase{"{0:0%}", 0.256, "26%", "26%"},
+        NumberCase{"{0:0.0}", -0.04, "0.0", "0.0"}, NumberCase{"{0:00}", 7, "07", "07"},
+        NumberCase{"{0:00}", 123, "123", "123"}, NumberCase{"{0:00}", 4.5f, "05", "04"},
+        NumberCase{"{0:0}:{0:00}", 3, "3:03", "3:03"}, NumberCase{"{0:D2}", 5, "05", "05"},
+        NumberCase{"{0:D2}", -5, "-05", "-05"}, NumberCase{"{0:D2}", 123, "123", "123"},
+        NumberCase{"{0:#,0}", 1234567, "1,234,567", "1,234,567"}, NumberCase{"{0:0%}", 0.256, "26%", "26%"},
         NumberCase{"{0:0.0;(0.0);zero}", -1.25, "(1.3)", "(1.2)"},
-        NumberCase{"{0:0.0;(0.0);zero}", 0.0, "zero", "zero"},
-        NumberCase{"{0:F1}", 0.25, "0.3", "0.2"}, NumberCase{"{0:N0}", 1234567.5, "1,234,568", "1,234,568"},
+        NumberCase{"{0:0.0;(0.0);zero}", 0.0, "zero", "zero"}, NumberCase{"{0:F1}", 0.25, "0.3", "0.2"},
+        NumberCase{"{0:N0}", 1234567.5, "1,234,568", "1,234,568"},
         // Alignment and escaped braces.
         NumberCase{"[{0,5}]", 42, "[   42]", "[   42]"}, NumberCase{"[{0,-5}]", 42, "[42   ]", "[42   ]"},
         NumberCase{"{{{0}}}", 7, "{7}", "{7}"}, NumberCase{"{0} of {0}", "a", "a of a", "a of a"}));
@@ -77,14 +75,14 @@ TEST_P(DefaultDoubleText, IsTheShortestRoundTripWithExponentFormAtTheEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DefaultDoubleText,
-    ::testing::Values(DefaultCase{1e15, "1E+15"}, DefaultCase{1.5e20, "1.5E+20"},
-                      DefaultCase{1e14, "100000000000000"}, DefaultCase{123456789012345.6, "123456789012345.6"},
+    ::testing::Values(DefaultCase{1e15, "1E+15"}, DefaultCase{1.5e20, "1.5E+20"}, DefaultCase{1e14, "100000000000000"},
+                      DefaultCase{123456789012345.6, "123456789012345.6"},
                       DefaultCase{0.1 + 0.2, "0.30000000000000004"}, DefaultCase{0.0001, "0.0001"},
                       DefaultCase{0.00001, "1E-05"}, DefaultCase{-2.5e-7, "-2.5E-07"},
                       DefaultCase{1.7976931348623157e308, "1.7976931348623157E+308"}, DefaultCase{-60.0, "-60"},
                       DefaultCase{-0.0, "-0"}, DefaultCase{std::nan(""), "NaN"},
-                      DefaultCase{-std::numeric_limits<double>::infinity(), "-Infinity"},
-                      DefaultCase{0.1f, "0.1"}, DefaultCase{1e7f, "1E+07"}, DefaultCase{16777216.0f, "16777216"},
+                      DefaultCase{-std::numeric_limits<double>::infinity(), "-Infinity"}, DefaultCase{0.1f, "0.1"},
+                      DefaultCase{1e7f, "1E+07"}, DefaultCase{16777216.0f, "16777216"},
                       DefaultCase{int64_t{-9223372036854775807 - 1}, "-9223372036854775808"},
                       DefaultCase{true, "True"}));
 

@@ -7,9 +7,8 @@ using namespace Engine;
 TEST(SystemInfo, RegionComesFromTheLocaleName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"en_GB.UTF-8", "GB"}, {"de_DE@euro", "DE"}, {"pt-br", "BR"}, {"es_419.UTF-8", "419"},
-        {"C", ""},             {"POSIX", ""},        {"en", ""},      {"", ""},
-        {"C.UTF-8", ""},       {"en_G!", ""},
+        {"en_GB.UTF-8", "GB"}, {"de_DE@euro", "DE"}, {"pt-br", "BR"}, {"es_419.UTF-8", "419"}, {"C", ""},
+        {"POSIX", ""},         {"en", ""},           {"", ""},        {"C.UTF-8", ""},         {"en_G!", ""},
     };
     for (auto [locale, region] : cases)
         EXPECT_EQ(SystemInfo::RegionFromLocale(locale), region) << locale;

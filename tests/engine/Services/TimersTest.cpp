@@ -44,7 +44,8 @@ TEST_F(TimersTest, UnscaledIntervalKeepsRunningWhilePaused)
 {
     int fired = 0;
     Time::SetTimeScale(0.0f);
-    Timers::Interval(nullptr, 0.2, [&] { ++fired; }, TimerClock::Unscaled);
+    Timers::Interval(
+        nullptr, 0.2, [&] { ++fired; }, TimerClock::Unscaled);
     app().Step(1.0 + 1.0 / 120.0);
     EXPECT_EQ(fired, 5);
 }

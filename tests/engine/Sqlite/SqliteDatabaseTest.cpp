@@ -73,7 +73,8 @@ TEST_F(DataStoreSqliteTest, ExistingTableGainsMissingColumnsAndWrongShapesAreDam
     db.Execute("CREATE TABLE Items (PrefName varchar(140) PRIMARY KEY NOT NULL, Extra text)");
     db.Execute("INSERT INTO Items (PrefName, Extra) VALUES ('kept', 'x')");
     db.CreateTable(Items);
-    EXPECT_EQ(Strings(db, "SELECT PrefName, Extra, Value, Hash FROM Items"), std::vector<std::string>{"kept|x|NULL|NULL"});
+    EXPECT_EQ(Strings(db, "SELECT PrefName, Extra, Value, Hash FROM Items"),
+              std::vector<std::string>{"kept|x|NULL|NULL"});
 
     struct Case
     {

@@ -8,8 +8,8 @@
 #include "Engine/Physics2D.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
-#include "Engine/TweenShortcuts.h"
 #include "Engine/Time.h"
+#include "Engine/TweenShortcuts.h"
 #include "Engine/Tweens.h"
 #include "TestSupport.h"
 
@@ -63,16 +63,17 @@ TEST_P(EaseTable, ValueAtTime)
     EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, EaseTable,
-                         ::testing::Values(EaseCase{Ease::Linear, 0.25f, 0.25f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
-                                           EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::Unset, 0.5f, 0.75f},
-                                           EaseCase{Ease::InOutQuad, 0.25f, 0.125f}, EaseCase{Ease::InCubic, 0.5f, 0.125f},
-                                           EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
-                                           EaseCase{Ease::InExpo, 0.5f, 0.03125f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
-                                           EaseCase{Ease::InBack, 0.5f, -0.0876975f},
-                                           // Two flashes: up to half, back to 0, up to 1.
-                                           EaseCase{Ease::Flash, 1.0f / 3.0f, 0.5f}, EaseCase{Ease::Flash, 0.5f, 0.25f},
-                                           EaseCase{Ease::Flash, 2.0f / 3.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Eases, EaseTable,
+    ::testing::Values(EaseCase{Ease::Linear, 0.25f, 0.25f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
+                      EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::Unset, 0.5f, 0.75f},
+                      EaseCase{Ease::InOutQuad, 0.25f, 0.125f}, EaseCase{Ease::InCubic, 0.5f, 0.125f},
+                      EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
+                      EaseCase{Ease::InExpo, 0.5f, 0.03125f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
+                      EaseCase{Ease::InBack, 0.5f, -0.0876975f},
+                      // Two flashes: up to half, back to 0, up to 1.
+                      EaseCase{Ease::Flash, 1.0f / 3.0f, 0.5f}, EaseCase{Ease::Flash, 0.5f, 0.25f},
+                      EaseCase{Ease::Flash, 2.0f / 3.0f, 0.0f}));
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne)
 {
@@ -123,19 +124,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OptionCase{"Linear", 0.0f, [](Tween&) {}, {{0.5f, 5.0f}, {1.0f, 10.0f}}, true},
         OptionCase{"DefaultEaseIsOutQuad", 0.0f, [](Tween& t) { t.SetEase(Ease::Unset); }, {{0.5f, 7.5f}}, false},
-        OptionCase{"DelayFirstLoopOnly", 0.0f, [](Tween& t) { t.SetDelay(0.5f).SetLoops(2); },
-                   {{0.5f, 0.0f}, {1.0f, 5.0f}, {1.5f, 0.0f}, {2.0f, 5.0f}, {2.5f, 10.0f}}, true},
-        OptionCase{"Restart", 0.0f, [](Tween& t) { t.SetLoops(2, LoopType::Restart); },
-                   {{0.5f, 5.0f}, {1.25f, 2.5f}, {2.0f, 10.0f}}, true},
-        OptionCase{"Yoyo", 0.0f, [](Tween& t) { t.SetLoops(2, LoopType::Yoyo); },
-                   {{0.5f, 5.0f}, {1.25f, 7.5f}, {2.0f, 0.0f}}, true},
-        OptionCase{"Incremental", 0.0f, [](Tween& t) { t.SetLoops(3, LoopType::Incremental); },
-                   {{1.5f, 15.0f}, {3.0f, 30.0f}}, true},
-        OptionCase{"EndlessYoyo", 0.0f, [](Tween& t) { t.SetLoops(-1, LoopType::Yoyo); },
-                   {{1.0f, 10.0f}, {2.0f, 0.0f}, {10.5f, 5.0f}}, false},
+        OptionCase{"DelayFirstLoopOnly",
+                   0.0f,
+                   [](Tween& t) { t.SetDelay(0.5f).SetLoops(2); },
+                   {{0.5f, 0.0f}, {1.0f, 5.0f}, {1.5f, 0.0f}, {2.0f, 5.0f}, {2.5f, 10.0f}},
+                   true},
+        OptionCase{"Restart",
+                   0.0f,
+                   [](Tween& t) { t.SetLoops(2, LoopType::Restart); },
+                   {{0.5f, 5.0f}, {1.25f, 2.5f}, {2.0f, 10.0f}},
+                   true},
+        OptionCase{"Yoyo",
+                   0.0f,
+                   [](Tween& t) { t.SetLoops(2, LoopType::Yoyo); },
+                   {{0.5f, 5.0f}, {1.25f, 7.5f}, {2.0f, 0.0f}},
+                   true},
+        OptionCase{"Incremental",
+                   0.0f,
+                   [](Tween& t) { t.SetLoops(3, LoopType::Incremental); },
+                   {{1.5f, 15.0f}, {3.0f, 30.0f}},
+                   true},
+        OptionCase{"EndlessYoyo",
+                   0.0f,
+                   [](Tween& t) { t.SetLoops(-1, LoopType::Yoyo); },
+                   {{1.0f, 10.0f}, {2.0f, 0.0f}, {10.5f, 5.0f}},
+                   false},
         OptionCase{"Relative", 3.0f, [](Tween& t) { t.SetRelative(); }, {{0.5f, 8.0f}, {1.0f, 13.0f}}, true},
-        OptionCase{"SpeedBased", 0.0f, [](Tween& t) { t.SetSpeedBased(); }, // 10 units at 1 unit/s
-                   {{5.0f, 5.0f}, {10.0f, 10.0f}}, true},
+        OptionCase{"SpeedBased",
+                   0.0f,
+                   [](Tween& t) { t.SetSpeedBased(); }, // 10 units at 1 unit/s
+                   {{5.0f, 5.0f}, {10.0f, 10.0f}},
+                   true},
         OptionCase{"TimeScale", 0.0f, [](Tween& t) { t.SetTimeScale(2.0f); }, {{0.25f, 5.0f}, {0.5f, 10.0f}}, true},
         OptionCase{"From", 4.0f, [](Tween& t) { t.From(); }, {{0.0f, 10.0f}, {0.5f, 7.0f}, {1.0f, 4.0f}}, true}),
     [](const auto& info) { return info.param.name; });
@@ -165,7 +184,10 @@ TEST_F(TweenFixture, KillWithAndWithoutCompletingByHandleTargetAndId)
     float a = 0.0f, b = 0.0f, c = 0.0f;
     int completes = 0, kills = 0;
     int key = 0;
-    auto count = [&](Tween t) { t.OnComplete([&] { ++completes; }).OnKill([&] { ++kills; }); return t; };
+    auto count = [&](Tween t) {
+        t.OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+        return t;
+    };
     Tween ta = count(Float(a, 10.0f, 1.0f).SetTarget({&key, {}, false}));
     Tween tb = count(Float(b, 10.0f, 1.0f).SetId("bee"));
     Tween tc = count(Float(c, 10.0f, 1.0f));
@@ -218,9 +240,9 @@ TEST_F(TweenFixture, SequenceAppendJoinInsertIntervalAndCallbacks)
     float x = 0.0f, y = 0.0f, z = 0.0f;
     std::vector<std::string> calls;
     Sequence s = Tweens::NewSequence();
-    s.Append(Float(x, 10.0f, 1.0f).SetEase(Ease::Linear))   // 0..1
-        .Join(Float(y, 4.0f, 0.5f).SetEase(Ease::Linear))    // 0..0.5
-        .AppendInterval(0.5f)                                // 1..1.5
+    s.Append(Float(x, 10.0f, 1.0f).SetEase(Ease::Linear)) // 0..1
+        .Join(Float(y, 4.0f, 0.5f).SetEase(Ease::Linear)) // 0..0.5
+        .AppendInterval(0.5f)                             // 1..1.5
         .AppendCallback([&] { calls.push_back("at 1.5 x=" + std::to_string(int(x))); })
         .Append(Float(x, 20.0f, 1.0f).SetEase(Ease::Linear)) // 1.5..2.5, starts from 10
         .Insert(0.25f, Float(z, 1.0f, 0.25f).SetEase(Ease::Linear));
@@ -364,7 +386,8 @@ TEST_F(TweenAppTest, PathsJumpsPunchesAndShakesEndWhereTheyShould)
     app().Step(0.6);
     EXPECT_NEAR(t.position().y, 2.0f, 1e-4f);
 
-    Tween smooth = Tweens::Path(t, {{4, 4, 0}, {6, 2, 0}}, 2.0f, PathType::CatmullRom).SetSpeedBased().SetEase(Ease::Linear);
+    Tween smooth =
+        Tweens::Path(t, {{4, 4, 0}, {6, 2, 0}}, 2.0f, PathType::CatmullRom).SetSpeedBased().SetEase(Ease::Linear);
     app().Step(0.1);
     EXPECT_GT(smooth.Duration(), 2.0f); // the curve is longer than the 5.66 chord at 2 units/s
     app().Step(4.0);

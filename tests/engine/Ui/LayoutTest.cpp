@@ -67,7 +67,10 @@ TEST_P(AnchorTest, AnchorsAndPivotsPlaceElementsOnEveryScreen)
     UseScreen(c.width, c.height);
     GameObject& canvas = MakeCanvas(c.match);
     RectTransform& corner = Add(canvas, "TopRight",
-                                {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .anchoredPosition = {-10, -20},
+                                {.anchorMin = {1, 1},
+                                 .anchorMax = {1, 1},
+                                 .pivot = {1, 1},
+                                 .anchoredPosition = {-10, -20},
                                  .sizeDelta = {100, 50}});
     RectTransform& bottom = Add(canvas, "Bottom", {.pivot = {0.5f, 0}, .anchoredPosition = {0, 30}});
     bottom.SetAnchorMin({0.5f, 0});
@@ -95,11 +98,12 @@ TEST_P(AnchorTest, AnchorsAndPivotsPlaceElementsOnEveryScreen)
     EXPECT_NEAR(stretched.rect().height, c.canvasSize.y - 20, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AnchorTest,
-                         ::testing::Values(ScreenCase{"Reference", 720, 1280, 0.0f, {720, 1280}},
-                                           ScreenCase{"TallPhoneMatchWidth", 1080, 2340, 0.0f, {720, 1560}},
-                                           ScreenCase{"TallPhoneMatchHeight", 1080, 2340, 1.0f, {1280.0f * 1080 / 2340, 1280}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AnchorTest,
+    ::testing::Values(ScreenCase{"Reference", 720, 1280, 0.0f, {720, 1280}},
+                      ScreenCase{"TallPhoneMatchWidth", 1080, 2340, 0.0f, {720, 1560}},
+                      ScreenCase{"TallPhoneMatchHeight", 1080, 2340, 1.0f, {1280.0f * 1080 / 2340, 1280}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTest, SafeAreaAnchorsFollowTheNotch)
 {
@@ -111,8 +115,8 @@ TEST_F(LayoutTest, SafeAreaAnchorsFollowTheNotch)
     area.SetAnchorMin({safe.x / 1080.0f, safe.y / 2340.0f});
     area.SetAnchorMax({safe.xMax() / 1080.0f, safe.yMax() / 2340.0f});
     area.SetSizeDelta({});
-    RectTransform& bar = Add(area.gameObject(), "TopBar", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1},
-                                                           .sizeDelta = {0, 100}});
+    RectTransform& bar = Add(area.gameObject(), "TopBar",
+                             {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 100}});
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(ScreenOf(bar, {0, 0}).y, 2250.0f, 0.01f); // just under the notch
     EXPECT_NEAR(ScreenOf(area, area.rect().center() - area.rect().size() * 0.5f).y, 60.0f, 0.01f);
@@ -125,8 +129,8 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingAndSpacing)
 {
     GameObject& canvas = MakeCanvas();
     RectTransform& list = Add(canvas, "List", {.sizeDelta = {300, 400}});
-    list.gameObject().AddComponent<VerticalLayoutGroup>(
-        LinearLayoutDef{.padding = {.left = 10, .right = 10, .top = 20, .bottom = 0}, .spacing = 5, .childForceExpandHeight = false});
+    list.gameObject().AddComponent<VerticalLayoutGroup>(LinearLayoutDef{
+        .padding = {.left = 10, .right = 10, .top = 20, .bottom = 0}, .spacing = 5, .childForceExpandHeight = false});
     float heights[] = {40, 60, 30};
     for (int i = 0; i < 3; ++i)
         Add(list.gameObject(), "Row" + std::to_string(i))
@@ -145,17 +149,20 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingAndSpacing)
         EXPECT_NEAR(r.width, 280, 0.01f) << "widths expand between the paddings";
         EXPECT_NEAR(r.height, heights[i], 0.01f);
     }
-    EXPECT_NEAR(list.gameObject().GetComponent<VerticalLayoutGroup>()->preferredHeight(), 20 + 40 + 60 + 30 + 10, 0.01f);
+    EXPECT_NEAR(list.gameObject().GetComponent<VerticalLayoutGroup>()->preferredHeight(), 20 + 40 + 60 + 30 + 10,
+                0.01f);
 }
 
 TEST_F(LayoutTest, HorizontalGroupGivesTheSpareWidthToFlexibleChildren)
 {
     GameObject& canvas = MakeCanvas();
     RectTransform& row = Add(canvas, "Row", {.sizeDelta = {500, 80}});
-    row.gameObject().AddComponent<HorizontalLayoutGroup>(LinearLayoutDef{.spacing = 10, .childForceExpandWidth = false});
+    row.gameObject().AddComponent<HorizontalLayoutGroup>(
+        LinearLayoutDef{.spacing = 10, .childForceExpandWidth = false});
     Add(row.gameObject(), "Icon").gameObject().AddComponent<LayoutElement>(LayoutElementDef{.preferredWidth = 100});
-    Add(row.gameObject(), "Label").gameObject().AddComponent<LayoutElement>(
-        LayoutElementDef{.preferredWidth = 50, .flexibleWidth = 1});
+    Add(row.gameObject(), "Label")
+        .gameObject()
+        .AddComponent<LayoutElement>(LayoutElementDef{.preferredWidth = 50, .flexibleWidth = 1});
     Canvas::ForceUpdateCanvases();
     auto width = [&](size_t i) { return row.gameObject().GetChild(i)->GetComponent<RectTransform>()->rect().width; };
     EXPECT_NEAR(width(0), 100, 0.01f);
@@ -167,10 +174,11 @@ TEST_F(LayoutTest, HorizontalGroupGivesTheSpareWidthToFlexibleChildren)
 TEST_F(LayoutTest, GridWithAFitterGrowsAtOnceWhenRebuiltNow)
 {
     GameObject& canvas = MakeCanvas();
-    RectTransform& grid = Add(canvas, "Grid", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
-                                               .sizeDelta = {320, 0}});
+    RectTransform& grid = Add(
+        canvas, "Grid", {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .sizeDelta = {320, 0}});
     grid.gameObject().AddComponent<GridLayoutGroup>(GridLayoutDef{.padding = {.top = 10, .bottom = 10},
-                                                                  .cellSize = {100, 50}, .spacing = {10, 5},
+                                                                  .cellSize = {100, 50},
+                                                                  .spacing = {10, 5},
                                                                   .constraint = GridConstraint::FixedColumnCount,
                                                                   .constraintCount = 3});
     grid.gameObject().AddComponent<ContentSizeFitter>(ContentSizeFitterDef{.verticalFit = FitMode::PreferredSize});
@@ -192,7 +200,8 @@ TEST_F(LayoutTest, GridWithAFitterGrowsAtOnceWhenRebuiltNow)
 TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition)
 {
     GameObject& canvas = MakeCanvas();
-    RectTransform& panel = Add(canvas, "Panel", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {50, 60}});
+    RectTransform& panel =
+        Add(canvas, "Panel", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {50, 60}});
     Canvas::ForceUpdateCanvases();
     Vector3 local = panel.transform().localPosition();
     EXPECT_NEAR(local.x, -360 + 50, 0.01f);
@@ -213,14 +222,14 @@ TEST_F(LayoutTest, ElementsChangedWhileTheirSceneIsBuiltKeepTheirPlace)
         GameObject& canvas = s.CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
         canvas.AddComponent<CanvasScaler>();
-        corner = &s.CreateObject("Corner", &canvas)
-                      .AddComponent<RectTransform>(RectTransformDef{.anchorMin = {0, 1}, .anchorMax = {0, 1},
-                                                                    .anchoredPosition = {16, -120},
-                                                                    .sizeDelta = {220, 60}});
+        corner =
+            &s.CreateObject("Corner", &canvas)
+                 .AddComponent<RectTransform>(RectTransformDef{
+                     .anchorMin = {0, 1}, .anchorMax = {0, 1}, .anchoredPosition = {16, -120}, .sizeDelta = {220, 60}});
         corner->SetPivot({0, 1});
         below = &s.CreateObject("Below", &canvas)
-                     .AddComponent<RectTransform>(RectTransformDef{.anchorMin = {0, 1}, .anchorMax = {0, 1},
-                                                                   .anchoredPosition = {16, -188}});
+                     .AddComponent<RectTransform>(
+                         RectTransformDef{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .anchoredPosition = {16, -188}});
         below->SetSizeDelta({220, 60});
     });
     app().RunFrame();

@@ -27,10 +27,7 @@ namespace
 std::vector<std::string> g_log;
 
 /// Writes "<object>.<event>" for the pointer events it gets.
-class Probe : public Behaviour,
-              public IPointerDownHandler,
-              public IPointerUpHandler,
-              public IPointerClickHandler
+class Probe : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler
 {
 public:
     void OnPointerDown(PointerEventData&) override { Write("down"); }

@@ -32,9 +32,15 @@ protected:
     }
     // The scaler matches the reference width, so a canvas unit is width / 720 pixels on every screen.
     float ScaleFactor() const { return _width / 720.0f; }
-    Vector2 CanvasToScreen(Vector2 p) const { return {_width * 0.5f + p.x * ScaleFactor(), _height * 0.5f + p.y * ScaleFactor()}; }
+    Vector2 CanvasToScreen(Vector2 p) const
+    {
+        return {_width * 0.5f + p.x * ScaleFactor(), _height * 0.5f + p.y * ScaleFactor()};
+    }
     float CanvasTop() const { return _height * 0.5f / ScaleFactor(); }
-    Color Pixel(Vector2 screen) const { return _surface->ReadPixel(static_cast<int>(screen.x), static_cast<int>(screen.y)); }
+    Color Pixel(Vector2 screen) const
+    {
+        return _surface->ReadPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
     Color AtCanvas(Vector2 canvasPoint) const { return Pixel(CanvasToScreen(canvasPoint)); }
     Color World(Vector2 p) const
     {

@@ -72,26 +72,37 @@ void Build(Scene& scene)
     canvas.AddComponent<GraphicRaycaster>();
 
     GameObject& badge = Element(scene, "Badge", canvas,
-                                {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .anchoredPosition = {20, -20},
+                                {.anchorMin = {0, 1},
+                                 .anchorMax = {0, 1},
+                                 .pivot = {0, 1},
+                                 .anchoredPosition = {20, -20},
                                  .sizeDelta = {100, 100}});
     badge.AddComponent<Image>(ImageDef{.sprite = "square", .color = BadgeColor});
 
-    GameObject& footer = Element(scene, "Footer", canvas,
-                                 {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .sizeDelta = {0, FooterHeight}});
+    GameObject& footer =
+        Element(scene, "Footer", canvas,
+                {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .sizeDelta = {0, FooterHeight}});
     footer.AddComponent<Image>(ImageDef{.color = FooterColor});
 
     GameObject& title = Element(scene, "Title", canvas,
-                                {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .anchoredPosition = {0, -40},
+                                {.anchorMin = {0.5f, 1},
+                                 .anchorMax = {0.5f, 1},
+                                 .pivot = {0.5f, 1},
+                                 .anchoredPosition = {0, -40},
                                  .sizeDelta = {500, 80}});
-    title.AddComponent<Text>(TextDef{.text = "NIGHTHAUNT", .fontSize = 56, .color = TitleColor,
-                                     .alignment = TextAnchor::MiddleCenter, .bold = true});
+    title.AddComponent<Text>(TextDef{.text = "NIGHTHAUNT",
+                                     .fontSize = 56,
+                                     .color = TitleColor,
+                                     .alignment = TextAnchor::MiddleCenter,
+                                     .bold = true});
 
     GameObject& button = Element(scene, "Button", canvas, {.anchoredPosition = ButtonCentre, .sizeDelta = {300, 100}});
     button.AddComponent<Image>(ImageDef{.color = ButtonColor});
     button.AddComponent<Button>();
-    GameObject& label = Element(scene, "Label", button, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
-    label.AddComponent<Text>(TextDef{.text = "PLAY", .fontSize = 36, .color = Color::FromRGBA8(40, 20, 0),
-                                     .alignment = TextAnchor::MiddleCenter});
+    GameObject& label =
+        Element(scene, "Label", button, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    label.AddComponent<Text>(TextDef{
+        .text = "PLAY", .fontSize = 36, .color = Color::FromRGBA8(40, 20, 0), .alignment = TextAnchor::MiddleCenter});
 
     GameObject& view = Element(scene, "ScrollView", canvas,
                                {.anchoredPosition = {0, (ViewportTop + ViewportBottom) * 0.5f},
@@ -100,8 +111,8 @@ void Build(Scene& scene)
     view.AddComponent<RectMask2D>();
     auto& scroll = view.AddComponent<ScrollRect>(
         ScrollRectDef{.horizontal = false, .movementType = MovementType::Clamped, .inertia = false});
-    GameObject& content = Element(scene, "Content", view,
-                                  {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 600}});
+    GameObject& content = Element(
+        scene, "Content", view, {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 600}});
     scroll.SetContent(content.GetComponent<RectTransform>());
     scroll.SetViewport(view.GetComponent<RectTransform>());
     int index = 0;
@@ -109,13 +120,17 @@ void Build(Scene& scene)
     {
         std::string name = "Row" + std::to_string(index);
         GameObject& row = Element(scene, name.c_str(), content,
-                                  {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1},
-                                   .anchoredPosition = {0, -100.0f * static_cast<float>(index)}, .sizeDelta = {-20, 90}});
+                                  {.anchorMin = {0, 1},
+                                   .anchorMax = {1, 1},
+                                   .pivot = {0.5f, 1},
+                                   .anchoredPosition = {0, -100.0f * static_cast<float>(index)},
+                                   .sizeDelta = {-20, 90}});
         row.AddComponent<Image>(ImageDef{.color = color});
         ++index;
     }
 
-    GameObject& ghost = Element(scene, "Ghost", canvas, {.anchoredPosition = {GhostFromX, GhostY}, .sizeDelta = {80, 80}});
+    GameObject& ghost =
+        Element(scene, "Ghost", canvas, {.anchoredPosition = {GhostFromX, GhostY}, .sizeDelta = {80, 80}});
     ghost.AddComponent<Image>(ImageDef{.raycastTarget = false});
     ghost.AddComponent<GhostMotion>();
 

@@ -35,9 +35,13 @@ inline constexpr Engine::Color PressedTint{200.0f / 255.0f, 200.0f / 255.0f, 200
 inline constexpr float ViewportTop = 0.0f;
 inline constexpr float ViewportBottom = -300.0f;
 inline constexpr Engine::Color ViewportColor{0.2f, 0.2f, 0.2f, 1.0f};
-inline constexpr Engine::Color RowColors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 1}, {0, 1, 1, 1}};
+inline constexpr Engine::Color RowColors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                                              {1, 1, 0, 1}, {1, 1, 1, 1}, {0, 1, 1, 1}};
 /// The centre of row `index` while the content is at the top.
-constexpr Engine::Vector2 RowCentre(int index) { return {0.0f, ViewportTop - 45.0f - 100.0f * static_cast<float>(index)}; }
+constexpr Engine::Vector2 RowCentre(int index)
+{
+    return {0.0f, ViewportTop - 45.0f - 100.0f * static_cast<float>(index)};
+}
 
 /// A white 80 x 80 image at y GhostY that moves from x GhostFromX to GhostToX and fades from alpha 1 to 0, both
 /// linear over GhostSeconds, from the scene's first update.

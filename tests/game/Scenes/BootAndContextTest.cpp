@@ -39,8 +39,8 @@ protected:
 TEST(BootPercentText, ShowsTheFirstThreeCharactersOfThePlainDecimalText)
 {
     const std::pair<float, const char*> cases[] = {
-        {25.0f, "25%"}, {12.5f, "12.%"}, {7.25f, "7.2%"}, {100.0f, "100%"}, {0.0f, "0%"},
-        {0.00001f, "0.0%"}, // never an exponent form
+        {25.0f, "25%"},       {12.5f, "12.%"}, {7.25f, "7.2%"},
+        {100.0f, "100%"},     {0.0f, "0%"},    {0.00001f, "0.0%"}, // never an exponent form
         {33.333332f, "33.%"},
     };
     for (auto [value, text] : cases)

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(GameBalanceTest, StarsFollowTheDestroyTimeThresholds)
 {
-    const std::pair<int64_t, int32_t> cases[] = {{1, 3},  {34, 3},  {35, 2},  {89, 2}, {90, 1},
+    const std::pair<int64_t, int32_t> cases[] = {{1, 3},   {34, 3},  {35, 2}, {89, 2}, {90, 1},
                                                  {149, 1}, {150, 0}, {0, 0},  {-5, 0}, {100000, 0}};
     for (auto [seconds, stars] : cases)
         EXPECT_EQ(GameBalance::GetCountStarsForDestroyingCity(seconds), stars) << seconds;
@@ -95,9 +95,12 @@ TEST_F(GameBalanceTest, PricesDurationsAndProfits)
     EXPECT_EQ(GameBalance::GetUpgradePriceFireball(), 300.0);
 
     const std::pair<TIMER_TYPE, int64_t> timers[] = {
-        {TIMER_TYPE::EQUIPMENT_STAFF, 9'000'000'000}, {TIMER_TYPE::GILDED_MOON, 9'000'000'000},
-        {TIMER_TYPE::GOLDEN_STAR, 9'000'000'000},     {TIMER_TYPE::DAILY_PACK, 0},
-        {TIMER_TYPE::NONE, 100'000'000},              {TIMER_TYPE::CINEMA_SESSION, 100'000'000},
+        {TIMER_TYPE::EQUIPMENT_STAFF, 9'000'000'000},
+        {TIMER_TYPE::GILDED_MOON, 9'000'000'000},
+        {TIMER_TYPE::GOLDEN_STAR, 9'000'000'000},
+        {TIMER_TYPE::DAILY_PACK, 0},
+        {TIMER_TYPE::NONE, 100'000'000},
+        {TIMER_TYPE::CINEMA_SESSION, 100'000'000},
     };
     for (auto [timer, ticks] : timers)
         EXPECT_EQ(GameBalance::GetTimeWorkBonus(timer), ticks) << Engine::EnumName(timer);
@@ -123,8 +126,8 @@ TEST_F(GameBalanceTest, PricesDurationsAndProfits)
 TEST_F(GameBalanceTest, WhiteHealersByTheShareOfLivingHouses)
 {
     Engine::Random::InitState(7);
-    const std::tuple<float, int, int> cases[] = {{1.0f, 3, 4}, {0.7f, 3, 4}, {0.5f, 7, 8}, {0.3f, 10, 11},
-                                                 {0.0f, 10, 11}};
+    const std::tuple<float, int, int> cases[] = {
+        {1.0f, 3, 4}, {0.7f, 3, 4}, {0.5f, 7, 8}, {0.3f, 10, 11}, {0.0f, 10, 11}};
     for (auto [share, low, high] : cases)
         for (int i = 0; i < 50; ++i)
         {

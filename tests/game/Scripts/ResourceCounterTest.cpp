@@ -156,9 +156,12 @@ TEST_F(ResourceCounterTest, FadesReachEveryPartOfTheCounter)
 
 TEST(ResourceCounterText, WholeNumbersOfAnySize)
 {
-    const std::pair<double, const char*> cases[] = {
-        {0.0, "0"}, {12.9, "12"}, {-0.5, "0"}, {-3.7, "-3"}, {1e20, "100000000000000000000"},
-        {9007199254740993.0, "9007199254740992"}};
+    const std::pair<double, const char*> cases[] = {{0.0, "0"},
+                                                    {12.9, "12"},
+                                                    {-0.5, "0"},
+                                                    {-3.7, "-3"},
+                                                    {1e20, "100000000000000000000"},
+                                                    {9007199254740993.0, "9007199254740992"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(ResourceCounter::WholeNumberText(value), text) << value;
 }

@@ -15,10 +15,7 @@ public:
     void SetString(std::string_view key, std::string value) override { strings[std::string(key)] = std::move(value); }
     int64_t GetLong(std::string_view key) const override { return Find(longs, key); }
     void SetLong(std::string_view key, int64_t value) override { longs[std::string(key)] = value; }
-    int64_t AppendLong(std::string_view key, int64_t value) override
-    {
-        return longs[std::string(key)] += value;
-    }
+    int64_t AppendLong(std::string_view key, int64_t value) override { return longs[std::string(key)] += value; }
     double GetDouble(std::string_view key) const override { return Find(doubles, key); }
     void SetDouble(std::string_view key, double value) override { doubles[std::string(key)] = value; }
     double AppendDouble(std::string_view key, double value) override { return doubles[std::string(key)] += value; }

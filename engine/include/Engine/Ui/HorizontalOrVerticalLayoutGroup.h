@@ -45,7 +45,10 @@ public:
     void SetReverseArrangement(bool value) { _def.reverseArrangement = value; }
 
 protected:
-    HorizontalOrVerticalLayoutGroup(const LinearLayoutDef& def) : LayoutGroup(def.padding, def.childAlignment), _def(def) {}
+    HorizontalOrVerticalLayoutGroup(const LinearLayoutDef& def)
+        : LayoutGroup(def.padding, def.childAlignment), _def(def)
+    {
+    }
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 

@@ -66,8 +66,14 @@ private:
     float Clamp(float value) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);
-    bool reversed() const { return _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom; }
-    int axis() const { return (_direction == SliderDirection::LeftToRight || _direction == SliderDirection::RightToLeft) ? 0 : 1; }
+    bool reversed() const
+    {
+        return _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom;
+    }
+    int axis() const
+    {
+        return (_direction == SliderDirection::LeftToRight || _direction == SliderDirection::RightToLeft) ? 0 : 1;
+    }
 
     float _minValue;
     float _maxValue;

@@ -76,7 +76,6 @@ TEST_P(GameScenePauseTest, ResumesTimeWhenItLoads)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuilder, GameScenePauseTest,
-                         ::testing::Values(Scenes::BOOT_SCENE, Scenes::LOADER_SCENE, "FirstScene", "GlobalMap",
-                                           "Hall"),
+                         ::testing::Values(Scenes::BOOT_SCENE, Scenes::LOADER_SCENE, "FirstScene", "GlobalMap", "Hall"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 } // namespace

@@ -44,9 +44,8 @@ protected:
                 point.transform().SetPosition({static_cast<float>(i), 4.0f, 0.0f});
                 loader->_fearStartPoint.emplace_back(&point);
             }
-            loader->_objFear = Engine::Template{"Fear", [](Engine::GameObject& root) {
-                                                    root.AddComponent<LoaderMoveToHandFear>();
-                                                }};
+            loader->_objFear =
+                Engine::Template{"Fear", [](Engine::GameObject& root) { root.AddComponent<LoaderMoveToHandFear>(); }};
         });
         app().RunFrame();
         return *loader;

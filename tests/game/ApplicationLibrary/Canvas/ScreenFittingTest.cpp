@@ -1,7 +1,7 @@
 // The screen-fitting components on the screens a phone or tablet reports.
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -162,8 +162,8 @@ TEST_F(ScreenFittingTest, TopOffsetIsFixedOnTheNotchedModelFamily)
         const char* model;
         float offset;
     };
-    for (const Case& c : {Case{"ANE-LX1", -85.0f}, Case{"huawei ane-l21", -85.0f}, Case{"Desktop", -45.0f},
-                          Case{"PLANE", -45.0f}})
+    for (const Case& c :
+         {Case{"ANE-LX1", -85.0f}, Case{"huawei ane-l21", -85.0f}, Case{"Desktop", -45.0f}, Case{"PLANE", -45.0f}})
         EXPECT_EQ(SafeAreaTopResizer::TopOffset(c.model, 2340.0f, 60.0f, 2190.0f), c.offset) << c.model;
     EXPECT_EQ(SafeAreaTopResizer::TopOffset("Desktop", 1280.0f, 0.0f, 1280.0f), 0.0f);
 }

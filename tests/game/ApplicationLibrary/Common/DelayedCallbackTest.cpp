@@ -78,7 +78,8 @@ protected:
     void SetUp() override
     {
         HeadlessAppTest::SetUp();
-        LoadTestScene([this](Engine::Scene& s) { callbacks = &s.CreateObject("Context").AddComponent<DelayedCallback>(); });
+        LoadTestScene(
+            [this](Engine::Scene& s) { callbacks = &s.CreateObject("Context").AddComponent<DelayedCallback>(); });
         app().RunFrame(); // past OnBegin, so the component takes part in fixed steps
     }
 

@@ -24,7 +24,10 @@ struct Listener
     Calls* calls;
     std::string name;
     void OnPlain() { calls->push_back(name); }
-    void OnBundle(Bundle bundle) { calls->push_back(name + ":" + std::to_string(bundle.Get<int>(BundleKeys::COUNT_INT))); }
+    void OnBundle(Bundle bundle)
+    {
+        calls->push_back(name + ":" + std::to_string(bundle.Get<int>(BundleKeys::COUNT_INT)));
+    }
     Messenger::BroadcastHandler Plain() { return {this, &Listener::OnPlain}; }
     Messenger::BroadcastBundleHandler WithBundle() { return {this, &Listener::OnBundle}; }
 };
@@ -46,7 +49,10 @@ protected:
     void TearDown() override { Messenger::ResetForTests(); }
 
     Messenger::BroadcastHandler Record(std::string name) { return RecordInto(calls, std::move(name)); }
-    Messenger::BroadcastBundleHandler RecordBundle(std::string name) { return RecordBundleInto(calls, std::move(name)); }
+    Messenger::BroadcastBundleHandler RecordBundle(std::string name)
+    {
+        return RecordBundleInto(calls, std::move(name));
+    }
     /// Runs one broadcast and returns what it called.
     Calls Run(MessengerKeys key)
     {
@@ -154,7 +160,8 @@ struct ReentrancyCase
 const ReentrancyCase REENTRANCY_CASES[] = {
     {"plain handler adds a plain handler",
      [](Calls& calls, Keep&) {
-         Messenger::AddListener(REENTRANT_KEY, Messenger::BroadcastHandler([&calls, added = std::make_shared<bool>(false)] {
+         Messenger::AddListener(REENTRANT_KEY,
+                                Messenger::BroadcastHandler([&calls, added = std::make_shared<bool>(false)] {
                                     calls.push_back("adder");
                                     if (!*added)
                                         Messenger::AddListener(REENTRANT_KEY, RecordInto(calls, "late"));
@@ -176,7 +183,8 @@ const ReentrancyCase REENTRANCY_CASES[] = {
      {"remover"}},
     {"plain handler adds a bundle handler of the same key",
      [](Calls& calls, Keep&) {
-         Messenger::AddListener(REENTRANT_KEY, Messenger::BroadcastHandler([&calls, added = std::make_shared<bool>(false)] {
+         Messenger::AddListener(REENTRANT_KEY,
+                                Messenger::BroadcastHandler([&calls, added = std::make_shared<bool>(false)] {
                                     calls.push_back("adder");
                                     if (!*added)
                                         Messenger::AddListener(REENTRANT_KEY, RecordBundleInto(calls, "bundle"));
@@ -198,12 +206,13 @@ const ReentrancyCase REENTRANCY_CASES[] = {
      {"remover"}},
     {"bundle handler adds a bundle handler",
      [](Calls& calls, Keep&) {
-         Messenger::AddListener(REENTRANT_KEY, Messenger::BroadcastBundleHandler([&calls, added = std::make_shared<bool>(false)](Bundle) {
-                                    calls.push_back("adder");
-                                    if (!*added)
-                                        Messenger::AddListener(REENTRANT_KEY, RecordBundleInto(calls, "late"));
-                                    *added = true;
-                                }));
+         Messenger::AddListener(
+             REENTRANT_KEY, Messenger::BroadcastBundleHandler([&calls, added = std::make_shared<bool>(false)](Bundle) {
+                 calls.push_back("adder");
+                 if (!*added)
+                     Messenger::AddListener(REENTRANT_KEY, RecordBundleInto(calls, "late"));
+                 *added = true;
+             }));
      },
      {"adder"},
      {"adder", "late"}},
@@ -243,8 +252,7 @@ TEST_F(MessengerTest, AThrowingHandlerEndsTheBroadcastAndReachesTheSender)
     Messenger::AddListener(MessengerKeys::TAP, RecordBundle("bundle"));
 
     calls.clear();
-    EXPECT_THROW(Messenger::Broadcast(MessengerKeys::TAP, Bundle().Set(BundleKeys::COUNT_INT, 1)),
-                 std::runtime_error);
+    EXPECT_THROW(Messenger::Broadcast(MessengerKeys::TAP, Bundle().Set(BundleKeys::COUNT_INT, 1)), std::runtime_error);
     EXPECT_EQ(calls, (Calls{"before"}));
 
     Messenger::AddListener(MessengerKeys::ON_SUNRISE, RecordBundle("first"));

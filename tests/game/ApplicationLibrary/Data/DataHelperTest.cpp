@@ -28,10 +28,12 @@ protected:
     /// A scene whose long-lived object carries the store, as the loader scene's does.
     DataHelper& OpenStore()
     {
-        auto& scene = LoadTestScene([this](Engine::Scene& s) {
-            auto& object = s.CreateObject("Context");
-            object.AddComponent<DataHelper>(writerPeriod);
-        }, "Store" + std::to_string(++_scenes));
+        auto& scene = LoadTestScene(
+            [this](Engine::Scene& s) {
+                auto& object = s.CreateObject("Context");
+                object.AddComponent<DataHelper>(writerPeriod);
+            },
+            "Store" + std::to_string(++_scenes));
         auto* store = scene.FindComponent<DataHelper>();
         EXPECT_NE(store, nullptr);
         return *store;
@@ -143,7 +145,8 @@ TEST_F(DataStoreHelperTest, UnknownRowsSurviveOtherSavesUntilClear)
     {
         Engine::SqliteDatabase db;
         db.Open(File());
-        db.Execute("CREATE TABLE HashedLong (PrefName varchar(140) PRIMARY KEY NOT NULL, Value bigint, Hash varchar(140))");
+        db.Execute(
+            "CREATE TABLE HashedLong (PrefName varchar(140) PRIMARY KEY NOT NULL, Value bigint, Hash varchar(140))");
         db.Execute("INSERT INTO HashedLong VALUES ('legacy', 9, '')");
     }
     auto& store = OpenStore();
@@ -249,8 +252,9 @@ void MakeStoreFile(const std::filesystem::path& file, int rows)
     db.Execute("CREATE TABLE HashedLong (PrefName varchar(140) PRIMARY KEY NOT NULL, Value bigint, Hash varchar(140))");
     db.Begin();
     for (int i = 0; i < rows; ++i)
-        db.Execute("INSERT INTO HashedLong VALUES (?1, ?2, '')",
-                   std::array<Engine::SqlValue, 2>{std::string("key") + std::to_string(i) + std::string(40, 'x'), int64_t{i}});
+        db.Execute(
+            "INSERT INTO HashedLong VALUES (?1, ?2, '')",
+            std::array<Engine::SqlValue, 2>{std::string("key") + std::to_string(i) + std::string(40, 'x'), int64_t{i}});
     db.Commit();
 }
 
@@ -295,29 +299,29 @@ TEST_P(DataStoreDamageTest, DamagedFileIsKeptAsideAndFreshProgressStarts)
 
 INSTANTIATE_TEST_SUITE_P(
     , DataStoreDamageTest,
-    ::testing::Values(
-        DamageCase{"NotADatabase", [](const auto& file) { std::ofstream(file) << "This is not a database at all."; }},
-        DamageCase{"Truncated",
-                   [](const auto& file) {
-                       MakeStoreFile(file, 2000);
-                       std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-                   }},
-        DamageCase{"DamagedTablePage",
-                   [](const auto& file) {
-                       MakeStoreFile(file, 2000);
-                       ZeroLeafPage(file, "HashedLong");
-                   }},
-        DamageCase{"DamagedKeyIndexPage",
-                   [](const auto& file) {
-                       MakeStoreFile(file, 2000);
-                       ZeroLeafPage(file, "sqlite_autoindex_HashedLong_1");
-                   }},
-        DamageCase{"TableOfTheWrongShape",
-                   [](const auto& file) {
-                       Engine::SqliteDatabase db;
-                       db.Open(file);
-                       db.Execute("CREATE TABLE HashedString (Id integer PRIMARY KEY, Text text)");
-                   }}),
+    ::testing::Values(DamageCase{"NotADatabase",
+                                 [](const auto& file) { std::ofstream(file) << "This is not a database at all."; }},
+                      DamageCase{"Truncated",
+                                 [](const auto& file) {
+                                     MakeStoreFile(file, 2000);
+                                     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+                                 }},
+                      DamageCase{"DamagedTablePage",
+                                 [](const auto& file) {
+                                     MakeStoreFile(file, 2000);
+                                     ZeroLeafPage(file, "HashedLong");
+                                 }},
+                      DamageCase{"DamagedKeyIndexPage",
+                                 [](const auto& file) {
+                                     MakeStoreFile(file, 2000);
+                                     ZeroLeafPage(file, "sqlite_autoindex_HashedLong_1");
+                                 }},
+                      DamageCase{"TableOfTheWrongShape",
+                                 [](const auto& file) {
+                                     Engine::SqliteDatabase db;
+                                     db.Open(file);
+                                     db.Execute("CREATE TABLE HashedString (Id integer PRIMARY KEY, Text text)");
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataStoreHelperTest, UnopenableFileIsLeftAloneAndTheSessionRunsInMemory)

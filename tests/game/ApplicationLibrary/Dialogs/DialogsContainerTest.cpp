@@ -41,8 +41,10 @@ protected:
         HeadlessAppTest::SetUp();
         LoadTestScene([](Engine::Scene& scene) { AddDialogsCanvas(scene); });
         app().RunFrame(); // the canvas starts and initialises its container
-        Messenger::AddListener(MessengerKeys::ON_DIALOG_OPENED, Messenger::BroadcastHandler([this] { events.push_back("opened"); }));
-        Messenger::AddListener(MessengerKeys::ON_DIALOG_CLOSED, Messenger::BroadcastHandler([this] { events.push_back("closed"); }));
+        Messenger::AddListener(MessengerKeys::ON_DIALOG_OPENED,
+                               Messenger::BroadcastHandler([this] { events.push_back("opened"); }));
+        Messenger::AddListener(MessengerKeys::ON_DIALOG_CLOSED,
+                               Messenger::BroadcastHandler([this] { events.push_back("closed"); }));
     }
     void TearDown() override
     {
@@ -156,7 +158,8 @@ TEST_F(DialogsContainerTest, LevelCardRecordTexts)
     for (auto [raw, text] : cases)
         EXPECT_EQ(MapLevelInfoDialog::RecordText(raw), text) << raw;
     int plays = 0;
-    MapLevelInfoDialog* card = container().ShowMapLevelInfoDialog(nullptr, [&](CityLevelView*) { ++plays; }, 95);
+    MapLevelInfoDialog* card = container().ShowMapLevelInfoDialog(
+        nullptr, [&](CityLevelView*) { ++plays; }, 95);
     ASSERT_NE(card, nullptr);
     Press(card->gameObject(), DialogWidgets::OkButton);
     EXPECT_EQ(plays, 1);

@@ -39,8 +39,8 @@ TEST(MathATest, MinOfArraysIsZeroWhenEmpty)
 TEST(MathATest, RoundGoesHalfToEven)
 {
     const std::vector<std::pair<double, int64_t>> cases = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-3.7, -4}, {1e300, INT64_MAX},
-        {-1e300, INT64_MIN}, {std::nan(""), 0}};
+        {2.5, 2},   {3.5, 4},           {-2.5, -2},          {0.5, 0},         {1.5, 2}, {2.4999, 2},
+        {-3.7, -4}, {1e300, INT64_MAX}, {-1e300, INT64_MIN}, {std::nan(""), 0}};
     for (auto [value, expected] : cases)
         EXPECT_EQ(MathA::Round(value), expected) << value;
     EXPECT_EQ(MathA::Round(2.5f), 2);
@@ -87,9 +87,9 @@ TEST(MathATest, FibonacciWrapsInUnsignedArithmetic)
 
 TEST(MathATest, FactorialWrapsAt32Bits)
 {
-    const std::vector<std::pair<int32_t, int32_t>> cases = {
-        {-3, 1}, {0, 1}, {1, 1}, {5, 120}, {12, 479001600}, {13, 1932053504}, {17, -288522240}, {34, 0},
-        {INT32_MAX, 0}};
+    const std::vector<std::pair<int32_t, int32_t>> cases = {{-3, 1},          {0, 1},          {1, 1},
+                                                            {5, 120},         {12, 479001600}, {13, 1932053504},
+                                                            {17, -288522240}, {34, 0},         {INT32_MAX, 0}};
     for (auto [n, expected] : cases)
         EXPECT_EQ(MathA::Factorial(n), expected) << n;
 }

@@ -35,11 +35,10 @@ TEST_F(TextUtilsTest, NumberLettersRunFromEmptyToDoubleA)
 TEST_F(TextUtilsTest, FormatShortOfDoubles)
 {
     const std::vector<std::pair<double, std::string>> cases = {
-        {999.4, "999"},        {999.5, "1000"},      {998.5, "998"},        {-1500.0, "-1500"},
-        {-0.4, "0"},           {1000.0, "1a"},       {1050.0, "1.1a"},      {1500.0, "1.5a"},
-        {999999.0, "1000a"},   {1e6, "1b"},          {2345678.0, "2.3b"},   {1.2e9, "1.2c"},
-        {2e75, "2y"},          {1e78, "0aa"},        {5e80, "0.5aa"},       {std::nan(""), "NaN"},
-        {Inf, "Infinity"},     {-Inf, "-Infinity"}};
+        {999.4, "999"},        {999.5, "1000"},   {998.5, "998"},     {-1500.0, "-1500"},  {-0.4, "0"},
+        {1000.0, "1a"},        {1050.0, "1.1a"},  {1500.0, "1.5a"},   {999999.0, "1000a"}, {1e6, "1b"},
+        {2345678.0, "2.3b"},   {1.2e9, "1.2c"},   {2e75, "2y"},       {1e78, "0aa"},       {5e80, "0.5aa"},
+        {std::nan(""), "NaN"}, {Inf, "Infinity"}, {-Inf, "-Infinity"}};
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(TextUtils::FormatShort(value), expected) << value;
 }
@@ -47,8 +46,8 @@ TEST_F(TextUtilsTest, FormatShortOfDoubles)
 TEST_F(TextUtilsTest, FormatShortOfWholeNumbers)
 {
     const std::vector<std::pair<int64_t, std::string>> cases = {
-        {999, "999"},          {-5000, "-5000"},        {1000, "1a"},      {1500, "1.5a"},
-        {1000000, "1b"},       {999999999, "1c"},       {999999, "1000a"}, {INT64_MAX, "9.2f"}};
+        {999, "999"},    {-5000, "-5000"},  {1000, "1a"},      {1500, "1.5a"},
+        {1000000, "1b"}, {999999999, "1c"}, {999999, "1000a"}, {INT64_MAX, "9.2f"}};
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(TextUtils::FormatShort(value), expected) << value;
     // The double twin of 999,999,999 keeps the lower suffix.
@@ -58,8 +57,8 @@ TEST_F(TextUtilsTest, FormatShortOfWholeNumbers)
 TEST_F(TextUtilsTest, RoundKeepsTwoSignificantDigitsFrom100)
 {
     const std::vector<std::pair<double, double>> cases = {
-        {99.9, 99.9}, {-500.0, -500.0}, {150.0, 150.0}, {155.0, 160.0}, {1234.0, 1200.0},
-        {1250.0, 1200.0}, {1350.0, 1400.0}, {98765.0, 99000.0}, {Inf, Inf}, {1e300, 9223372036854775807.0}};
+        {99.9, 99.9},     {-500.0, -500.0}, {150.0, 150.0},     {155.0, 160.0}, {1234.0, 1200.0},
+        {1250.0, 1200.0}, {1350.0, 1400.0}, {98765.0, 99000.0}, {Inf, Inf},     {1e300, 9223372036854775807.0}};
     for (auto [value, expected] : cases)
         EXPECT_EQ(TextUtils::Round(value), expected) << value;
     EXPECT_TRUE(std::isnan(TextUtils::Round(std::nan(""))));

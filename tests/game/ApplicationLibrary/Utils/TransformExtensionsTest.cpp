@@ -50,8 +50,8 @@ TEST_F(TransformExtensionsTest, LookAt2DPointsTheUpAxisAtTheTarget)
         Engine::Vector3 target;
         float degrees;
     };
-    for (const Case& c : std::vector<Case>{{{1, 5, 0}, 0.0f}, {{5, 1, 0}, -90.0f}, {{-3, 1, 0}, 90.0f},
-                                           {{1, -2, 0}, -180.0f}, {{1, 1, 0}, -90.0f}})
+    for (const Case& c : std::vector<Case>{
+             {{1, 5, 0}, 0.0f}, {{5, 1, 0}, -90.0f}, {{-3, 1, 0}, 90.0f}, {{1, -2, 0}, -180.0f}, {{1, 1, 0}, -90.0f}})
     {
         TransformExtensions::LookAt2D(self, c.target);
         EXPECT_NEAR(self.rotationZ(), c.degrees, 1e-4f) << c.target.x << "," << c.target.y;

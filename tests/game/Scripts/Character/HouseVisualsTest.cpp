@@ -143,14 +143,13 @@ TEST_F(HouseVisualsTest, DamageNumbersRoundUpAndTakeTheColourOfTheirSource)
         DMG_PLACE place;
         Engine::Color expected;
     };
-    for (const Case& c : {Case{DMG_PLACE::TOUCH, config.colorTxtDMGTouch},
-                          Case{DMG_PLACE::BOOSTER_DARKNESS, config.colorTxtDMGSkills},
-                          Case{DMG_PLACE::BOOBLE_SPEACH, config.colorTxtDMGSkills},
-                          Case{DMG_PLACE::WHITE_CROWD, config.colorTxtHealWhiteCrowd},
-                          Case{DMG_PLACE::POISON, config.colorTxtDMGPoison},
-                          Case{DMG_PLACE::FIRE, config.colorTxtDMGFire},
-                          Case{DMG_PLACE::GOLDEN_FIRE, config.colorTxtDmgGoldenFire},
-                          Case{DMG_PLACE::FIREBALL, config.colorTxtDMGFireball}})
+    for (const Case& c :
+         {Case{DMG_PLACE::TOUCH, config.colorTxtDMGTouch}, Case{DMG_PLACE::BOOSTER_DARKNESS, config.colorTxtDMGSkills},
+          Case{DMG_PLACE::BOOBLE_SPEACH, config.colorTxtDMGSkills},
+          Case{DMG_PLACE::WHITE_CROWD, config.colorTxtHealWhiteCrowd},
+          Case{DMG_PLACE::POISON, config.colorTxtDMGPoison}, Case{DMG_PLACE::FIRE, config.colorTxtDMGFire},
+          Case{DMG_PLACE::GOLDEN_FIRE, config.colorTxtDmgGoldenFire},
+          Case{DMG_PLACE::FIREBALL, config.colorTxtDMGFireball}})
     {
         const auto got = VFXTxtDmg::ColorOf(c.place, config);
         EXPECT_TRUE(got.r == c.expected.r && got.g == c.expected.g && got.b == c.expected.b)

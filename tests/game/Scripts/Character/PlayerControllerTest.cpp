@@ -46,9 +46,8 @@ TEST_F(PlayerControllerTest, OneVolleyAtTheAttackedHousePerAttackEventAtTheAttac
         BuildScene(true);
         EXPECT_FLOAT_EQ(player->CurrentSpeed(), c.attackSpeed * 0.5f);
         int events = 0;
-        player->SkeletonAnimation()->onEvent.Add([&](const std::string&, const std::string& name) {
-            events += name == "target-1" ? 1 : 0;
-        });
+        player->SkeletonAnimation()->onEvent.Add(
+            [&](const std::string&, const std::string& name) { events += name == "target-1" ? 1 : 0; });
         HouseController* attacked = Attacked();
         ASSERT_NE(attacked, nullptr);
         const double attackedHP = attacked->GetHP();

@@ -46,7 +46,8 @@ protected:
     {
         SetMap({{{CITIES::CITY_1_1}}});
         Start();
-        BuildScene({{HOUSES::HOME_17, {-2.5f, -1.0f}}, {HOUSES::HOME_4, {2.5f, -1.0f}}, {HOUSES::HOME_3, {0.0f, 3.0f}}});
+        BuildScene(
+            {{HOUSES::HOME_17, {-2.5f, -1.0f}}, {HOUSES::HOME_4, {2.5f, -1.0f}}, {HOUSES::HOME_3, {0.0f, 3.0f}}});
     }
     int ActiveWaves() const
     {
@@ -71,8 +72,8 @@ TEST_F(TapAttackTest, OneTapTravelsFromThePressToTheHouseInOrder)
                                if (road.empty() || road.back() != "ON_WAVE_DAMAGE")
                                    road.push_back("ON_WAVE_DAMAGE");
                            }));
-    house.GetBuilding()->OnHPChange += Engine::Delegate<void(Assets::Scripts::Entities::Building&)>(
-        [&](Assets::Scripts::Entities::Building&) {
+    house.GetBuilding()->OnHPChange +=
+        Engine::Delegate<void(Assets::Scripts::Entities::Building&)>([&](Assets::Scripts::Entities::Building&) {
             road.push_back(ResourcesUtils::GetMoney() == money ? "HP" : "HP after money");
         });
     Messenger::AddListener(MessengerKeys::REFRESH_COUNTER_MONEY, Messenger::BroadcastHandler([&] {

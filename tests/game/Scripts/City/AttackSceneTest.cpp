@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationLibrary/Common/Messenger.h"
 #include "../Utils/CityStateFixture.h"
+#include "ApplicationLibrary/Common/Messenger.h"
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
 #include "Engine/Scene.h"
@@ -14,11 +14,11 @@
 #include "Scripts/City/EnergyShieldController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
-#include "Scripts/Dialogs/ExitDialog.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Dialogs/ExitDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
-#include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/GameBalance.h"
+#include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
 
@@ -68,10 +68,7 @@ protected:
     }
     int Count(MessengerKeys key) const { return static_cast<int>(std::count(heard.begin(), heard.end(), key)); }
 
-    template <class T> T* FindInScene()
-    {
-        return app().scenes().activeScene()->FindComponent<T>();
-    }
+    template <class T> T* FindInScene() { return app().scenes().activeScene()->FindComponent<T>(); }
 
     std::vector<MessengerKeys> heard;
 };

@@ -72,8 +72,8 @@ protected:
     size_t TimesPlayed(const std::string& clip) const
     {
         const auto& played = Engine::Audio::Recorder()->played();
-        return static_cast<size_t>(std::count_if(played.begin(), played.end(),
-                                                 [&clip](const auto& p) { return p.clip == clip; }));
+        return static_cast<size_t>(
+            std::count_if(played.begin(), played.end(), [&clip](const auto& p) { return p.clip == clip; }));
     }
 
     Engine::GameObject* _point = nullptr;

@@ -53,7 +53,8 @@ TEST_F(SessionsAndAnalyticsTest, EveryStartCountsASessionAndTheFirstMarksTheDay)
     EXPECT_EQ(broadcasts, 1);
     // The start of the local day, on the UTC scale: local 14:00 at 12:00 UTC gives 22:00 UTC of the day before.
     const int64_t local = clock().LocalNowTicks();
-    const int64_t expected = clock().UtcNowTicks() - (local / SessionUtils::TicksPerHour % 24) * SessionUtils::TicksPerHour -
+    const int64_t expected = clock().UtcNowTicks() -
+                             (local / SessionUtils::TicksPerHour % 24) * SessionUtils::TicksPerHour -
                              (local / SessionUtils::TicksPerMinute % 60) * SessionUtils::TicksPerMinute;
     EXPECT_NEAR(static_cast<double>(store.longs[SessionUtils::FIRST_SESSION_DAY]), static_cast<double>(expected),
                 static_cast<double>(SessionUtils::TicksPerMinute));

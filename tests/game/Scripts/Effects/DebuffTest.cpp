@@ -33,10 +33,10 @@ protected:
     /// One poison copy of 10 per tick, a tick a second, three ticks; one house of `hp`.
     void BuildPoisonedCity(double hp = 1000.0)
     {
-        BuildCity(CITIES::CITY_1_1, hp, {{0.0f, 0.0f, 0.0f}},
-                  {Entry(PooledObjectType::POISION_EFFECT,
-                         {.damagePerTick = 10.0f, .tickRate = 1.0f, .ticksCount = 3.0f, .type = DebuffType::POISON},
-                         1)});
+        BuildCity(
+            CITIES::CITY_1_1, hp, {{0.0f, 0.0f, 0.0f}},
+            {Entry(PooledObjectType::POISION_EFFECT,
+                   {.damagePerTick = 10.0f, .tickRate = 1.0f, .ticksCount = 3.0f, .type = DebuffType::POISON}, 1)});
     }
     double Lost(double hp) const { return hp - House(0).GetHP(); }
 };

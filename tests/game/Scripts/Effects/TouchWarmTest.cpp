@@ -13,7 +13,8 @@ protected:
         TapAttackFixture::SetUp();
         SetMap({{{CITIES::CITY_1_1}}});
         Start();
-        BuildScene({{HOUSES::HOME_17, {-2.5f, -1.0f}}, {HOUSES::HOME_4, {2.5f, -1.0f}}, {HOUSES::HOME_3, {0.0f, 3.0f}}});
+        BuildScene(
+            {{HOUSES::HOME_17, {-2.5f, -1.0f}}, {HOUSES::HOME_4, {2.5f, -1.0f}}, {HOUSES::HOME_3, {0.0f, 3.0f}}});
     }
 
     /// A warm that stands still (no speed, no swing) at the point.

@@ -63,8 +63,7 @@ TEST_F(TreeWaveAttackTest, DeadHousesAreSkippedAndAHouseTheWaveDestroysIsNotSele
     House(0).GetBuilding()->SetHP(0.0);
     House(1).GetBuilding()->SetHP(5.0);
     CitiesUtils::SetAttackedHouse(House(3).GetHouseType());
-    TreeWaveAttack::WaveAttack(Host(), city, {0.0f, 0.0f, 0.0f}, 1.0f, 10.0, std::numeric_limits<float>::infinity(),
-                               2);
+    TreeWaveAttack::WaveAttack(Host(), city, {0.0f, 0.0f, 0.0f}, 1.0f, 10.0, std::numeric_limits<float>::infinity(), 2);
     EXPECT_DOUBLE_EQ(House(0).GetHP(), 0.0);
     EXPECT_TRUE(House(1).IsDead());
     EXPECT_NE(CitiesUtils::AttackedHouse(), House(1).GetHouseType());

@@ -13,9 +13,9 @@ using Assets::Scripts::Entities::Building;
 struct HpCase
 {
     const char* name;
-    double startHp;          // set through Initialize (no events)
+    double startHp; // set through Initialize (no events)
     std::function<void(Building&)> act;
-    const char* events;      // raised, in order: C = OnHPChange, D = OnDeath, R = OnResurrection
+    const char* events; // raised, in order: C = OnHPChange, D = OnDeath, R = OnResurrection
     double hp;
     bool dead;
 };
@@ -46,18 +46,18 @@ TEST_P(BuildingHpTest, RaisesTheEventOfTheChange)
 
 INSTANTIATE_TEST_SUITE_P(
     Building, BuildingHpTest,
-    ::testing::Values(
-        HpCase{"DamageLowersHp", 100, [](Building& b) { b.MakeDamage(30); }, "C", 70, false},
-        HpCase{"TheSameValueStillCounts", 50, [](Building& b) { b.SetHP(50); }, "C", 50, false},
-        HpCase{"HealingToFullCounts", 50, [](Building& b) { b.Heal(500); }, "C", 100, false},
-        HpCase{"HealingAFullHouseRaisesNothing", 100, [](Building& b) { b.Heal(5); }, "", 100, false},
-        HpCase{"ReachingZeroKills", 10, [](Building& b) { b.MakeDamage(25); }, "D", 0, true},
-        HpCase{"ADeadHouseDiesOnce", 10, [](Building& b) { b.MakeDamage(25), b.MakeDamage(5); }, "D", 0, true},
-        HpCase{"HealingTheDeadResurrects", 0, [](Building& b) { b.Heal(1); }, "R", 1, false},
-        HpCase{"HealingTheDeadToFullResurrects", 0, [](Building& b) { b.Heal(1000); }, "R", 100, false},
-        HpCase{"InitializeRaisesNothing", 20, [](Building& b) { b.Initialize(0); }, "", 100, false},
-        HpCase{"NotANumberIsRefused", 60,
-               [](Building& b) { b.SetHP(std::numeric_limits<double>::quiet_NaN()); }, "", 60, false}),
+    ::testing::Values(HpCase{"DamageLowersHp", 100, [](Building& b) { b.MakeDamage(30); }, "C", 70, false},
+                      HpCase{"TheSameValueStillCounts", 50, [](Building& b) { b.SetHP(50); }, "C", 50, false},
+                      HpCase{"HealingToFullCounts", 50, [](Building& b) { b.Heal(500); }, "C", 100, false},
+                      HpCase{"HealingAFullHouseRaisesNothing", 100, [](Building& b) { b.Heal(5); }, "", 100, false},
+                      HpCase{"ReachingZeroKills", 10, [](Building& b) { b.MakeDamage(25); }, "D", 0, true},
+                      HpCase{"ADeadHouseDiesOnce", 10, [](Building& b) { b.MakeDamage(25), b.MakeDamage(5); }, "D", 0,
+                             true},
+                      HpCase{"HealingTheDeadResurrects", 0, [](Building& b) { b.Heal(1); }, "R", 1, false},
+                      HpCase{"HealingTheDeadToFullResurrects", 0, [](Building& b) { b.Heal(1000); }, "R", 100, false},
+                      HpCase{"InitializeRaisesNothing", 20, [](Building& b) { b.Initialize(0); }, "", 100, false},
+                      HpCase{"NotANumberIsRefused", 60,
+                             [](Building& b) { b.SetHP(std::numeric_limits<double>::quiet_NaN()); }, "", 60, false}),
     [](const ::testing::TestParamInfo<HpCase>& info) { return std::string(info.param.name); });
 
 TEST(BuildingTest, ConstructorsSetFullOrSeparateHitPoints)

@@ -62,11 +62,11 @@ TEST(UpgradesMapSetupTest, SkillQueriesUseTheSkillsOwnTrack)
     std::vector<Track> tracks;
     tracks.emplace_back(TrackType::SKILL_FOG, std::vector<Upgrade>{Acquired(P::decreasing_cooldown_simple, 5),
                                                                    Acquired(P::decreasing_cooldown_percents, 50)});
-    tracks.emplace_back(TrackType::SKILL_HAND, std::vector<Upgrade>{Locked(P::skill_opened, 1),
-                                                                    Acquired(P::skill_opened, 1),
-                                                                    Acquired(P::skill_level_up, 1)});
-    tracks.emplace_back(TrackType::SKILL_SPOOKY, std::vector<Upgrade>{Acquired(P::skill_opened, 1),
-                                                                      Acquired(P::increasing_dmg_percent, 20)});
+    tracks.emplace_back(
+        TrackType::SKILL_HAND,
+        std::vector<Upgrade>{Locked(P::skill_opened, 1), Acquired(P::skill_opened, 1), Acquired(P::skill_level_up, 1)});
+    tracks.emplace_back(TrackType::SKILL_SPOOKY,
+                        std::vector<Upgrade>{Acquired(P::skill_opened, 1), Acquired(P::increasing_dmg_percent, 20)});
     UpgradesMapSetup map = Initialized(UpgradesMapSetup(std::move(tracks)));
 
     EXPECT_DOUBLE_EQ(map.GetUpgradedSkillCooldown(SKILLS::FOG, 45.0), 20.0);
@@ -107,7 +107,8 @@ TEST(UpgradesMapSetupTest, WhiteMembersCountRoundsHalfToEven)
     };
     for (const Case& c : {Case{10.0, 25.0, 8}, Case{9.0, 50.0, 4}, Case{10.0, 35.0, 6}, Case{3.0, 0.0, 3}})
     {
-        auto map = MapWith(TrackType::WHITE_MEMBERS, {Acquired(PerkType::decrease_white_members_count_percent, c.percent)});
+        auto map =
+            MapWith(TrackType::WHITE_MEMBERS, {Acquired(PerkType::decrease_white_members_count_percent, c.percent)});
         EXPECT_EQ(map.GetUpgradedWhiteMembersCount(c.source), c.expected) << c.source << " -" << c.percent << "%";
     }
 }

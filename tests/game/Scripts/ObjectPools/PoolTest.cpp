@@ -85,9 +85,13 @@ class GameObjectPoolTest : public TestSupport::HeadlessAppTest
 
 TEST_F(GameObjectPoolTest, ClearDestroysOnlyTheFreeObjects)
 {
-    Engine::Scene& scene = LoadTestScene([](Engine::Scene& s) { s.CreateObject("Parent").transform().SetPosition({1.0f, 0.0f, 0.0f}); });
+    Engine::Scene& scene = LoadTestScene([](Engine::Scene& s) {
+        s.CreateObject("Parent").transform().SetPosition({1.0f, 0.0f, 0.0f});
+    });
     Engine::GameObject* parent = scene.Find("Parent");
-    Engine::Template icon{"Icon", [](Engine::GameObject& root) { root.transform().SetLocalPosition({3.0f, 0.0f, 0.0f}); }};
+    Engine::Template icon{"Icon", [](Engine::GameObject& root) {
+                              root.transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+                          }};
     GameObjectPool pool(icon, parent);
     Engine::Ref<Engine::GameObject> kept = pool.Obtain();
     Engine::Ref<Engine::GameObject> freed[2] = {pool.Obtain(), pool.Obtain()};

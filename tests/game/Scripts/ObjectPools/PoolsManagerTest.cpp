@@ -54,9 +54,8 @@ protected:
     PoolsManager& LoadPools(std::vector<PoolsManager::ObjectPoolEntity> entries)
     {
         auto setup = std::make_shared<PoolsSetup>(std::move(entries));
-        Engine::Scene& scene = LoadTestScene([setup](Engine::Scene& s) {
-            s.CreateObject("Pools").AddComponent<PoolsManager>().SetPoolsSetup(setup);
-        });
+        Engine::Scene& scene = LoadTestScene(
+            [setup](Engine::Scene& s) { s.CreateObject("Pools").AddComponent<PoolsManager>().SetPoolsSetup(setup); });
         app().RunFrame(); // the manager starts before the scene's first update
         return *scene.Find("Pools")->GetComponent<PoolsManager>();
     }
@@ -95,14 +94,14 @@ TEST_F(PoolsManagerTest, BuildsInactiveCopiesUnderThePoolRootAndGrowsWhenAllAreI
 TEST_F(PoolsManagerTest, AReturnedCopyIsReusedAndWakesAtTheOriginBeforeItMoves)
 {
     LoadPools({Entry(PooledObjectType::HIT_EFFECT_FIREWORK, ProbeTemplate(), 1)});
-    auto* first = static_cast<Probe*>(PoolsManager::GetPooledObject(PooledObjectType::HIT_EFFECT_FIREWORK,
-                                                                    {2.0f, 3.0f, 0.0f}, 45.0f));
+    auto* first = static_cast<Probe*>(
+        PoolsManager::GetPooledObject(PooledObjectType::HIT_EFFECT_FIREWORK, {2.0f, 3.0f, 0.0f}, 45.0f));
     ASSERT_NE(first, nullptr);
     EXPECT_FLOAT_EQ(first->transform().rotationZ(), 45.0f);
 
     // None is free: a new copy is moved first and woken after.
-    auto* fresh = static_cast<Probe*>(PoolsManager::GetPooledObject(PooledObjectType::HIT_EFFECT_FIREWORK,
-                                                                    {7.0f, 0.0f, 0.0f}));
+    auto* fresh =
+        static_cast<Probe*>(PoolsManager::GetPooledObject(PooledObjectType::HIT_EFFECT_FIREWORK, {7.0f, 0.0f, 0.0f}));
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, first);
     EXPECT_FLOAT_EQ(fresh->enabledAt.back().x, 7.0f);
@@ -119,8 +118,8 @@ TEST_F(PoolsManagerTest, AReturnedCopyIsReusedAndWakesAtTheOriginBeforeItMoves)
     EXPECT_FLOAT_EQ(first->transform().position().x, 0.0f);
 
     // A reused copy wakes where it was returned, then moves.
-    auto* reused = static_cast<Probe*>(PoolsManager::GetPooledObject(PooledObjectType::HIT_EFFECT_FIREWORK,
-                                                                     {5.0f, 6.0f, 0.0f}));
+    auto* reused =
+        static_cast<Probe*>(PoolsManager::GetPooledObject(PooledObjectType::HIT_EFFECT_FIREWORK, {5.0f, 6.0f, 0.0f}));
     ASSERT_EQ(reused, first);
     EXPECT_FLOAT_EQ(first->enabledAt.back().x, 0.0f);
     EXPECT_FLOAT_EQ(first->transform().position().x, 5.0f);
@@ -165,7 +164,8 @@ TEST_F(PoolsManagerTest, PoolsEndWithTheirSceneAndDoNotLeakIntoTheSharedSetup)
 {
     auto setup = std::make_shared<PoolsSetup>(
         std::vector<PoolsManager::ObjectPoolEntity>{Entry(PooledObjectType::TOUCH_WAVE, ProbeTemplate(), 1)});
-    LoadTestScene([setup](Engine::Scene& s) { s.CreateObject("Pools").AddComponent<PoolsManager>().SetPoolsSetup(setup); });
+    LoadTestScene(
+        [setup](Engine::Scene& s) { s.CreateObject("Pools").AddComponent<PoolsManager>().SetPoolsSetup(setup); });
     app().RunFrame();
     ASSERT_NE(PoolsManager::GetPooledObject(PooledObjectType::TOUCH_WAVE, {}), nullptr);
     EXPECT_EQ(setup->GetAllPools()[0].GetPool(), nullptr);

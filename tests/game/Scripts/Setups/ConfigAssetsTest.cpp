@@ -169,8 +169,9 @@ TEST_F(ConfigAssetsTest, TheSpriteContainerAnswersWhileItsSceneLives)
     auto setup = std::make_shared<UpgradeSpriteContainerSetup>();
     setup->_basicBackground = {"ui_panel"};
     setup->_vampireLocationUpgradeIcons = {{LocationUpgradeType::CLOCK, {"clock"}}};
-    LoadTestScene([setup](Engine::Scene& scene)
-                  { scene.CreateObject("Sprites").AddComponent<UpgradeSpriteContainer>().SetSetup(setup); });
+    LoadTestScene([setup](Engine::Scene& scene) {
+        scene.CreateObject("Sprites").AddComponent<UpgradeSpriteContainer>().SetSetup(setup);
+    });
     ASSERT_NE(UpgradeSpriteContainer::GetUpgradeBasicBackground(), nullptr);
     EXPECT_EQ(UpgradeSpriteContainer::GetUpgradeBasicBackground()->name, "ui_panel");
     EXPECT_EQ(UpgradeSpriteContainer::GetLocationUpgradeIcon(LocationUpgradeType::CLOCK)->name, "clock");

@@ -72,10 +72,10 @@ TEST_F(GlobalConfigTest, ABadFieldNamesTheFileAndTheField)
         const char* json;
         const char* field;
     };
-    for (const Case& c : {Case{R"({"secondsForPrize": "soon"})", "secondsForPrize"},
-                          Case{R"({"_FireballType": "PURPLE"})", "_FireballType"},
-                          Case{R"({"countFireballsForDestroyingFirstHouse": 3000000000})",
-                               "countFireballsForDestroyingFirstHouse"}})
+    for (const Case& c :
+         {Case{R"({"secondsForPrize": "soon"})", "secondsForPrize"},
+          Case{R"({"_FireballType": "PURPLE"})", "_FireballType"},
+          Case{R"({"countFireballsForDestroyingFirstHouse": 3000000000})", "countFireballsForDestroyingFirstHouse"}})
     {
         GlobalConfig config;
         try

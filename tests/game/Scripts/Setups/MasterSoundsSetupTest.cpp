@@ -35,7 +35,8 @@ TEST_F(MasterSoundsSetupTest, LooksUpTheFirstPairOfTheMergedLists)
 TEST_F(MasterSoundsSetupTest, AMalformedEntryNamesItsField)
 {
     const auto file = _dir / "sounds.json";
-    std::ofstream(file) << R"({"UiSounds": [{"type": "TAP_SIMPLE", "clip": "click"}], "hallSounds": [{"type": "NOPE"}]})";
+    std::ofstream(file)
+        << R"({"UiSounds": [{"type": "TAP_SIMPLE", "clip": "click"}], "hallSounds": [{"type": "NOPE"}]})";
     MasterSoundsSetup setup;
     try
     {

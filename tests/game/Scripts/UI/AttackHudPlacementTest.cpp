@@ -135,8 +135,8 @@ TEST_F(AttackHudPlacementTest, TheBottomButtonsHideNoHouseOfAnyCityFromTaps)
             const Engine::Vector3 hi = camera.WorldToScreenPoint({b.max.x, b.max.y, 0.0f});
             const Engine::Rect house{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
             for (const auto& [name, rect] : buttons)
-                EXPECT_TRUE(Apart(rect, house)) << name << " covers " << collider->gameObject().name() << " of "
-                                                << Engine::EnumName(city.city);
+                EXPECT_TRUE(Apart(rect, house))
+                    << name << " covers " << collider->gameObject().name() << " of " << Engine::EnumName(city.city);
         }
     }
     EXPECT_GT(houses, 100);

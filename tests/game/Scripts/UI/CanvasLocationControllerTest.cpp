@@ -8,12 +8,12 @@
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
+#include "HudFixture.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
 #include "Scripts/UI/CanvasLocationBuilder.h"
 #include "Scripts/UI/CanvasLocationController.h"
 #include "Scripts/UI/HudBuilder.h"
 #include "Scripts/Utils/CreaturesUtils.h"
-#include "HudFixture.h"
 
 using CodeBase::ApplicationLibrary::Common::Bundle;
 using CodeBase::ApplicationLibrary::Common::BundleKeys;

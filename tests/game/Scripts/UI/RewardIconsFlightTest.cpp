@@ -16,8 +16,8 @@ protected:
         ResourceCounter* money = ResourceCounter::GetCounterInstance(Utils::ResourceType::MONEY);
         Engine::Transform& target = *money->FlyingResourcesTarget();
         // The level-complete dialog's call.
-        source->AnimateObject(AnimationType::Circle, AnimateObjectType::MONEY, {0.0f, 0.0f, 0.0f}, target, 1.1f,
-                              amount, 1.2f, 0.0f, 1.0f, 0.75f, 1.5f, 0.8f, {0.0f, 0.0f});
+        source->AnimateObject(AnimationType::Circle, AnimateObjectType::MONEY, {0.0f, 0.0f, 0.0f}, target, 1.1f, amount,
+                              1.2f, 0.0f, 1.0f, 0.75f, 1.5f, 0.8f, {0.0f, 0.0f});
     }
     AnimationSource* source = nullptr;
 };

@@ -11,9 +11,9 @@
 
 namespace
 {
+using GlobalMap::GlobalMapCity;
 using Utils::CitiesUtils;
 using Utils::GlobalMapUtils;
-using GlobalMap::GlobalMapCity;
 namespace Common = CodeBase::ApplicationLibrary::Common;
 
 TEST(CitiesRosterTest, EveryLayoutButTwoHasItsRow)
@@ -26,13 +26,13 @@ TEST(CitiesRosterTest, EveryLayoutButTwoHasItsRow)
         int32_t divisor;
     };
     const Row expected[] = {
-        {CITIES::CITY_1, true, 21, 22},    {CITIES::CITY_2, true, 20, 20},    {CITIES::CITY_3, true, 18, 19},
-        {CITIES::CITY_4, true, 19, 20},    {CITIES::CITY_5, true, 18, 19},    {CITIES::CITY_6, true, 17, 18},
-        {CITIES::CITY_7, true, 17, 18},    {CITIES::CITY_8, true, 15, 16},    {CITIES::CITY_9, true, 17, 18},
-        {CITIES::CITY_10, true, 16, 17},   {CITIES::CITY_1_1, false, 3, 3},   {CITIES::CITY_1_2, false, 8, 8},
-        {CITIES::CITY_1_3, true, 8, 9},    {CITIES::CITY_2_1, false, 11, 11}, {CITIES::CITY_2_2, false, 16, 16},
-        {CITIES::CITY_2_3, true, 17, 18},  {CITIES::CITY_3_1, false, 22, 22}, {CITIES::CITY_3_2, false, 19, 19},
-        {CITIES::CITY_3_3, true, 20, 22},  {CITIES::CITY_4_1, false, 18, 18}, {CITIES::CITY_4_2, false, 22, 22},
+        {CITIES::CITY_1, true, 21, 22},   {CITIES::CITY_2, true, 20, 20},    {CITIES::CITY_3, true, 18, 19},
+        {CITIES::CITY_4, true, 19, 20},   {CITIES::CITY_5, true, 18, 19},    {CITIES::CITY_6, true, 17, 18},
+        {CITIES::CITY_7, true, 17, 18},   {CITIES::CITY_8, true, 15, 16},    {CITIES::CITY_9, true, 17, 18},
+        {CITIES::CITY_10, true, 16, 17},  {CITIES::CITY_1_1, false, 3, 3},   {CITIES::CITY_1_2, false, 8, 8},
+        {CITIES::CITY_1_3, true, 8, 9},   {CITIES::CITY_2_1, false, 11, 11}, {CITIES::CITY_2_2, false, 16, 16},
+        {CITIES::CITY_2_3, true, 17, 18}, {CITIES::CITY_3_1, false, 22, 22}, {CITIES::CITY_3_2, false, 19, 19},
+        {CITIES::CITY_3_3, true, 20, 22}, {CITIES::CITY_4_1, false, 18, 18}, {CITIES::CITY_4_2, false, 22, 22},
         {CITIES::CITY_4_3, true, 18, 19},
     };
     for (const Row& row : expected)
@@ -174,8 +174,14 @@ class CitiesCurrentCityTest : public CitiesUtilsTest, public ::testing::WithPara
 TEST_P(CitiesCurrentCityTest, TheSavedCityCountsOnceTheFirstCityFell)
 {
     const auto& c = GetParam();
-    SetMap({{{CITIES::CITY_1_1}, {CITIES::CITY_1_2}}, {{CITIES::CITY_2_1}}, {{CITIES::CITY_1_1}, {CITIES::CITY_1_2},
-             {CITIES::CITY_1_3}, {CITIES::CITY_2_1}, {CITIES::CITY_2_2}, {CITIES::CITY_2_3}}});
+    SetMap({{{CITIES::CITY_1_1}, {CITIES::CITY_1_2}},
+            {{CITIES::CITY_2_1}},
+            {{CITIES::CITY_1_1},
+             {CITIES::CITY_1_2},
+             {CITIES::CITY_1_3},
+             {CITIES::CITY_2_1},
+             {CITIES::CITY_2_2},
+             {CITIES::CITY_2_3}}});
     store.SetLong("CityDestroyingTime_k0c0", c.firstCityTime);
     store.SetString("City", c.saved);
     TestSupport::LogCapture log;
@@ -192,15 +198,16 @@ TEST_P(CitiesCurrentCityTest, TheSavedCityCountsOnceTheFirstCityFell)
               static_cast<int32_t>(CitiesUtils::FindRoster(city->RelatedCity())->houses.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cities, CitiesCurrentCityTest,
-    ::testing::Values(CurrentCityCase{"NotYetDestroyed", 0, "2_5", "0_0", false},
-                      CurrentCityCase{"Destroyed", 30, "2_5", "2_5", false},
-                      CurrentCityCase{"Unreadable", 30, "two_5", "0_0", true},
-                      CurrentCityCase{"ThreeParts", 30, "1_0_2", "0_0", true},
-                      CurrentCityCase{"Empty", 30, "", "0_0", true},
-                      CurrentCityCase{"NotOnTheMap", 30, "7_1", "0_0", true}),
-    [](const ::testing::TestParamInfo<CurrentCityCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cities, CitiesCurrentCityTest,
+                         ::testing::Values(CurrentCityCase{"NotYetDestroyed", 0, "2_5", "0_0", false},
+                                           CurrentCityCase{"Destroyed", 30, "2_5", "2_5", false},
+                                           CurrentCityCase{"Unreadable", 30, "two_5", "0_0", true},
+                                           CurrentCityCase{"ThreeParts", 30, "1_0_2", "0_0", true},
+                                           CurrentCityCase{"Empty", 30, "", "0_0", true},
+                                           CurrentCityCase{"NotOnTheMap", 30, "7_1", "0_0", true}),
+                         [](const ::testing::TestParamInfo<CurrentCityCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(CitiesUtilsTest, CountersAndTimersPersist)
 {

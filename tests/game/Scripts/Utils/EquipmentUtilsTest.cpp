@@ -5,9 +5,9 @@
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "Engine/Analytics.h"
 #include "Engine/Clock.h"
-#include "Scripts/Ads/AdsTimerController.h"
 #include "Engine/Log.h"
 #include "MemoryDataService.h"
+#include "Scripts/Ads/AdsTimerController.h"
 #include "Scripts/Setups/CatcherSetup.h"
 #include "Scripts/Setups/NecklaceSetup.h"
 #include "Scripts/Setups/StaffsSetup.h"
@@ -68,8 +68,9 @@ protected:
         necklaces->necklaces = {
             DebuffRow<Setups::NecklaceStruct>(EQUIPMENT::NECKLACE_EMPTY, 0),
             DebuffRow<Setups::NecklaceStruct>(EQUIPMENT::NECKLACE_1, 0),
-            DebuffRow<Setups::NecklaceStruct>(EQUIPMENT::NECKLACE_2, 900,
-                                              {{PerkType::debuff_poison_chance, 8}, {PerkType::increasing_money_percent, 20}}),
+            DebuffRow<Setups::NecklaceStruct>(
+                EQUIPMENT::NECKLACE_2, 900,
+                {{PerkType::debuff_poison_chance, 8}, {PerkType::increasing_money_percent, 20}}),
             DebuffRow<Setups::NecklaceStruct>(EQUIPMENT::NECKLACE_3, 0),
             DebuffRow<Setups::NecklaceStruct>(EQUIPMENT::NECKLACE_4, 0),
         };

@@ -108,9 +108,11 @@ class GlobalMapProgressRestartTest : public GlobalMapUtilsTest
 protected:
     CodeBase::ApplicationLibrary::Data::DataHelper& OpenStore()
     {
-        auto& scene = LoadTestScene([](Engine::Scene& s) {
-            s.CreateObject("Context").AddComponent<CodeBase::ApplicationLibrary::Data::DataHelper>();
-        }, "Store" + std::to_string(++_scenes));
+        auto& scene = LoadTestScene(
+            [](Engine::Scene& s) {
+                s.CreateObject("Context").AddComponent<CodeBase::ApplicationLibrary::Data::DataHelper>();
+            },
+            "Store" + std::to_string(++_scenes));
         auto* data = scene.FindComponent<CodeBase::ApplicationLibrary::Data::DataHelper>();
         UseStore(*data);
         return *data;

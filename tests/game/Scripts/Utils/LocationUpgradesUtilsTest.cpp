@@ -56,7 +56,8 @@ TEST_F(LocationUpgradesUtilsTest, CataloguesHoldTheirEntriesInOrderWithPricesBon
     EXPECT_DOUBLE_EQ(vampire.back().DamageBonus(), 200.0 * 23);
     EXPECT_EQ(vampire.back().ParentUpgrade(), T::COFFIN);
 
-    const LocationUpgrade* hands = LocationUpgradesUtils::GetLocationUpgrade(T::DOOR_MONSTER_HANDS, SCENES_TYPE::ASYLUM);
+    const LocationUpgrade* hands =
+        LocationUpgradesUtils::GetLocationUpgrade(T::DOOR_MONSTER_HANDS, SCENES_TYPE::ASYLUM);
     ASSERT_NE(hands, nullptr);
     EXPECT_EQ(hands->ParentUpgrade(), T::DOOR_MONSTER_BODY);
     EXPECT_DOUBLE_EQ(hands->DamageBonus(), 100.0 * 24);
@@ -109,9 +110,8 @@ TEST_F(LocationUpgradesUtilsTest, ANewDecorationAppearsWhileFewerAreShownThanSte
         int64_t finished;
         bool expected;
     } cases[] = {
-        {SCENES_TYPE::FOREST, 3, 4, true},   {SCENES_TYPE::FOREST, 4, 4, false},
-        {SCENES_TYPE::FOREST, 3, 26, false}, {SCENES_TYPE::FOREST, 24, 25, true},
-        {SCENES_TYPE::NONE, 0, 0, true},     {SCENES_TYPE::NONE, 0, 1, false},
+        {SCENES_TYPE::FOREST, 3, 4, true},   {SCENES_TYPE::FOREST, 4, 4, false}, {SCENES_TYPE::FOREST, 3, 26, false},
+        {SCENES_TYPE::FOREST, 24, 25, true}, {SCENES_TYPE::NONE, 0, 0, true},    {SCENES_TYPE::NONE, 0, 1, false},
     };
     for (const auto& c : cases)
     {
@@ -139,8 +139,9 @@ TEST_F(LocationUpgradesUtilsTest, ExtractionTakesEntriesWithoutParentOrWithABoug
 
     // Buying the cage frees its skull; location NONE reads the canvas on screen.
     LocationUpgradesUtils::GetLocationUpgrade(T::CAGE, SCENES_TYPE::FOREST)->SetIsPurchased(true);
-    LoadTestScene([](Engine::Scene& scene)
-                  { scene.CreateObject("Canvas").AddComponent<CanvasUpgradeLocation>().sceneType = SCENES_TYPE::FOREST; });
+    LoadTestScene([](Engine::Scene& scene) {
+        scene.CreateObject("Canvas").AddComponent<CanvasUpgradeLocation>().sceneType = SCENES_TYPE::FOREST;
+    });
     EXPECT_TRUE(LocationUpgradesUtils::IsPurchased(T::CAGE, SCENES_TYPE::NONE));
     auto next = LocationUpgradesUtils::Extract(5, SCENES_TYPE::NONE);
     ASSERT_EQ(next.size(), 5u);

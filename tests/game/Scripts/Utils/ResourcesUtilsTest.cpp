@@ -225,9 +225,11 @@ protected:
         _app.reset();
         _app = std::make_unique<Engine::Application>(TestSupport::HeadlessConfig(_dir.path()));
         double money = 0.0;
-        LoadTestScene([&](Engine::Scene& s) {
-            s.CreateObject("Context").AddComponent<CodeBase::ApplicationLibrary::Data::DataHelper>();
-        }, "Reopened");
+        LoadTestScene(
+            [&](Engine::Scene& s) {
+                s.CreateObject("Context").AddComponent<CodeBase::ApplicationLibrary::Data::DataHelper>();
+            },
+            "Reopened");
         auto* store = app().scenes().activeScene()->FindComponent<CodeBase::ApplicationLibrary::Data::DataHelper>();
         money = store ? store->GetDouble("Money") : -1.0;
         return money;

@@ -55,7 +55,8 @@ TEST_F(SettingsUtilsTest, SoundOffIsStoredAndStaysOffAfterARestart)
     // A restart: fresh statics, the audio controller up before the settings are loaded, as the context does.
     SettingsUtils::ResetForTests();
     SettingsUtils::SetDataService(&_store);
-    LoadTestScene([](Engine::Scene& scene) { scene.CreateObject("Audio").AddComponent<AudioController>().Initialize(); });
+    LoadTestScene(
+        [](Engine::Scene& scene) { scene.CreateObject("Audio").AddComponent<AudioController>().Initialize(); });
     ASSERT_NE(AudioController::MixerController(), nullptr);
     Engine::Audio::Mixer().SetFloat("masterLvl", 0.0f);
 

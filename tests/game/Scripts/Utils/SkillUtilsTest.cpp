@@ -15,8 +15,7 @@
 
 namespace
 {
-Setups::PerkUpgradeData Entry(PerkType perk, double initial, double step, int32_t levelStep,
-                              std::optional<double> end)
+Setups::PerkUpgradeData Entry(PerkType perk, double initial, double step, int32_t levelStep, std::optional<double> end)
 {
     Setups::PerkUpgradeData e;
     e.PerkType = perk;
@@ -113,10 +112,10 @@ TEST_F(SkillUtilsTest, FreshInstallStartsReadyAndUseStoresTheCooldownEnd)
 
     // A reduction on the main track applies before the skill's own track; the result is truncated.
     std::vector<GameUpgradesMap::Track> tracks;
-    tracks.emplace_back(GameUpgradesMap::TrackType::MAIN,
-                        std::vector<GameUpgradesMap::Upgrade>{GameUpgradesMap::Upgrade(
-                            {PerkType::decreasing_cooldown_percents, 15}, GameUpgradesMap::UpgradeState::ACQUIRED,
-                            "upgrade_a")});
+    tracks.emplace_back(
+        GameUpgradesMap::TrackType::MAIN,
+        std::vector<GameUpgradesMap::Upgrade>{GameUpgradesMap::Upgrade(
+            {PerkType::decreasing_cooldown_percents, 15}, GameUpgradesMap::UpgradeState::ACQUIRED, "upgrade_a")});
     map = GameUpgradesMap::UpgradesMapSetup(std::move(tracks));
     map.Initialize(store);
     EXPECT_EQ(Utils::SkillUtils::GetSkillMaxTimeCooldownSeconds(SKILLS::FOG), 25);
@@ -158,8 +157,7 @@ TEST_F(SkillUtilsTest, PerkIsMaxedAtTheEndOfItsRange)
     Utils::PerkUtils::Initialize();
     setup.upgradesHandData._perkUpgradesData = {Entry(PerkType::cooldown_seconds, 4, -2, 1, std::nullopt),
                                                 Entry(PerkType::affected_houses_count, 1, 1, 1, std::nullopt)};
-    Skill hand(SKILLS::HAND, "skill_hand", 1, "skill_hand_description",
-               setup.upgradesHandData.GetPerkValues(1));
+    Skill hand(SKILLS::HAND, "skill_hand", 1, "skill_hand_description", setup.upgradesHandData.GetPerkValues(1));
     EXPECT_FALSE(Utils::PerkUtils::IsPerkMaxed(hand, PerkType::cooldown_seconds));
     hand.Level = 2;
     hand.RefreshUpgradeData();

@@ -43,9 +43,9 @@ TEST_F(GameTextUtilsTest, WholeNumbers)
 TEST_F(GameTextUtilsTest, Doubles)
 {
     const std::vector<std::pair<double, std::string>> cases = {
-        {999.4, "999"},     {999.5, "1000"},      {-2.5, "-2"},        {-0.3, "0"},
-        {12345.0, "12.3K"}, {1e6, "1M"},          {1e42, "1T"},        {9.99e44, "999T"},
-        {1e45, "1000T"},    {std::nan(""), "NaN"}, {Inf, "Infinity"},  {-Inf, "-Infinity"}};
+        {999.4, "999"},     {999.5, "1000"},       {-2.5, "-2"},      {-0.3, "0"},
+        {12345.0, "12.3K"}, {1e6, "1M"},           {1e42, "1T"},      {9.99e44, "999T"},
+        {1e45, "1000T"},    {std::nan(""), "NaN"}, {Inf, "Infinity"}, {-Inf, "-Infinity"}};
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(Utils::TextUtils::FormatShort(value), expected) << value;
 }
