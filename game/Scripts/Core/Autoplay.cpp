@@ -35,9 +35,19 @@ bool Autoplay::HandleDialogs()
     auto* scene = Engine::Application::Current().scenes().activeScene();
     if (!scene)
         return false;
-    if (auto* comic = scene->FindComponent<Dialogs::ComixViewController>())
+    if (auto* comic = scene->FindComponent<Dialogs::ComixViewController>();
+        comic && comic->sheet <= static_cast<int>(comic->comicsSheets.size()))
     {
-        comic->Close();
+        // Pages it as a reader would, until the tap after the last sheet has run its hide action.
+        _sinceTap += Engine::Time::unscaledDeltaTime();
+        if (_sinceTap >= ComicPageInterval)
+        {
+            _sinceTap = 0.0f;
+            if (auto* next = comic->_btnNextSlide.Get())
+                next->Click();
+            else
+                comic->ShowNext();
+        }
         return true;
     }
     if (auto* prize = scene->FindComponent<Dialogs::GetPrizeDialog>())

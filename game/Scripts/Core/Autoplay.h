@@ -1,7 +1,7 @@
 #pragma once
 // Plays for the player (the --autoplay switch): taps the attacked house about six times a second through the
-// scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog
-// and comics, and claims offered prizes, so attack follows attack unattended.
+// scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog,
+// pages through comics, and claims offered prizes, so attack follows attack unattended.
 #include "Engine/Behaviour.h"
 
 namespace Core
@@ -10,6 +10,7 @@ class Autoplay : public Engine::Behaviour
 {
 public:
     static constexpr float TapInterval = 1.0f / 6.0f;
+    static constexpr float ComicPageInterval = 0.4f;
 
     int tapsSent() const { return _taps; }
 
