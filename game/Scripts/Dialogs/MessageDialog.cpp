@@ -79,6 +79,10 @@ void MessageDialog::OnDisable()
 
 void MessageDialog::Exit()
 {
+    // A second tap while the panel slides out would restart the slide and send a second close.
+    if (_exiting)
+        return;
+    _exiting = true;
     if (auto* shadow = _shadowImage.Get())
         Engine::Tweens::Fade(*shadow, 0.0f, MovingDuration).SetUpdate(Engine::TweenUpdate::Unscaled);
     auto* panel = _child.Get();

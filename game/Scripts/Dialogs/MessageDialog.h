@@ -46,6 +46,8 @@ public:
     const std::string& header() const { return _headerText; }
     const std::string& message() const { return _messageText; }
     bool hasTopIcon() const { return _topIconSet; }
+    /// The panel is sliding out; the dialog hides when it arrives.
+    bool exiting() const { return _exiting; }
 
 protected:
     void OnEnable() override;
@@ -60,5 +62,6 @@ private:
     std::string _headerText;
     std::string _messageText;
     bool _topIconSet = false;
+    bool _exiting = false;
 };
 } // namespace Dialogs
