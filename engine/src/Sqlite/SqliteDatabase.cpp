@@ -376,10 +376,7 @@ std::string SqliteDatabase::QuoteIdentifier(std::string_view name)
 
 std::filesystem::path SqliteDatabase::KeepAside(const std::filesystem::path& path, DateTime stamp)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", stamp.Year(), stamp.Month(), stamp.Day(),
-                  stamp.Hour(), stamp.Minute(), stamp.Second());
-    const std::string base = path.string() + ".damaged-" + text;
+    const std::string base = path.string() + ".damaged-" + stamp.ToFileStamp();
     auto sideFiles = [](const std::string& file) {
         return std::array<std::string, 3>{file + "-journal", file + "-wal", file + "-shm"};
     };
