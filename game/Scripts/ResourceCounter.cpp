@@ -30,9 +30,9 @@ void LinkToCanvas(ResourceType type, Engine::Vector3 position)
 {
 #ifdef NH_HAS_CANVAS_LOCATION
     if (type == ResourceType::MONEY)
-        CanvasLocationController::MoneyCounter = position;
+        CanvasLocationController::Own().MoneyCounter = position;
     else if (type == ResourceType::PREM_MONEY)
-        CanvasLocationController::PremMoneyCounter = position;
+        CanvasLocationController::Own().PremMoneyCounter = position;
 #else
     (void)type;
     (void)position;

@@ -8,16 +8,20 @@
 class BoostersManager
 {
 public:
-    static bool IsBoosterActive(BoosterType type) { return _active.contains(type); }
+    static bool IsBoosterActive(BoosterType type) { return Own()._active.contains(type); }
     static void SetBoosterActive(BoosterType type, bool active)
     {
         if (active)
-            _active.insert(type);
+            Own()._active.insert(type);
         else
-            _active.erase(type);
+            Own()._active.erase(type);
     }
-    static void ResetForTests() { _active.clear(); }
 
-private:
-    static inline std::set<BoosterType> _active;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        std::set<BoosterType> _active;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };

@@ -14,6 +14,7 @@
 #include "Scripts/City/EnergyShieldController.h"
 #include "Scripts/City/HouseVisualsLink.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Entities/PerkType.h"
 #include "Scripts/GameBalance.h"
@@ -35,6 +36,8 @@ constexpr int64_t TicksPerSecond = 10'000'000;
 
 void AddMoneyFromHouse(double money) { ResourcesUtils::AddMoney(money, AnalyticParams::none, "", true, true, false); }
 } // namespace
+
+HouseController::State& HouseController::Own() { return Core::State().houses; }
 
 HouseController::HouseController() = default;
 HouseController::~HouseController() = default;
@@ -139,9 +142,9 @@ void HouseController::SpawnFountainMoney(Engine::Vector3 startPos)
 {
     const int64_t now = Engine::Clock::LocalNowTicks();
     const int64_t delay = City::GlobalConfigOrDefaults().secondsDelayBetweenFountain * TicksPerSecond;
-    if (lastTimeHouseBonus + delay >= now)
+    if (Own().lastTimeHouseBonus + delay >= now)
         return;
-    lastTimeHouseBonus = now;
+    Own().lastTimeHouseBonus = now;
     if (auto* scene = SceneController::instance.Get())
         scene->InstantiateFlyingMoney(startPos, 5);
     AddMoneyFromHouse(GameBalance::GetFountainMoney());
@@ -241,7 +244,7 @@ void HouseController::OnEnable()
     if (!City::GlobalConfigOrDefaults().isActiveHousesForTouching)
         if (auto* box = GetComponent<Engine::BoxCollider2D>())
             box->SetEnabled(false);
-    lastTimeHouseBonus = Engine::Clock::LocalNowTicks();
+    Own().lastTimeHouseBonus = Engine::Clock::LocalNowTicks();
     defaultScaleHouse = transform().localScale();
     defaultPositionHouse = transform().localPosition();
     if (_building && !_subscribed)

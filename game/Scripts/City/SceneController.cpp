@@ -20,6 +20,7 @@
 #include "Scripts/Core/AnalyticEvents.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Effects/HouseDebuffs.h"
 #include "Scripts/Effects/TreeWaveAttack.h"
@@ -65,6 +66,8 @@ DialogsContainer* SceneDialogs(const Engine::GameObject& anyObject)
     return root ? root->GetComponent<DialogsContainer>() : nullptr;
 }
 } // namespace
+
+SceneController::State& SceneController::Own() { return Core::State().attackScene; }
 
 void SceneController::SetPlayerController(Character::PlayerController* player) { _playerController = player; }
 void SceneController::SetVehicleController(VehicleController* vehicles) { _vehicleController = vehicles; }

@@ -28,8 +28,6 @@ public:
     static std::string GetName(TutorialStepName step);
 
     static TutorialController* Instance();
-    /// The store used; null (the default) means the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
     static void ResetForTests();
 
 protected:

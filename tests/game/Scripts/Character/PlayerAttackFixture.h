@@ -31,7 +31,6 @@ protected:
     {
         CityStateFixture::SetUp();
         ResetAttack();
-        Utils::StatsUtils::SetDataService(&store);
         attackSetup.initialPlayerDamage = 10.0;
         attackSetup.playerDamageGrowth = 0.0;
         Character::SetAttackSetupOverride(&attackSetup);
@@ -47,12 +46,9 @@ protected:
     static void ResetAttack()
     {
         Character::SetAttackSetupOverride(nullptr);
-        BoostersManager::ResetForTests();
         Character::PlayerAttackVolleys::ResetForTests();
-        Character::PlayerController::ResetForTests();
         SceneController::ResetForTests();
         PoolsManager::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
     }
 
     /// Builds the scene and runs until the city stands; the spirit's animation is paused unless `animate`.

@@ -2,7 +2,7 @@
 // counter shows the money earned.
 #include <gtest/gtest.h>
 
-#include "../Utils/CityStateFixture.h"
+#include "../City/AttackSceneFixture.h"
 #include "Engine/Camera.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/SpriteRenderer.h"
@@ -19,26 +19,9 @@
 
 namespace
 {
-class AttackHudScreenshotTest : public GameTests::CityStateFixture
+class AttackHudScreenshotTest : public GameTests::AttackSceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-        SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        ResourceCounter::ResetForTests();
-    }
-    void TearDown() override
-    {
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        CityStateFixture::TearDown();
-    }
     static bool IsBackground(Engine::Color c)
     {
         return std::abs(c.r - 0.07f) < 0.04f && std::abs(c.g - 0.06f) < 0.04f && std::abs(c.b - 0.15f) < 0.04f;
@@ -52,10 +35,7 @@ TEST_F(AttackHudScreenshotTest, AFewHitsShowOnTheMoneyCounter)
     Engine::IPaintSurface* surface = Engine::PaintSurfaceOf(*backend);
     app().SetRenderBackend(std::move(backend));
 
-    SetMap({{{CITIES::CITY_1_3}}});
-    Start();
-    LoadTestScene(Scenes::BuildHomeScene, "Home");
-    app().RunFrame();
+    StartAttack(CITIES::CITY_1_3);
     ResourceCounter* money = ResourceCounter::GetCounterInstance(Utils::ResourceType::MONEY);
     if (!money)
         GTEST_SKIP() << "the attack scene has no HUD money counter yet";
