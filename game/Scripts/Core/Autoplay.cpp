@@ -23,6 +23,8 @@ void Autoplay::OnUpdate()
 {
     if (HandleDialogs())
         return;
+    if (_map.Update(Engine::Time::unscaledDeltaTime()))
+        return;
     _sinceTap += Engine::Time::unscaledDeltaTime();
     if (_sinceTap < TapInterval)
         return;

@@ -3,6 +3,7 @@
 // scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog
 // and comics, and claims offered prizes, so attack follows attack unattended.
 #include "Engine/Behaviour.h"
+#include "Scripts/Core/MapAutoplay.h"
 
 namespace Core
 {
@@ -20,6 +21,7 @@ private:
     bool HandleDialogs();
     void TapAttackedHouse();
 
+    MapAutoplay _map;
     float _sinceTap = 0.0f;
     int _taps = 0;
 };
