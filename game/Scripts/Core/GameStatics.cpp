@@ -4,6 +4,7 @@
 #include "ApplicationLibrary/Canvas/SquareResizer.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/View/UISpriteContainer.h"
+#include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/Boosters/BoostersManager.h"
 #include "Scripts/CameraPack/SceneScroller.h"
 #include "Scripts/CameraPack/TransparentCamera.h"
@@ -36,6 +37,7 @@
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/CanvasLocationController.h"
+#include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
 #include "Scripts/UI/Switcher.h"
 #include "Scripts/Utils/CitiesUtils.h"
@@ -81,6 +83,8 @@ void ResetGameStatics()
 
     // Scene-wide instances and services.
     AnalyticsHelper::ResetForTests();
+    AdsHelper::ResetForTests();
+    ExtensionUtils::IsNeedToShowInterstitial = false;
     AudioController::ResetForTests();
     PoolsManager::ResetForTests();
     TimesOfDayController::ResetForTests();

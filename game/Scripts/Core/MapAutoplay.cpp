@@ -10,6 +10,7 @@
 #include "Engine/Input.h"
 #include "Engine/Physics2D.h"
 #include "Engine/Scene.h"
+#include "Engine/Ui/Button.h"
 #include "Scripts/CameraPack/Commands/VectorTranslateTransparentCommand.h"
 #include "Scripts/CameraPack/TransparentCamera.h"
 #include "Scripts/CameraPack/TransparentCameraProvider.h"
@@ -64,6 +65,7 @@ CityLevelView* MapAutoplay::NextPlayableCity()
     if (!controller)
         return nullptr;
     CityLevelView* lastCompleted = nullptr;
+    CityLevelView* opened = nullptr;
     for (const auto& kingdom : controller->KingdomNodes())
         if (kingdom.Get())
             for (const auto& city : kingdom->CitiesNodes())
@@ -71,12 +73,15 @@ CityLevelView* MapAutoplay::NextPlayableCity()
                 auto* view = city.Get() ? dynamic_cast<CityLevelView*>(city->LevelViewBehaviour()) : nullptr;
                 if (!view)
                     continue;
-                if (IsPlayable(*view, NodeState::OPENED))
-                    return view;
+                // While a kingdom's cities appear, the city to play may not be open yet: wait for the end.
+                if (!view->IsAppearingDone())
+                    return nullptr;
+                if (!opened && IsPlayable(*view, NodeState::OPENED))
+                    opened = view;
                 if (IsPlayable(*view, NodeState::COMPLETED))
                     lastCompleted = view;
             }
-    return lastCompleted;
+    return opened ? opened : lastCompleted;
 }
 
 bool MapAutoplay::HandleDialogs()
@@ -86,7 +91,10 @@ bool MapAutoplay::HandleDialogs()
         return false;
     if (auto* confirm = scene->FindComponent<Dialogs::ConfirmDialog>())
     {
-        confirm->OnOkButtonClick();
+        if (auto* ok = confirm->_okButton.Get())
+            ok->Click();
+        else
+            confirm->Hide();
         return true;
     }
     if (auto* shop = scene->FindComponent<Dialogs::PremShopDialog>())
@@ -96,7 +104,12 @@ bool MapAutoplay::HandleDialogs()
     }
     if (auto* message = scene->FindComponent<Dialogs::MessageDialog>())
     {
-        message->OnCloseButtonClick();
+        if (message->exiting())
+            return true;
+        if (auto* close = message->_closeButton.Get())
+            close->Click();
+        else
+            message->Hide();
         return true;
     }
     return false;

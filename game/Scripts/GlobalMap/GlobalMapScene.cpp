@@ -7,12 +7,14 @@
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
+#include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/CameraPack/Commands/VectorTranslateTransparentCommand.h"
 #include "Scripts/CameraPack/Commands/ZoomTransparentCommand.h"
 #include "Scripts/CameraPack/TransparentCamera.h"
 #include "Scripts/CameraPack/TransparentCameraProvider.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Dialogs/VideoPlace.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/CityLevelView.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
@@ -22,6 +24,7 @@
 #include "Scripts/GlobalMap/Nodes/CityNode.h"
 #include "Scripts/GlobalMap/Nodes/KingdomNode.h"
 #include "Scripts/Setups/GlobalMapSceneConfig.h"
+#include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/GlobalMapUtils.h"
 #include "Scripts/Utils/PlayerUtils.h"
@@ -111,6 +114,12 @@ void GlobalMapScene::OnBegin()
         camera->Init(Statics().CurrentSceneVariant == SceneVariant::None ? SceneVariant::Kingdoms
                                                                          : Statics().CurrentSceneVariant);
     UpdateSceneView();
+    if (ExtensionUtils::IsNeedToShowInterstitial)
+    {
+        if (auto* ads = Core::Context::AdsHelper())
+            ads->ShowInterstitialOrNoAdsOffer(VideoPlace::map);
+        ExtensionUtils::IsNeedToShowInterstitial = false;
+    }
     HideUpgradesMapIfNeed();
     if (Statics()._roadMapState == SwitcherElementType::UPGRADES_MAP)
         ShowUpgradesMap();

@@ -1,6 +1,7 @@
 #include "Scripts/GlobalMap/GlobalMapServices.h"
 
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
+#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Localization.h"
 #include "Scripts/Core/AudioController.h"
@@ -39,7 +40,9 @@ std::string GlobalMapServices::Translate(std::string_view term) { return Engine:
 void GlobalMapServices::ShowLockedMessage(const std::string& header, const std::string& message)
 {
     if (auto* container = Dialogs())
-        container->ShowMessageDialog(header, message);
+        if (auto* dialog = container->ShowMessageDialog(header, message))
+            if (const Engine::SpriteRef* icon = UISpriteContainer::GetDialogTopIcon(DialogTopIcon::LOCK))
+                dialog->SetTopIcon(*icon);
 }
 
 CodeBase::ApplicationLibrary::Data::IDataService* GlobalMapServices::Data() { return GlobalMapNode::DataService(); }

@@ -220,6 +220,17 @@ TEST_F(AttackSceneTest, TheBackKeyOpensTheExitDialogUnlessADialogAsksToBeClosedF
     EXPECT_NE(FindInScene<Dialogs::ExitDialog>(), nullptr);
 }
 
+TEST_F(AttackSceneTest, TwoBackKeysLeaveOneExitDialog)
+{
+    StartAttack(CITIES::CITY_1_1);
+    for (int press = 0; press < 2; ++press)
+    {
+        Engine::Input::script().KeyPress(Engine::KeyCode::Escape);
+        app().RunFrames(3);
+    }
+    EXPECT_EQ(app().scenes().activeScene()->FindComponents<Dialogs::ExitDialog>().size(), 1u)
+        << "the open dialog's close button is tagged CloseDialog";
+}
 } // namespace
 
 namespace
