@@ -30,6 +30,7 @@
 #include "Scripts/ResourceItemView.h"
 #include "Scripts/Setups/CitiesSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
+#include "Scripts/Tags.h"
 #include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
@@ -58,7 +59,7 @@ const City::CityTemplates& DefaultCityTemplates()
 DialogsContainer* SceneDialogs(const Engine::GameObject& anyObject)
 {
     auto* scene = anyObject.scene();
-    auto* root = scene ? scene->FindWithTag("DialogsContainer") : nullptr;
+    auto* root = scene ? scene->FindWithTag(Assets::Scripts::Tags::DialogsContainer) : nullptr;
     return root ? root->GetComponent<DialogsContainer>() : nullptr;
 }
 } // namespace
@@ -141,7 +142,7 @@ void SceneController::ReinitializeCity()
         if (auto* oldTree = oldCity->CityTerribleTree())
             oldTree->OnEmitWave -= _treeWaveHandler;
     if (auto* scene = gameObject().scene())
-        if (auto* oldCity = scene->FindWithTag("City"))
+        if (auto* oldCity = scene->FindWithTag(Assets::Scripts::Tags::City))
             Engine::Destroy(oldCity);
 
     const auto& city = CitiesUtils::CurrentCity();
@@ -159,7 +160,7 @@ void SceneController::ReinitializeCity()
         return;
     }
     auto& cityObject = Engine::Instantiate(prefab, &gameObject());
-    cityObject.SetTag("City");
+    cityObject.SetTag(Assets::Scripts::Tags::City);
     cityObject.transform().SetPosition(_localCityPosition);
     auto* cityController = cityObject.GetComponent<CityController>();
     _cityController = cityController;
