@@ -8,6 +8,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
 #include "Scenes/SceneKit.h"
+#include "Scripts/Boosters/RavenController.h"
 #include "Scripts/Character/FireballController.h"
 #include "Scripts/Character/PlayerAttackVolleys.h"
 #include "Scripts/Character/PlayerController.h"
@@ -118,6 +119,8 @@ void BuildHomeScene(Engine::Scene& scene)
     spirit.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
     auto& player = Character::PlayerController::BuildSpirit(spirit);
     player.SetMoon(&moon);
+    player.SetRavenTemplate(RavenController::MakeTemplate());
+    player.SetEyeTemplate(SkillEyeController::MakeTemplate());
     controller.SetPlayerController(&player);
     auto& volleys = controllerObject.AddComponent<Character::PlayerAttackVolleys>();
     volleys.SetGhostEffectTemplate(TouchGhost::MakeTemplate());
@@ -125,7 +128,6 @@ void BuildHomeScene(Engine::Scene& scene)
     auto& vehicles = scene.CreateObject("Vehicles");
     vehicles.SetActive(false);
     controller.SetVehicleController(&vehicles.AddComponent<VehicleController>());
-    scene.CreateObject("Eye").AddComponent<SkillEyeController>();
 
     controller.SetComixParent(&comixParent);
     controller.SetComixTemplate(Dialogs::ComixTemplate("Caught!"));

@@ -5,6 +5,7 @@
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Scripts/Boosters/BoostersManager.h"
+#include "Scripts/GlobalMap/GlobalMapCanvas.h"
 #include "Scripts/Character/PlayerAttackServices.h"
 #include "Scripts/Character/PlayerAttackVolleys.h"
 #include "Scripts/Character/PlayerController.h"
@@ -91,6 +92,8 @@ void ResetGameStatics()
     TouchesArea::ResetForTests();
     CanvasLocationController::ResetForTests();
     BoostersManager::ResetForTests();
+    BoosterEntity::BoosterCounter::ResetForTests();
+    GlobalMap::GlobalMapCanvas::ResetForTests();
     Character::PlayerAttackVolleys::ResetForTests();
     Character::SetAttackSetupOverride(nullptr);
 }
