@@ -1,5 +1,6 @@
 #include "Scripts/Core/Autoplay.h"
 
+#include "ApplicationLibrary/Common/Messenger.h"
 #include "Engine/Application.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
@@ -19,10 +20,44 @@
 
 namespace Core
 {
+namespace
+{
+using CodeBase::ApplicationLibrary::Common::Messenger;
+using CodeBase::ApplicationLibrary::Common::MessengerKeys;
+
+constexpr MessengerKeys kDialogKeys[] = {MessengerKeys::ON_DIALOG_OPENED, MessengerKeys::ON_DIALOG_CLOSED,
+                                         MessengerKeys::ON_COMIX_SHOW, MessengerKeys::ON_COMIX_HIDE};
+} // namespace
+
+void Autoplay::OnEnable()
+{
+    for (MessengerKeys key : kDialogKeys)
+        Messenger::AddListener(key, Messenger::BroadcastHandler(this, &Autoplay::OnDialogsChanged));
+    Engine::Application::Current().scenes().sceneLoaded +=
+        Engine::Event<Engine::Scene&>::Handler(this, &Autoplay::OnSceneLoaded);
+    _dialogsChanged = true;
+}
+
+void Autoplay::OnDisable()
+{
+    for (MessengerKeys key : kDialogKeys)
+        Messenger::RemoveListener(key, Messenger::BroadcastHandler(this, &Autoplay::OnDialogsChanged));
+    Engine::Application::Current().scenes().sceneLoaded -=
+        Engine::Event<Engine::Scene&>::Handler(this, &Autoplay::OnSceneLoaded);
+}
+
 void Autoplay::OnUpdate()
 {
-    if (HandleDialogs())
-        return;
+    _sinceDialogSearch += Engine::Time::unscaledDeltaTime();
+    if (_dialogsChanged || _sinceDialogSearch >= DialogPollInterval)
+    {
+        _sinceDialogSearch = 0.0f;
+        ++_dialogSearches;
+        // While a dialog is up, look again next frame: the press may close it only after an animation.
+        _dialogsChanged = HandleDialogs();
+        if (_dialogsChanged)
+            return;
+    }
     _sinceTap += Engine::Time::unscaledDeltaTime();
     if (_sinceTap < TapInterval)
         return;
