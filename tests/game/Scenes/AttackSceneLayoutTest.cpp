@@ -163,6 +163,7 @@ TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
             houses.push_back(WorldBox(house->gameObject().name(), sprite->bounds()));
         }
         ASSERT_EQ(houses.size(), roster.houses.size());
+        if (getenv("NH_PROBE")) { for (auto& h : houses) printf("PROBE %s %d %s %.0f %.0f %.0f %.0f\n", layout.c_str(), screen.height, h.name.c_str(), h.x0, h.x1, h.y0, h.y1); printf("PROBE SPIRIT %.0f %.0f %.0f %.0f\n", spirit.x0, spirit.x1, spirit.y0, spirit.y1); for (auto& b : buttons) printf("PROBE BTN %s %.0f %.0f %.0f %.0f\n", b.name.c_str(), b.x0,b.x1,b.y0,b.y1);}
 
         Box cityBox{"city", 1e9f, 1e9f, -1e9f, -1e9f};
         for (const Box& house : houses)
