@@ -5,25 +5,25 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Scenes/SceneKit.h"
-#include "Engine/SpriteRenderer.h"
 #include "Scripts/Boosters/RavensFogController.h"
 #include "Scripts/Character/GodTouch.h"
 #include "Scripts/Character/PlayerController.h"
 #include "Scripts/Character/Skills/SkillEyeController.h"
 #include "Scripts/Character/Skills/SkillFogController.h"
 #include "Scripts/Character/Skills/SkillHandController.h"
-#include "Scripts/Entities/Mandala.h"
-#include "Scripts/UI/AttackPanelsBuilder.h"
 #include "Scripts/Character/TouchAttackTemplates.h"
 #include "Scripts/Character/X2ReloadController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Effects/EffectTemplates.h"
+#include "Scripts/Entities/Mandala.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/ResourceItemView.h"
+#include "Scripts/UI/AttackPanelsBuilder.h"
 #include "Scripts/UI/CanvasLocationBuilder.h"
 #include "Scripts/UI/HudBuilder.h"
 
@@ -111,8 +111,7 @@ Engine::Template JawsTemplate()
 
 /// The skill and booster effects the scene controller and the spirit place, the raven's fog over the city and
 /// the darkness mandala behind the spirit (both off until a booster shows them).
-void AddSkillAndBoosterParts(Engine::Scene& scene, Engine::Camera& camera, SceneController& controller,
-                             GameObject& hud)
+void AddSkillAndBoosterParts(Engine::Scene& scene, Engine::Camera& camera, SceneController& controller, GameObject& hud)
 {
     UI::AttackPanelsBuilder::AddBoosterPanel(hud);
     UI::AttackPanelsBuilder::AddSkillsPanel(hud);

@@ -27,8 +27,8 @@ void BoosterView::BoosterCounterView::Initialize(BoosterType type)
     Unsubscribe();
     _type = type;
     Refresh(type, Counter::GetCount(type));
-    _handler = Engine::Delegate<void(BoosterType, int64_t)>(
-        [text = _countText, type](BoosterType changed, int64_t count) {
+    _handler =
+        Engine::Delegate<void(BoosterType, int64_t)>([text = _countText, type](BoosterType changed, int64_t count) {
             if (changed == type)
                 if (auto* label = text.Get())
                     label->SetText(std::to_string(count));
@@ -141,11 +141,11 @@ void BoosterView::OnClick()
     std::string name = Engine::EnumName(_type);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    AnalyticsHelper::SendAppmetricsAnalytics(
-        AnalyticEvents::use_bonus,
-        AnalyticsHelper::ObjectProperties{{"bonus_name", name}, {"use_type", std::string("ad_watch")},
-                                          {"value", int64_t{0}}},
-        false);
+    AnalyticsHelper::SendAppmetricsAnalytics(AnalyticEvents::use_bonus,
+                                             AnalyticsHelper::ObjectProperties{{"bonus_name", name},
+                                                                               {"use_type", std::string("ad_watch")},
+                                                                               {"value", int64_t{0}}},
+                                             false);
     City::PlaySound(transform(), SoundType::TAP_ACTIVATE_SKILL);
     Counter::Subtract(_type, 1);
     Execute();

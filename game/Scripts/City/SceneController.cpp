@@ -16,36 +16,36 @@
 #include "Engine/Tweens.h"
 #include "Scripts/Character/PlayerController.h"
 #include "Scripts/Character/Skills/SkillHandController.h"
-#include "Scripts/Entities/Catcher.h"
-#include "Scripts/Entities/PerkType.h"
-#include "Scripts/City/HousesDistances.h"
-#include "Scripts/UI/CanvasLocationController.h"
-#include "Scripts/Utils/EquipmentUtils.h"
-#include "Scripts/Utils/SkillUtils.h"
-#include "Scripts/Setups/SkillsSetup.h"
 #include "Scripts/City/AttackSceneServices.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/CityTemplates.h"
 #include "Scripts/City/HouseController.h"
+#include "Scripts/City/HousesDistances.h"
 #include "Scripts/Core/AnalyticEvents.h"
 #include "Scripts/Core/AnalyticsHelper.h"
+#include "Scripts/Core/Context.h"
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Effects/HouseDebuffs.h"
 #include "Scripts/Effects/TreeWaveAttack.h"
+#include "Scripts/Entities/Catcher.h"
+#include "Scripts/Entities/PerkType.h"
 #include "Scripts/Entities/TerribleTree.h"
 #include "Scripts/Entities/VehicleController.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/ObjectPools/PoolsManager.h"
 #include "Scripts/PooledObjects/PooledObject.h"
 #include "Scripts/ResourceItemView.h"
-#include "Scripts/Core/Context.h"
 #include "Scripts/Setups/CitiesSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
+#include "Scripts/Setups/SkillsSetup.h"
+#include "Scripts/UI/CanvasLocationController.h"
 #include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
+#include "Scripts/Utils/EquipmentUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SettingsUtils.h"
+#include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
@@ -465,8 +465,8 @@ Engine::Routine SceneController::InstantiateHand(HOUSES selectedHouseAddress)
     for (auto* house : houses)
         order.push_back(house->GetHouseType());
     const Skill* hand = Utils::SkillUtils::GetSkill(SKILLS::HAND);
-    auto scratches = std::make_shared<int>(hand ? static_cast<int>(hand->GetPerkValue(PerkType::scratches_count, 1.0))
-                                                : 1);
+    auto scratches =
+        std::make_shared<int>(hand ? static_cast<int>(hand->GetPerkValue(PerkType::scratches_count, 1.0)) : 1);
     for (HOUSES address : order)
     {
         if (address != selectedHouseAddress)
@@ -509,8 +509,8 @@ void SceneController::SkillMoney()
 
 void SceneController::AddMoney()
 {
-    Utils::ResourcesUtils::AddMoney(GameBalance::GetMoneyBooster(), AnalyticParams::ad_watch, "bonus_money", true,
-                                    true, false);
+    Utils::ResourcesUtils::AddMoney(GameBalance::GetMoneyBooster(), AnalyticParams::ad_watch, "bonus_money", true, true,
+                                    false);
     Messenger::Broadcast(MessengerKeys::REFRESH_COUNTER_MONEY);
 }
 
@@ -549,10 +549,10 @@ void SceneController::OnCatcherButtonUsed()
     const Catcher* catcher = Utils::EquipmentUtils::CurrentCatcher();
     if (!catcher)
         return;
-    const double value = catcher->GetPerkValue({PerkType::debuff_basic_fire_damage_simple,
-                                                PerkType::debuff_golden_fire_damage_simple,
-                                                PerkType::debuff_poison_damage_simple},
-                                               0.0);
+    const double value =
+        catcher->GetPerkValue({PerkType::debuff_basic_fire_damage_simple, PerkType::debuff_golden_fire_damage_simple,
+                               PerkType::debuff_poison_damage_simple},
+                              0.0);
     SetDebuffOnAllHouses(catcher->DebuffType(), value);
 }
 

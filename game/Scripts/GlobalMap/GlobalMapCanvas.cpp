@@ -12,8 +12,7 @@ void GlobalMapCanvas::ResetForTests() { _state = State{}; }
 
 bool GlobalMapCanvas::IsCinemaAvailable()
 {
-    CodeBase::ApplicationLibrary::Data::IDataService* data =
-        _state.data ? _state.data : Core::Context::DataHelper();
+    CodeBase::ApplicationLibrary::Data::IDataService* data = _state.data ? _state.data : Core::Context::DataHelper();
     return data && data->GetLong(NecessaryBuildingBoostersKey) > 0;
 }
 } // namespace GlobalMap

@@ -82,8 +82,8 @@ BoosterView& AttackPanelsBuilder::AddBoosterView(GameObject& panel, BoosterType 
                                         {centreX, 60.0f}, {90.0f, 120.0f});
     GameObject& ring = Scenes::MakeRect(root, "AccentRing", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -44.0f}, {98.0f, 98.0f});
     Picture(ring, "ui_booster_accent");
-    GameObject& icon = Scenes::MakeRect(root, "Icon", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -44.0f},
-                                        {BoosterIconSize, BoosterIconSize});
+    GameObject& icon =
+        Scenes::MakeRect(root, "Icon", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -44.0f}, {BoosterIconSize, BoosterIconSize});
     Engine::Ui::Image& iconImage = Picture(icon, BoosterIcon(type), Color::white(), true);
     Engine::Ui::SelectableDef selectable;
     selectable.transition = Engine::Ui::Transition::ColorTint;
@@ -172,8 +172,8 @@ UISkillsController& AttackPanelsBuilder::AddSkillButton(GameObject& panel, SKILL
 
 void AttackPanelsBuilder::AddSkillsPanel(GameObject& canvas)
 {
-    GameObject& panel = Scenes::MakeRect(canvas, SkillsPanelName, {1.0f, 0.0f}, {1.0f, 0.0f},
-                                         {-140.0f, SkillRowCentre}, {280.0f, SkillButtonSize});
+    GameObject& panel = Scenes::MakeRect(canvas, SkillsPanelName, {1.0f, 0.0f}, {1.0f, 0.0f}, {-140.0f, SkillRowCentre},
+                                         {280.0f, SkillButtonSize});
     AddSkillButton(panel, SKILLS::FOG, 48.0f);
     AddSkillButton(panel, SKILLS::SPOOKY_PARTY, 140.0f);
     AddSkillButton(panel, SKILLS::HAND, 232.0f);

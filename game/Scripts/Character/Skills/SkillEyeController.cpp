@@ -86,16 +86,16 @@ void SkillEyeController::OnTriggerEnter(Engine::Collider2D& other)
 
 Engine::Template SkillEyeController::MakeTemplate()
 {
-    return Engine::Template{"SkillEye", [](Engine::GameObject& root) {
-                                root.SetLayer(Engine::Layers::IgnoreRaycast);
-                                root.AddComponent<Engine::BoxCollider2D>(
-                                    Engine::BoxCollider2DDef{.isTrigger = true, .size = {1.2f, 9.0f}});
-                                auto& eye = Engine::CreateObject("Eye", &root);
-                                eye.SetLayer(Engine::Layers::IgnoreRaycast);
-                                eye.transform().SetLocalScale({1.4f, 1.4f, 1.0f});
-                                auto& sprite = eye.AddComponent<Engine::SpriteRenderer>();
-                                sprite.SetSprite("booster_eye");
-                                sprite.SetSortingOrder(330);
-                                root.AddComponent<SkillEyeController>().SetEye(&eye);
-                            }};
+    return Engine::Template{
+        "SkillEye", [](Engine::GameObject& root) {
+            root.SetLayer(Engine::Layers::IgnoreRaycast);
+            root.AddComponent<Engine::BoxCollider2D>(Engine::BoxCollider2DDef{.isTrigger = true, .size = {1.2f, 9.0f}});
+            auto& eye = Engine::CreateObject("Eye", &root);
+            eye.SetLayer(Engine::Layers::IgnoreRaycast);
+            eye.transform().SetLocalScale({1.4f, 1.4f, 1.0f});
+            auto& sprite = eye.AddComponent<Engine::SpriteRenderer>();
+            sprite.SetSprite("booster_eye");
+            sprite.SetSortingOrder(330);
+            root.AddComponent<SkillEyeController>().SetEye(&eye);
+        }};
 }

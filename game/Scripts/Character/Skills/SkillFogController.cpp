@@ -86,9 +86,8 @@ Engine::Template SkillFogController::MakeTemplate()
                                 {
                                     auto& puff = Engine::CreateObject("Fog" + std::to_string(i), &root);
                                     puff.SetLayer(Engine::Layers::IgnoreRaycast);
-                                    puff.transform().SetLocalPosition(
-                                        {static_cast<float>(i % 2) * 0.6f - 0.3f, 3.2f - 3.2f * static_cast<float>(i),
-                                         0.0f});
+                                    puff.transform().SetLocalPosition({static_cast<float>(i % 2) * 0.6f - 0.3f,
+                                                                       3.2f - 3.2f * static_cast<float>(i), 0.0f});
                                     puff.transform().SetLocalScale({3.4f, 3.6f, 1.0f});
                                     auto& sprite = puff.AddComponent<Engine::SpriteRenderer>();
                                     sprite.SetSprite("skill_fog");

@@ -184,8 +184,7 @@ Engine::Template SkillHandController::MakeTemplate()
                                 auto& trailObject = Engine::CreateObject("FireTrail", &marks);
                                 auto& trail = trailObject.AddComponent<Engine::ParticleSystem>();
                                 trail.main().playOnAwake = false;
-                                trail.main().startColor =
-                                    Engine::MinMaxColor::Constant({1.0f, 0.55f, 0.2f, 0.9f});
+                                trail.main().startColor = Engine::MinMaxColor::Constant({1.0f, 0.55f, 0.2f, 0.9f});
                                 trail.main().startLifetime = Engine::MinMax{0.3f, 0.6f};
                                 trail.main().rateOverTime = 30.0f;
                                 trail.main().maxParticles = 30;
@@ -195,11 +194,10 @@ Engine::Template SkillHandController::MakeTemplate()
                                 fire.SetSprite("particle");
                                 fire.SetColor({1.0f, 0.45f, 0.15f, 0.8f});
                                 fire.SetSortingOrder(343);
-                                root.AddComponent<SkillHandController>().SetParts(
-                                    {.skeleton = &skeleton,
-                                     .rift = &rift,
-                                     .nailsTracks = &marks,
-                                     .fireTrails = {&trail},
-                                     .postFire = &postFire});
+                                root.AddComponent<SkillHandController>().SetParts({.skeleton = &skeleton,
+                                                                                   .rift = &rift,
+                                                                                   .nailsTracks = &marks,
+                                                                                   .fireTrails = {&trail},
+                                                                                   .postFire = &postFire});
                             }};
 }

@@ -56,11 +56,10 @@ void SpookyPartyGhostController::SetPartyAnimation()
     Engine::Tweens::Scale(ghost->transform(), Engine::Vector3{0.6f, 0.6f, 1.0f}, 0.3f);
     const float duration = static_cast<float>(PartyDuration());
     Engine::Ref<SpookyPartyGhostController> self(this);
-    Engine::Tweens::LocalMoveY(ghost->transform(), ghost->transform().position().y + 0.3f, duration)
-        .OnComplete([self] {
-            if (auto* controller = self.Get())
-                Engine::Destroy(&controller->gameObject());
-        });
+    Engine::Tweens::LocalMoveY(ghost->transform(), ghost->transform().position().y + 0.3f, duration).OnComplete([self] {
+        if (auto* controller = self.Get())
+            Engine::Destroy(&controller->gameObject());
+    });
     const float period = Utils::SkillUtils::CurrentSkillsSetup().ghostsDanceAttackReloadTime;
     ScheduleRepeating("DoGhostAction", 0.0f, period > 0.0f ? period : 0.5f, [this] { DoGhostAction(); });
     if (!_isUpgraded)

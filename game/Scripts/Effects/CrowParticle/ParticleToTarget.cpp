@@ -4,10 +4,7 @@
 
 namespace Effects::CrowParticle
 {
-void ParticleToTarget::SetTarget(Engine::Transform* target)
-{
-    _target = target ? &target->gameObject() : nullptr;
-}
+void ParticleToTarget::SetTarget(Engine::Transform* target) { _target = target ? &target->gameObject() : nullptr; }
 
 Engine::Transform* ParticleToTarget::Target() const
 {

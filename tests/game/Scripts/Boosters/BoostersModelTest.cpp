@@ -80,8 +80,7 @@ const ModelCase ModelCases[] = {
          EXPECT_EQ(BoostersManager::BundleExecutionTimeTicks(), t.Now());
          t.store.SetLong(BoostersManager::BundleExecutionTimeEntry, t.Now() - BoostersManager::BundleCooldownTicks);
          EXPECT_FALSE(BoostersManager::IsDailyBundleCooldownLeft()) << "exactly 12 h";
-         t.store.SetLong(BoostersManager::BundleExecutionTimeEntry,
-                         t.Now() - BoostersManager::BundleCooldownTicks - 1);
+         t.store.SetLong(BoostersManager::BundleExecutionTimeEntry, t.Now() - BoostersManager::BundleCooldownTicks - 1);
          EXPECT_TRUE(BoostersManager::IsDailyBundleCooldownLeft()) << "one tick more";
      }},
     {"NonPositiveGrantsIgnored",
