@@ -140,7 +140,6 @@ void BuildHomeScene(Engine::Scene& scene)
     controller.SetVehicleController(&vehicles.AddComponent<VehicleController>());
 
     controller.SetComixParent(&comixParent);
-    controller.SetComixTemplate(Dialogs::ComixTemplate("Caught!"));
     controller.SetLoadingTemplate(LoadingTemplate());
     controller.SetDmgTxtTemplate(City::HouseVisualsTemplates::DamageTextTemplate());
     controller.SetDmgTxtSetup(&City::HouseVisualsTemplates::SetupDamageText);
