@@ -104,8 +104,25 @@ bool BoostersManager::CheckAnyBoosterCounters()
 
 VideoPlace BoostersManager::GetCurrentVideoPlace(BoosterType type)
 {
-    (void)type;
-    return VideoPlace::CINEMA;
+    switch (type)
+    {
+    case BoosterType::X2_DAMAGE:
+        return VideoPlace::BOOSTER_X2;
+    case BoosterType::RAVEN:
+        return VideoPlace::BOOSTER_RAVEN;
+    case BoosterType::MULTISHOTS:
+        return VideoPlace::multishot;
+    case BoosterType::DARKNESS:
+        return VideoPlace::lightnings;
+    case BoosterType::MONEY:
+        return VideoPlace::BOOSTER_MONEY;
+    case BoosterType::TRIPLE_SHOTS:
+        return VideoPlace::tripleshot;
+    case BoosterType::MONEY_X2:
+        return VideoPlace::MONEY_X2;
+    default:
+        return VideoPlace::cinema;
+    }
 }
 
 // ---- The panel ----

@@ -21,7 +21,7 @@ class ParticleToTarget : public Engine::Behaviour
 public:
     void SetTarget(Engine::Transform* target);
     Engine::Transform* Target() const;
-    void SetSystem(Engine::ParticleSystem* particles) { system = particles; }
+    void SetSystem(Engine::ParticleSystem* particleSystem) { system = particleSystem; }
 
     int order = 0;
     Engine::Ref<Engine::ParticleSystem> system;

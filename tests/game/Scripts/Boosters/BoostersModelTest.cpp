@@ -141,7 +141,7 @@ class BoostersModelCases : public BoostersModelTest, public ::testing::WithParam
 TEST_P(BoostersModelCases, Holds) { GetParam().check(*this); }
 
 INSTANTIATE_TEST_SUITE_P(Model, BoostersModelCases, ::testing::ValuesIn(ModelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ModelCase>& c) { return std::string(c.param.name); });
 
 TEST_F(BoostersModelTest, TheShippedSetupConfiguresEveryKindForAPlayableTime)
 {
