@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ApplicationLibrary/Common/Messenger.h"
+#include "ApplicationLibrary/View/CountdownTimer.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Button.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Utils/StatsUtils.h"
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
+using Corvinth::Hexmoor::Library::View::CountdownTimer;
 using Counter = BoosterEntity::BoosterCounter;
 
 // ---- BoosterCounterView ----
@@ -57,6 +59,7 @@ void BoosterView::BoosterCounterView::Unsubscribe()
 
 void BoosterView::SetButton(Engine::Ui::Button* button) { _button = button; }
 void BoosterView::SetAccentRing(Engine::GameObject* ring) { _accentRing = ring; }
+void BoosterView::SetTimer(CountdownTimer* timer) { _timer = timer; }
 void BoosterView::SetCounterText(Engine::Ui::Text* countText) { _boosterCounterView.emplace(countText); }
 
 BoosterEntity* BoosterView::Entity() const
@@ -71,6 +74,8 @@ void BoosterView::OnEnable()
         return;
     if (auto* button = _button.Get())
         button->onClick.AddListener(Engine::Delegate<void()>(this, &BoosterView::OnClick));
+    if (auto* timer = _timer.Get())
+        timer->OnCountdownFinish += Engine::Delegate<void()>(this, &BoosterView::Finish);
     _listening = true;
     if (_hasEntity && _boosterCounterView)
         _boosterCounterView->Initialize(_type);
@@ -82,6 +87,8 @@ void BoosterView::OnDisable()
         return;
     if (auto* button = _button.Get())
         button->onClick.RemoveListener(Engine::Delegate<void()>(this, &BoosterView::OnClick));
+    if (auto* timer = _timer.Get())
+        timer->OnCountdownFinish -= Engine::Delegate<void()>(this, &BoosterView::Finish);
     if (_boosterCounterView)
         _boosterCounterView->Unsubscribe();
     _listening = false;
@@ -124,6 +131,16 @@ void BoosterView::UpdateState()
     }
     const int64_t count = Counter::GetCount(_type);
     const bool active = entity->IsActive();
+    if (auto* timer = _timer.Get())
+    {
+        // With none left the countdown's display stays frozen; the run still ends from its stored time.
+        if (count <= 0)
+            timer->DontUpdateView();
+        if (active)
+            timer->StartCountdown(entity->ExecutionTimeTicks(), entity->DurationTicks(), false);
+        else
+            timer->StopCountdown();
+    }
     SetUsable(!active && count > 0);
 }
 
@@ -158,6 +175,12 @@ void BoosterView::Execute()
         return;
     entity->SetExecutionTimeTicks(Engine::Clock::UtcNowTicks());
     Utils::StatsUtils::AppendUsedBoosters(1);
+    if (auto* timer = _timer.Get())
+    {
+        if (Counter::GetCount(_type) <= 0)
+            timer->DontUpdateView();
+        timer->StartCountdown(entity->ExecutionTimeTicks(), entity->DurationTicks(), false);
+    }
     _finishPending = true;
     SetUsable(false);
     Messenger::Broadcast(entity->OnExecuteMessageKey);
@@ -166,6 +189,8 @@ void BoosterView::Execute()
 void BoosterView::Finish()
 {
     BoosterEntity* entity = Entity();
+    if (auto* timer = _timer.Get())
+        timer->StopCountdown();
     SetUsable(entity && Counter::GetCount(_type) > 0);
     if (!entity || !_finishPending)
         return;

@@ -19,6 +19,10 @@ class Text;
 } // namespace Ui
 } // namespace Engine
 class BoostersManager;
+namespace Corvinth::Hexmoor::Library::View
+{
+class CountdownTimer;
+}
 
 class BoosterView : public Engine::Behaviour
 {
@@ -59,11 +63,13 @@ public:
     BoosterEntity* Entity() const;
     Engine::Ui::Button* Button() const { return _button.Get(); }
     Engine::GameObject* AccentRing() const { return _accentRing.Get(); }
+    Corvinth::Hexmoor::Library::View::CountdownTimer* Timer() const { return _timer.Get(); }
     const std::optional<BoosterCounterView>& CounterView() const { return _boosterCounterView; }
 
     // ---- Scene data ----
     void SetButton(Engine::Ui::Button* button);
     void SetAccentRing(Engine::GameObject* ring);
+    void SetTimer(Corvinth::Hexmoor::Library::View::CountdownTimer* timer);
     /// Without a counter view a press runs the booster at once, whatever the count.
     void SetCounterText(Engine::Ui::Text* countText);
 
@@ -76,6 +82,7 @@ private:
 
     BoosterType _type = BoosterType::NONE;
     Engine::Ref<Engine::Ui::Button> _button;
+    Engine::Ref<Corvinth::Hexmoor::Library::View::CountdownTimer> _timer;
     Engine::Ref<Engine::GameObject> _accentRing;
     std::optional<BoosterCounterView> _boosterCounterView;
     Engine::Ref<BoostersManager> _manager;

@@ -8,7 +8,7 @@
 #include "Engine/Ui/Button.h"
 #include "Scripts/Boosters/BoosterView.h"
 #include "Scripts/Core/Context.h"
-#include "Scripts/GlobalMap/GlobalMapCanvas.h"
+#include "Scripts/UI/GlobalMapCanvas.h"
 
 using CodeBase::ApplicationLibrary::Common::Bundle;
 using CodeBase::ApplicationLibrary::Common::BundleKeys;
@@ -169,7 +169,7 @@ void BoostersManager::HidePanel()
 
 void BoostersManager::OnBegin()
 {
-    if (!GlobalMap::GlobalMapCanvas::IsCinemaAvailable() && !CheckAnyBoosterCounters())
+    if (!GlobalMapCanvas::IsCinemaAvailable() && !CheckAnyBoosterCounters())
     {
         HidePanel();
         // Nothing is shown, but a booster still running from an earlier scene ends here as anywhere.

@@ -62,6 +62,8 @@ void Autoplay::OnUpdate()
         if (_dialogsChanged)
             return;
     }
+    if (_map.Update(Engine::Time::unscaledDeltaTime()))
+        return;
     _sincePowers += Engine::Time::unscaledDeltaTime();
     if (_sincePowers >= PowersPollInterval)
     {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ApplicationLibrary/View/CountdownTimer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
@@ -99,11 +100,13 @@ BoosterView& AttackPanelsBuilder::AddBoosterView(GameObject& panel, BoosterType 
 
     GameObject& timer = Scenes::MakeRect(root, "Countdown", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 14.0f}, {0.0f, 28.0f});
     Label(timer, 24.0f);
+    auto& countdown = timer.AddComponent<Corvinth::Hexmoor::Library::View::CountdownTimer>();
 
     auto& view = root.AddComponent<BoosterView>();
     view.SetType(type);
     view.SetButton(&button);
     view.SetAccentRing(&ring);
+    view.SetTimer(&countdown);
     view.SetCounterText(&countText);
     return view;
 }

@@ -21,9 +21,10 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
-#include "Scripts/GlobalMap/GlobalMapCanvas.h"
+#include "Scripts/GlobalMap/Nodes/GlobalMapNode.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Setups/SkillsSetup.h"
+#include "Scripts/UI/GlobalMapCanvas.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
@@ -55,14 +56,15 @@ protected:
     {
         BoostersManager::ResetForTests();
         Counter::ResetForTests();
-        GlobalMap::GlobalMapCanvas::ResetForTests();
+        GlobalMapCanvas::ResetForTests();
+        GlobalMap::GlobalMapNode::SetDataService(nullptr);
         GameTutorial::TutorialController::ResetForTests();
     }
     /// The store and the assets of this fixture for every state holder the scene reads.
     void Use()
     {
         Counter::SetDataService(&store);
-        GlobalMap::GlobalMapCanvas::SetDataService(&store);
+        GlobalMap::GlobalMapNode::SetDataService(&store);
         Utils::StatsUtils::SetDataService(&store);
         Utils::SettingsUtils::SetDataService(&store);
         Utils::SkillUtils::SetDataService(&store);

@@ -3,6 +3,8 @@
 // finding targets, and the panel and cinema button follow the owned counts.
 #include <gtest/gtest.h>
 
+#include "ApplicationLibrary/View/CountdownTimer.h"
+#include "ApplicationLibrary/View/TextAdapter.h"
 #include "AttackPowersFixture.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Boosters/RavenController.h"
@@ -74,10 +76,12 @@ TEST_F(BoosterPanelTest, TheLastRavenShowsZeroEndsOnceAndLeaves)
     ASSERT_NE(view, nullptr);
     view->Button()->Click();
     EXPECT_EQ(CountText(*view), "0");
+    app().Step(1.0);
+    EXPECT_EQ(view->Timer()->Text().text(), "") << "the last one's countdown display stays frozen";
     ASSERT_NE(Raven(), nullptr);
     Engine::Ref<Engine::GameObject> raven(Player()->Raven());
     KeyCounter finished(Keys::ON_RAVEN_BOOSTER_FINISHED);
-    app().Step(29.0);
+    app().Step(28.0);
     EXPECT_EQ(finished.count, 0);
     app().Step(1.5);
     EXPECT_EQ(finished.count, 1) << "the last booster of a kind still ends";
@@ -109,7 +113,7 @@ TEST_F(BoosterPanelTest, ABoosterFoundRunningWithThePanelHiddenStillEnds)
 
 TEST_F(BoosterPanelTest, TheCinemaButtonFollowsTheCounts)
 {
-    store.SetLong(GlobalMap::GlobalMapCanvas::NecessaryBuildingBoostersKey, 1);
+    store.SetLong("NecessaryBuildingBoosters", 1);
     Engine::Scene& scene = LoadHome();
     Engine::GameObject* cinema = scene.Find(UI::AttackPanelsBuilder::CinemaButtonName);
     ASSERT_NE(cinema, nullptr);
