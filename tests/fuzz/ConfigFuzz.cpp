@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     nlohmann::json document;
     try
     {
-        document = Engine::ConfigLoader::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
+        document =
+            Engine::ConfigLoader::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
     }
     catch (const Engine::ConfigError&)
     {
@@ -74,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                  City::CityTemplates, GameUpgradesMap::UpgradesMapSetup, Setups::BuildConfig,
                  Setups::BuildingWindowsConfig, Setups::CatcherSetup, Setups::CitiesSetup, Setups::ComicsSetup,
                  Setups::EquipmentsSetup, Setups::FearsSetup, Setups::FireballSkinsSetup, Setups::GlobalConfig,
-                 Setups::GlobalMapSceneConfig, Setups::KingdomConfigs, Setups::MasterSoundsSetup,
-                 Setups::NecklaceSetup, Setups::PlayerAttackSetup, Setups::PrizesSetup, Setups::SettingsLinksSetup,
-                 Setups::SkillsSetup, Setups::StaffsSetup, Setups::TapsUpgradeSetup, Setups::UIMiniIconsSetup,
-                 UpgradeSpriteContainerSetup>(document);
+                 Setups::GlobalMapSceneConfig, Setups::KingdomConfigs, Setups::MasterSoundsSetup, Setups::NecklaceSetup,
+                 Setups::PlayerAttackSetup, Setups::PrizesSetup, Setups::SettingsLinksSetup, Setups::SkillsSetup,
+                 Setups::StaffsSetup, Setups::TapsUpgradeSetup, Setups::UIMiniIconsSetup, UpgradeSpriteContainerSetup>(
+        document);
     return 0;
 }

@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const Rounding rounding : {Rounding::HalfAwayFromZero15, Rounding::HalfToEven})
         {
             Expect([&] {
-                Format::Composite(culture, rounding, text, 1.5, -1234567.891, int64_t{42}, "word",
-                                  100000000000000.5, 5e-324, std::numeric_limits<double>::quiet_NaN(), 0.1f,
+                Format::Composite(culture, rounding, text, 1.5, -1234567.891, int64_t{42}, "word", 100000000000000.5,
+                                  5e-324, std::numeric_limits<double>::quiet_NaN(), 0.1f,
                                   std::numeric_limits<int64_t>::min(), uint64_t{18446744073709551615ull});
             });
             Expect([&] { Format::ToString(FormatArg(-0.125), text, culture, rounding); });
