@@ -10,6 +10,7 @@
 // references (Engine::Ref), the engine's singletons (application, scenes, preferences, localisation), the bus's
 // listeners and the screen-fitting cache. Core::ResetGameStatics lists them.
 #include "Scripts/Ads/AdsHelper.h"
+#include "Scripts/Boosters/BoosterEntity.h"
 #include "Scripts/Boosters/BoostersManager.h"
 #include "Scripts/Character/PlayerAttackServices.h"
 #include "Scripts/Character/PlayerController.h"
@@ -22,6 +23,7 @@
 #include "Scripts/Core/Cheats/Cheats.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
+#include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Tasks/TasksUtils.h"
@@ -74,10 +76,12 @@ public:
     Setups::TapsUpgradeSetup::State taps;
     GameBalance::State balance;
     BoostersManager::State boosters;
+    BoosterEntity::BoosterCounter::State boosterCounter;
     AdsHelper::State ads;
     Assets::Scripts::Bootstrapper::State bootstrapper;
     Cheats::Cheats::State cheats;
     GameTutorial::TutorHelper::State tutorHelper;
+    GameTutorial::TutorialController::State tutorial;
     Character::AttackServicesState attackServices;
     SceneController::State attackScene;
     CityController::State city;

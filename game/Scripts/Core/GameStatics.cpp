@@ -4,6 +4,9 @@
 #include "ApplicationLibrary/Canvas/SquareResizer.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/View/UISpriteContainer.h"
+#include "Scripts/Boosters/BoostersManager.h"
+#include "Scripts/CameraPack/SceneScroller.h"
+#include "Scripts/CameraPack/TransparentCamera.h"
 #include "Scripts/Character/PlayerAttackVolleys.h"
 #include "Scripts/Character/TouchesArea.h"
 #include "Scripts/City/SceneController.h"
@@ -13,10 +16,17 @@
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/Entities/TimesOfDayController.h"
 #include "Scripts/GameTutorial/TutorialController.h"
+#include "Scripts/GlobalMap/AirBalloonPath.h"
+#include "Scripts/GlobalMap/GlobalMapScene.h"
+#include "Scripts/GlobalMap/Nodes/GlobalMapNode.h"
 #include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
 #include "Scripts/LocationUpgrades/UpgradeSpriteContainer.h"
 #include "Scripts/ObjectPools/PoolsManager.h"
+#include "Scripts/PlayerMainLocation/FogWar.h"
 #include "Scripts/ResourceCounter.h"
+#include "Scripts/UI/ExtensionUtils.h"
+#include "Scripts/UI/GlobalMapCanvas.h"
+#include "Scripts/UI/Switcher.h"
 
 namespace Core
 {
@@ -44,6 +54,18 @@ void ResetGameStatics()
     SceneController::ResetForTests();
     ResourceCounter::ResetForTests();
     TouchesArea::ResetForTests();
+    BoostersManager::ResetForTests();
     Character::PlayerAttackVolleys::ResetForTests();
+
+    // The world map's statics, still outside the game state: they move into it as their owners are reworked.
+    ExtensionUtils::IsNeedToShowInterstitial = false;
+    GlobalMap::GlobalMapScene::ResetForTests();
+    GlobalMap::GlobalMapNode::SetDataService(nullptr);
+    GlobalMap::AirBalloonPath::ResetForTests();
+    TransparentCamera::ResetForTests();
+    GlobalMapCanvas::ResetForTests();
+    Switcher::ResetForTests();
+    SceneScroller::ResetForTests();
+    FogWar::SetDataService(nullptr);
 }
 } // namespace Core

@@ -57,6 +57,16 @@ bool TutorialController::IsStepCompleted(TutorialStepName step)
     return Core::State().data.GetLong(NamePrefix + GetName(step)) > 0;
 }
 
+TutorialController::State& TutorialController::Statics() { return Core::State().tutorial; }
+
+void TutorialController::ForceComplete(TutorialStepName stepName, bool onlyIfTriggered)
+{
+    (void)onlyIfTriggered;
+    if (!g_instance.Get() || !IsDeclared(stepName))
+        return;
+    Core::State().data.SetLong(NamePrefix + GetName(stepName), 1);
+}
+
 TutorialController* TutorialController::Instance() { return g_instance.Get(); }
 
 void TutorialController::ResetForTests() { g_instance = {}; }

@@ -64,7 +64,7 @@ const std::vector<std::pair<const char*, std::function<std::string()>>>& Queries
         {"caught creatures", [] { return std::to_string(CreaturesUtils::GetCountCreaturesPrisoners()); }},
         {"fog level", [] { return std::to_string(SkillUtils::GetSkillLevel(SKILLS::FOG)); }},
         {"double damage since", [] { return std::to_string(GameBalance::GetX2DamageActivationTime()); }},
-        {"raven booster", [] { return std::to_string(BoostersManager::IsBoosterActive(BoosterType::RAVEN)); }},
+        {"cinema pressed", [] { return std::to_string(BoostersManager::IsCinemaButtonPressed()); }},
         {"helper text", [] { return std::to_string(GameTutorial::TutorHelper::Own().IsHelperActive); }},
         {"cheats", [] { return std::to_string(Core::Cheats::Cheats::Own().IsEnabled); }},
         {"hand task", [] { return Text(Tasks::TasksUtils::GetTaskProgress(Tasks::TASK_TYPE::USE_SKILL_HAND)); }},
@@ -108,7 +108,7 @@ void Play()
     CreaturesUtils::CatchCreature(CREATURES::DRAGON);
     SkillUtils::UpgradeSkill(SKILLS::FOG, 1.0);
     GameBalance::ActivateX2Damage();
-    BoostersManager::SetBoosterActive(BoosterType::RAVEN, true);
+    BoostersManager::SetIsCinemaButtonPressed(true);
     GameTutorial::TutorHelper::Own().IsHelperActive = true;
     Core::Cheats::Cheats::Own().IsEnabled = true;
     Tasks::TasksUtils::Own().season_count = 1; // the asylum season has the hand task
