@@ -141,6 +141,7 @@ void SqliteDataContainer::OnPause()
     if (batch.empty())
         return;
     ExecuteBatch(batch, Executor::MainThread);
+    _writtenBatches.fetch_add(1, std::memory_order_acq_rel);
     MarkWritten(batch.back().Sequence);
 }
 
@@ -185,6 +186,7 @@ void SqliteDataContainer::RunWriterBatch()
         return;
     ExecuteBatch(batch, Executor::Writer);
     _writerBatches.fetch_add(1, std::memory_order_acq_rel);
+    _writtenBatches.fetch_add(1, std::memory_order_acq_rel);
     MarkWritten(batch.back().Sequence);
 }
 
