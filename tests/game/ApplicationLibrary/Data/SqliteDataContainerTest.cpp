@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(, DataStoreContainerFailureTest,
                          ::testing::Values(FailureCase{"Constraint", SQLITE_CONSTRAINT, false},
                                            FailureCase{"DiskFullRollsBack", SQLITE_FULL, true},
                                            FailureCase{"IoErrorRollsBack", SQLITE_IOERR, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(DataStoreContainerTest, ARollbackDuringTheReplayFallsBackToSingleStatements)
 {
