@@ -27,7 +27,7 @@ using Scenes::MakeRect;
 constexpr float PanelWidth = 620.0f;
 constexpr float PanelHeight = 1060.0f;
 constexpr float LabelX = -130.0f;
-constexpr float ControlX = 190.0f;
+constexpr float ControlX = 170.0f;
 
 /// One row of the panel, centred at y, 90 px high, with a faint band behind it.
 GameObject& Row(GameObject& panel, const std::string& name, float y)
@@ -103,8 +103,8 @@ void Build(GameObject& root)
 
     GameObject& language = Row(panel, "Language", 360.0f);
     RowLabel(language, "SETTINGS_LANGUAGE");
-    dialog._leftArrow = &IconButton(language, "LeftArrow", "ui_arrow_left", {ControlX - 95.0f, 0.0f}, 80.0f);
-    dialog._rightArrow = &IconButton(language, "RightArrow", "ui_arrow_right", {ControlX + 95.0f, 0.0f}, 80.0f);
+    dialog._leftArrow = &IconButton(language, "LeftArrow", "ui_arrow_left", {ControlX - 90.0f, 0.0f}, 80.0f);
+    dialog._rightArrow = &IconButton(language, "RightArrow", "ui_arrow_right", {ControlX + 90.0f, 0.0f}, 80.0f);
     auto& code = DialogParts::AddLabel(language, "LanguageCode", "", {ControlX, 0.0f}, {110.0f, 80.0f}, 38.0f, true);
     dialog._currentLanguageText = &code;
 
@@ -136,22 +136,22 @@ void Build(GameObject& root)
         &DialogParts::AddLabel(save, "Time", "", {ControlX - 20.0f, -22.0f}, {220.0f, 40.0f}, 30.0f, false);
 
     GameObject& social = Row(panel, "Social", -170.0f);
-    DialogParts::AddLabel(social, "Label", Engine::Localization::Translate("SETTINGS_COMMUNITY"), {-190.0f, 0.0f},
-                          {190.0f, 80.0f}, 30.0f, false);
-    dialog._groupButton = &IconButton(social, "GroupButton", "ui_social_group", {-20.0f, 0.0f}, 80.0f);
-    dialog._socialButton = &IconButton(social, "SocialButton", "ui_social_page", {75.0f, 0.0f}, 80.0f);
-    dialog._photoButton = &IconButton(social, "PhotoButton", "ui_social_photo", {170.0f, 0.0f}, 80.0f);
-    dialog._videoButton = &IconButton(social, "VideoButton", "ui_social_video", {265.0f, 0.0f}, 80.0f);
+    DialogParts::AddLabel(social, "Label", Engine::Localization::Translate("SETTINGS_COMMUNITY"), {-195.0f, 0.0f},
+                          {180.0f, 80.0f}, 30.0f, false);
+    dialog._groupButton = &IconButton(social, "GroupButton", "ui_social_group", {-40.0f, 0.0f}, 80.0f);
+    dialog._socialButton = &IconButton(social, "SocialButton", "ui_social_page", {50.0f, 0.0f}, 80.0f);
+    dialog._photoButton = &IconButton(social, "PhotoButton", "ui_social_photo", {140.0f, 0.0f}, 80.0f);
+    dialog._videoButton = &IconButton(social, "VideoButton", "ui_social_video", {230.0f, 0.0f}, 80.0f);
 
-    dialog._mailButton = &DialogParts::AddLabelledButton(panel, "MailButton",
-                                                         Engine::Localization::Translate("SETTINGS_SUPPORT"),
-                                                         {0.0f, -280.0f}, {400.0f, 88.0f}, "ui_button");
+    dialog._mailButton =
+        &DialogParts::AddLabelledButton(panel, "MailButton", Engine::Localization::Translate("SETTINGS_SUPPORT"),
+                                        {0.0f, -280.0f}, {400.0f, 88.0f}, "ui_button");
     dialog._btnBackToMap = &DialogParts::AddLabelledButton(panel, "BackToMapButton",
                                                            Engine::Localization::Translate("SETTINGS_BACK_TO_MAP"),
                                                            {-140.0f, -410.0f}, {260.0f, 96.0f}, "ui_button_green");
-    dialog._btnRestart = &DialogParts::AddLabelledButton(panel, "RestartButton",
-                                                         Engine::Localization::Translate("SETTINGS_RESTART"),
-                                                         {140.0f, -410.0f}, {260.0f, 96.0f}, "ui_button");
+    dialog._btnRestart =
+        &DialogParts::AddLabelledButton(panel, "RestartButton", Engine::Localization::Translate("SETTINGS_RESTART"),
+                                        {140.0f, -410.0f}, {260.0f, 96.0f}, "ui_button");
 }
 } // namespace
 

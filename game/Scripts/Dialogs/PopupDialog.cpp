@@ -25,7 +25,8 @@ void PopupDialog::OnEnable()
 {
     if (auto* close = _closeButton.Get())
         close->onClick.AddListener({this, &PopupDialog::Hide});
-    Messenger::AddListener(MessengerKeys::ON_POINTER_DOWN, Messenger::BroadcastHandler(this, &PopupDialog::OnMissClick));
+    Messenger::AddListener(MessengerKeys::ON_POINTER_DOWN,
+                           Messenger::BroadcastHandler(this, &PopupDialog::OnMissClick));
 }
 
 void PopupDialog::OnDisable()
@@ -38,8 +39,7 @@ void PopupDialog::OnDisable()
         confirm->onClick.RemoveListener({this, &PopupDialog::OnConfirmClick});
 }
 
-PopupDialog& PopupDialog::Inflate(const std::string& header, const std::string& description,
-                                  const std::string& formula)
+PopupDialog& PopupDialog::Inflate(const std::string& header, const std::string& description, const std::string& formula)
 {
     if (auto* text = _header.Get())
         text->SetText(header);

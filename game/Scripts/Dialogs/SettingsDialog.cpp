@@ -59,8 +59,7 @@ void SettingsDialog::OnCreate()
 {
     CloseableDialog::OnCreate();
     RefreshTexts();
-    ShowSwitch(SettingsUtils::SoundIsOn(), _soundSlider.Get(), _soundToggle.Get(), _soundToggleBackground.Get(),
-               false);
+    ShowSwitch(SettingsUtils::SoundIsOn(), _soundSlider.Get(), _soundToggle.Get(), _soundToggleBackground.Get(), false);
     ShowSwitch(SettingsUtils::GDPRIsOn(), _GDPRSlider.Get(), _GDPRToggle.Get(), _GDPRToggleBackground.Get(), false);
     const Engine::DateTime saved = SettingsUtils::LastProgressSave().DateAndTime;
     if (auto* text = _lastSaveDateText.Get())
@@ -98,7 +97,8 @@ void SettingsDialog::OnEnable()
         trigger->SetPointerDownAction([this] { OnSoundSwitch(); });
     if (auto* trigger = _GDPRSwitchButton.Get())
         trigger->SetPointerDownAction([this] { OnGDPRSwitch(); });
-    Messenger::AddListener(MessengerKeys::ON_POPUP_OPEN, Messenger::BroadcastHandler(this, &SettingsDialog::HideFromBus));
+    Messenger::AddListener(MessengerKeys::ON_POPUP_OPEN,
+                           Messenger::BroadcastHandler(this, &SettingsDialog::HideFromBus));
 }
 
 void SettingsDialog::OnDisable()
@@ -170,8 +170,7 @@ void SettingsDialog::OnSoundSwitch()
 {
     PlayTap();
     SettingsUtils::SetSoundIsOn(!SettingsUtils::SoundIsOn());
-    ShowSwitch(SettingsUtils::SoundIsOn(), _soundSlider.Get(), _soundToggle.Get(), _soundToggleBackground.Get(),
-               true);
+    ShowSwitch(SettingsUtils::SoundIsOn(), _soundSlider.Get(), _soundToggle.Get(), _soundToggleBackground.Get(), true);
 }
 
 void SettingsDialog::OnGDPRSwitch()

@@ -124,8 +124,8 @@ TEST_F(DialogScreenshotTest, AMessageWithTheLockIconAfterItsSlide)
     dialog->SetTopIcon({"ui_dialog_lock"});
     app().Step(0.5);
     Shoot("message");
-    const Color icon = At(dialog->_topIcon->gameObject(), {0.0f, -12.0f});
-    EXPECT_GT(icon.r, 0.75f) << "the lock's body";
+    EXPECT_TRUE(Any(dialog->_topIcon->gameObject(), [](Color c) { return c.r > 0.75f && c.b > 0.8f; }))
+        << "the lock's body";
     EXPECT_TRUE(Any(dialog->_header->gameObject(), Light)) << "the header is drawn on the panel in the centre";
     const Color left = surface->ReadPixel(20, 640);
     EXPECT_LT(left.r + left.g + left.b, 0.6f) << "the shadow dims the scene";

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CloseableDialogTest,
                                            CloseCase{"HideArea", "HideArea", false, 1, 0},
                                            CloseCase{"HideAreaSwitchedOff", "HideArea", true, 0, 0},
                                            CloseCase{"CloseButtonWithHideAreaOff", "CloseDialog", true, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GenericDialogsTest, TheTopIconShowsOnlyWhenTheOpenerSetsOne)
 {

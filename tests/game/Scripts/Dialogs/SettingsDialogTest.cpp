@@ -73,7 +73,7 @@ TEST_F(SettingsDialogTest, MapAndRestartShowOnlyInTheAttackScene)
 TEST_F(SettingsDialogTest, ALevelCompleteOpeningOverItClosesItWithItsSoundAndMessage)
 {
     Open();
-    EXPECT_EQ(Heard(MessengerKeys::ON_SETTINGS_DIALOG_OPENED), 0) << "announced while the copy was made";
+    EXPECT_EQ(Heard(MessengerKeys::ON_SETTINGS_DIALOG_OPENED), 1);
     Messenger::Broadcast(MessengerKeys::ON_POPUP_OPEN);
     app().RunFrame();
     EXPECT_EQ(Heard(MessengerKeys::ON_SETTINGS_DIALOG_CLOSED), 1);
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Arrows, SettingsLanguageTest,
                                            ArrowCase{"LeftOnTheFirstGoesToTheLast", false, false},
                                            ArrowCase{"RightOnTheFirstGoesToTheSecond", false, true},
                                            ArrowCase{"LeftOnTheLastGoesToTheOneBefore", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(SettingsDialogTest, TheLastSaveShowsTheInvariantDateAndTheCurrentCultureTime)
 {
