@@ -374,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, SwipeTest,
                                            SwipeCase{"ExactlyTheThreshold", {0.0f, 1.0f}, 0.0f, -1},
                                            SwipeCase{"WithinTheThreshold", {0.5f, -0.5f}, 0.0f, -1},
                                            SwipeCase{"Diagonal", {1.5f, 1.5f}, 0.0f, -1}),
-                         [](const ::testing::TestParamInfo<SwipeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SwipeCase>& p) { return std::string(p.param.name); });
 
 class BackKeyScene : public CommonScene
 {
