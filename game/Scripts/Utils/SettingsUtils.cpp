@@ -39,6 +39,14 @@ SettingsUtils::State& SettingsUtils::Own() { return Core::State().settings; }
 
 ProgressSave SettingsUtils::DefaultProgressSave() { return {Engine::DateTime::FromParts(2022, 3, 15, 17, 46, 0)}; }
 
+const ProgressSave& SettingsUtils::LastProgressSave()
+{
+    if (auto* store = Core::Context::DataHelper())
+        if (auto written = store->LastWriteTime())
+            Own()._lastProgressSave = {*written};
+    return Own()._lastProgressSave;
+}
+
 void SettingsUtils::Initialize()
 {
     auto& data = Core::State().data;
