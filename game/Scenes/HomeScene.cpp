@@ -138,7 +138,6 @@ void BuildHomeScene(Engine::Scene& scene)
     scene.CreateObject("Eye").AddComponent<SkillEyeController>();
 
     controller.SetComixParent(&comixParent);
-    controller.SetComixTemplate(Dialogs::ComixTemplate("Caught!"));
     controller.SetLoadingTemplate(LoadingTemplate());
     controller.SetDmgTxtTemplate(City::HouseVisualsTemplates::DamageTextTemplate());
     controller.SetDmgTxtSetup(&City::HouseVisualsTemplates::SetupDamageText);

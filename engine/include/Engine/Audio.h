@@ -11,7 +11,8 @@
 // is left out with an error "file:line: clips.<name>.<field>: problem"; the others load.
 // A clip name with no clip gives null and logs one warning per name; a source without a clip plays nothing.
 //
-// Gain law: a voice plays at source volume x the linear gain of its group x the linear gain of Master, where a
+// Gain law: a voice plays at source volume x the linear gain of its group x the linear gain of Master x the
+// listener volume (linear, 0 to 1, 1 by default: the global mute of a full-screen video), where a
 // group's linear gain is 10^(dB / 20) of its exposed parameter ("masterLvl", "musicLvl", "sfxLvl"; 0 dB by
 // default, -80 dB and below is silence). "lowpass" (dB, default 0) sets the master low-pass cutoff to
 // 22050 Hz x 10^(dB / 20): 0 dB leaves the sound untouched, -20 dB muffles it to about 2.2 kHz.
@@ -19,6 +20,7 @@
 // Timing: sources run on unscaled time (sound goes on at time scale 0); a delay counts down the same way.
 // The play position advances by pitch x the unscaled frame time, so a clip at pitch 2 ends in half its length.
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -71,8 +73,13 @@ public:
     /// The exposed parameter of a group ("masterLvl" for Master).
     static const char* ParameterOf(MixerGroup group);
 
-    /// Linear gain of a group as heard: its own level times Master's (Master alone for Master).
+    /// Linear gain of a group as heard: its own level times Master's (Master alone for Master), times the
+    /// listener volume.
     float GroupGain(MixerGroup group) const;
+    /// The global listener volume over Master, clamped to [0, 1] (NaN gives 1). Apart from "masterLvl", so a
+    /// player's master switch and a temporary mute do not undo each other.
+    void SetListenerVolume(float linear);
+    float listenerVolume() const { return _listener; }
     /// The low-pass cutoff in Hz that "lowpass" stands for.
     float LowPassCutoff() const;
     /// Bumped by every change, so outputs know when to re-apply gains.
@@ -83,6 +90,7 @@ private:
     float _music = 0.0f;
     float _sfx = 0.0f;
     float _lowpass = 0.0f;
+    float _listener = 1.0f;
     uint64_t _revision = 0;
 };
 
@@ -109,10 +117,13 @@ public:
     virtual void SetLowPass(float cutoffHz) = 0;
 };
 
-/// The silent output of headless runs (and of play mode when no device opens): records what played.
+/// The silent output of headless runs (and of play mode when no device opens): records what played. The record
+/// keeps the newest HistoryLimit voices, so a long run's memory stays flat.
 class RecordingAudioOutput final : public IAudioOutput
 {
 public:
+    static constexpr size_t HistoryLimit = 1000;
+
     struct Played
     {
         std::string clip;
@@ -131,8 +142,8 @@ public:
     void Stop(uint32_t voice) override;
     void SetLowPass(float cutoffHz) override { _lowPass = cutoffHz; }
 
-    /// Every voice started, in order.
-    const std::vector<Played>& played() const { return _played; }
+    /// The voices started, in order: the newest HistoryLimit of them.
+    const std::deque<Played>& played() const { return _played; }
     /// Names of the clips sounding now (not stopped, not paused), in start order.
     std::vector<std::string> Sounding() const;
     /// Current gain of the newest sounding voice of a clip; nullopt when none sounds.
@@ -148,7 +159,7 @@ private:
         float gain;
         bool paused = false;
     };
-    std::vector<Played> _played;
+    std::deque<Played> _played;
     std::vector<Voice> _voices;
     float _lowPass = 22050.0f;
 };

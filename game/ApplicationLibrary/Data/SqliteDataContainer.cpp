@@ -144,7 +144,9 @@ void SqliteDataContainer::OnPause()
     }
     if (batch.empty())
         return;
+    _batchFailures = 0;
     ExecuteBatch(batch, Executor::MainThread);
+    ReportBatch(batch, Executor::MainThread);
     RequeueKept(batch.back().Sequence, Executor::MainThread);
 }
 
@@ -188,7 +190,9 @@ void SqliteDataContainer::RunWriterBatch()
     }
     if (batch.empty())
         return;
+    _batchFailures = 0;
     ExecuteBatch(batch, Executor::Writer);
+    ReportBatch(batch, Executor::Writer);
     _writerBatches.fetch_add(1, std::memory_order_acq_rel);
     RequeueKept(batch.back().Sequence, Executor::Writer);
 }
@@ -347,8 +351,22 @@ bool SqliteDataContainer::TryBegin(Executor executor)
     }
 }
 
+void SqliteDataContainer::ReportBatch(const std::deque<Command>& batch, Executor executor)
+{
+    if (_batchFailures == 0)
+        return;
+    Engine::Log::Error(
+        "[DataStore] A batch of " + std::to_string(batch.size()) + " saves (" +
+        (executor == Executor::Writer ? "writer" : "pause") + ", saves " + std::to_string(batch.front().Sequence) +
+        " to " + std::to_string(batch.back().Sequence) + ") had " + std::to_string(_batchFailures) +
+        " failed statements; the others were written" +
+        (_kept.empty() ? std::string() : "; " + std::to_string(_kept.size()) + " wait for the next batch"));
+    _batchFailures = 0;
+}
+
 void SqliteDataContainer::LogFailure(const Engine::SqliteError& error, std::string_view sql, Executor executor) const
 {
+    ++_batchFailures;
     if (executor == Executor::Writer)
         Engine::Log::Error(std::string(SqlErrorPrefix) + error.what() + "   " + std::string(sql));
     else

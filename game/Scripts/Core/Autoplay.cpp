@@ -12,9 +12,11 @@
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Dialogs/ComixViewController.h"
+#include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/ExitDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
+#include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Utils/CitiesUtils.h"
 
@@ -70,9 +72,19 @@ bool Autoplay::HandleDialogs()
     auto* scene = Engine::Application::Current().scenes().activeScene();
     if (!scene)
         return false;
-    if (auto* comic = scene->FindComponent<Dialogs::ComixViewController>())
+    if (auto* comic = scene->FindComponent<Dialogs::ComixViewController>();
+        comic && comic->sheet <= static_cast<int>(comic->comicsSheets.size()))
     {
-        comic->Close();
+        // Pages it as a reader would, until the tap after the last sheet has run its hide action.
+        _sinceTap += Engine::Time::unscaledDeltaTime();
+        if (_sinceTap >= ComicPageInterval)
+        {
+            _sinceTap = 0.0f;
+            if (auto* next = comic->_btnNextSlide.Get())
+                next->Click();
+            else
+                comic->ShowNext();
+        }
         return true;
     }
     if (auto* prize = scene->FindComponent<Dialogs::GetPrizeDialog>())
@@ -81,6 +93,19 @@ bool Autoplay::HandleDialogs()
             claim->Click();
         return true;
     }
+    if (auto* message = scene->FindComponent<Dialogs::MessageDialog>())
+    {
+        if (!message->exiting())
+            if (auto* close = message->_closeButton.Get())
+                close->Click();
+        return true;
+    }
+    if (auto* confirm = scene->FindComponent<Dialogs::ConfirmDialog>())
+        if (auto* ok = confirm->_okButton.Get(); ok && ok->interactable())
+        {
+            ok->Click();
+            return true;
+        }
     if (auto* exit = scene->FindComponent<Dialogs::ExitDialog>())
     {
         exit->OnCloseButtonClick();

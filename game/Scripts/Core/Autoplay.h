@@ -1,7 +1,7 @@
 #pragma once
 // Plays for the player (the --autoplay switch): taps the attacked house about six times a second through the
-// scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog
-// and comics, and claims offered prizes, so attack follows attack unattended.
+// scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog,
+// pages through comics, and claims offered prizes, so attack follows attack unattended.
 //
 // Dialogs are not searched for every frame: the bus's dialog and comic messages and scene loads mark the
 // dialogs as changed, and only then does HandleDialogs look through the scene (again each frame while it
@@ -20,6 +20,7 @@ class Autoplay : public Engine::Behaviour
 {
 public:
     static constexpr float TapInterval = 1.0f / 6.0f;
+    static constexpr float ComicPageInterval = 0.4f;
     /// Unscaled seconds between two looks for dialogs when no message said anything changed.
     static constexpr float DialogPollInterval = 2.0f;
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,26 @@ TEST(AudioMixer, GroupsMultiplyWithMasterAndMinus80IsSilence)
     EXPECT_EQ(log.Count(Log::Level::Warning, "volume"), 2u);
 }
 
+TEST(AudioMixer, TheListenerVolumeScalesEveryGroupApartFromTheMasterLevel)
+{
+    AudioMixer mixer;
+    mixer.SetFloat("masterLvl", AudioMixer::LinearToDecibels(0.5f));
+    const uint64_t before = mixer.revision();
+    mixer.SetListenerVolume(0.0f);
+    EXPECT_GT(mixer.revision(), before) << "outputs re-apply their gains";
+    for (MixerGroup group : {MixerGroup::Master, MixerGroup::Music, MixerGroup::SFX})
+        EXPECT_EQ(mixer.GroupGain(group), 0.0f);
+    EXPECT_NEAR(*mixer.GetFloat("masterLvl"), AudioMixer::LinearToDecibels(0.5f), 1e-4) << "the master switch stays";
+    mixer.SetListenerVolume(1.0f);
+    EXPECT_NEAR(mixer.GroupGain(MixerGroup::SFX), 0.5f, 1e-5);
+    const std::pair<float, float> clamped[] = {{-1.0f, 0.0f}, {2.0f, 1.0f}, {NAN, 1.0f}, {0.25f, 0.25f}};
+    for (auto [in, out] : clamped)
+    {
+        mixer.SetListenerVolume(in);
+        EXPECT_EQ(mixer.listenerVolume(), out) << in;
+    }
+}
+
 class AudioSourceTest : public TestSupport::HeadlessAppTest
 {
 protected:
@@ -111,6 +132,24 @@ TEST_F(AudioSourceTest, DelayRunsOnUnscaledTimeAndCountsAsPlaying)
     ASSERT_EQ(recorder->played().size(), 1u);
     EXPECT_NEAR(recorder->played()[0].at, playedAt + 1.0, 1.0 / 59.0);
     Time::SetTimeScale(1.0f);
+}
+
+TEST_F(AudioSourceTest, TheRecordKeepsOnlyTheNewestVoices)
+{
+    // A long run plays sounds without end; the record (and its memory) stays at its limit.
+    source->SetClip("click");
+    const size_t plays = RecordingAudioOutput::HistoryLimit + 300;
+    for (size_t i = 0; i < plays; ++i)
+    {
+        source->SetPitch(1.0f + static_cast<float>(i) * 0.0001f);
+        source->Play();
+        app().Step(1.0 / 60.0);
+    }
+    ASSERT_EQ(recorder->played().size(), RecordingAudioOutput::HistoryLimit);
+    EXPECT_FLOAT_EQ(recorder->played().back().pitch, 1.0f + static_cast<float>(plays - 1) * 0.0001f);
+    EXPECT_FLOAT_EQ(recorder->played().front().pitch, 1.0f + 300 * 0.0001f);
+    app().Step(1.0);
+    EXPECT_TRUE(recorder->Sounding().empty());
 }
 
 TEST_F(AudioSourceTest, MasterMuteSilencesLoopsThatKeepPlaying)
@@ -166,6 +205,12 @@ TEST(SoundCatalogue, ShippedClipsAreAudibleWithTheirLengths)
     SoundBank bank;
     bank.LoadFile(TestSupport::AssetsDir() / "sounds.json");
     EXPECT_TRUE(bank.errors().empty());
+    // Loading checks the descriptions only; a clip is made when it is first asked for, once.
+    EXPECT_EQ(bank.SynthesizedCount(), 0u);
+    const AudioClipRef first = bank.Find("click");
+    EXPECT_EQ(bank.SynthesizedCount(), 1u);
+    EXPECT_EQ(bank.Find("click"), first);
+    EXPECT_EQ(bank.SynthesizedCount(), 1u);
     for (const char* name : {"click", "hit", "coin", "whoosh", "explosion", "music_loop"})
     {
         SCOPED_TRACE(name);
