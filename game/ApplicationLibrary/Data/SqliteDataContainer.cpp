@@ -147,6 +147,7 @@ void SqliteDataContainer::OnPause()
     _batchFailures = 0;
     ExecuteBatch(batch, Executor::MainThread);
     ReportBatch(batch, Executor::MainThread);
+    _writtenBatches.fetch_add(1, std::memory_order_acq_rel);
     RequeueKept(batch.back().Sequence, Executor::MainThread);
 }
 
@@ -194,6 +195,7 @@ void SqliteDataContainer::RunWriterBatch()
     ExecuteBatch(batch, Executor::Writer);
     ReportBatch(batch, Executor::Writer);
     _writerBatches.fetch_add(1, std::memory_order_acq_rel);
+    _writtenBatches.fetch_add(1, std::memory_order_acq_rel);
     RequeueKept(batch.back().Sequence, Executor::Writer);
 }
 

@@ -8,6 +8,8 @@
 #include "Engine/Scene.h"
 #include "Engine/Time.h"
 #include "Engine/Ui/Button.h"
+#include "Scripts/Boosters/BoosterView.h"
+#include "Scripts/Character/Skills/UISkillsController.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
@@ -61,6 +63,14 @@ void Autoplay::OnUpdate()
         _dialogsChanged = HandleDialogs();
         if (_dialogsChanged)
             return;
+    }
+    if (_map.Update(Engine::Time::unscaledDeltaTime()))
+        return;
+    _sincePowers += Engine::Time::unscaledDeltaTime();
+    if (_sincePowers >= PowersPollInterval)
+    {
+        _sincePowers = 0.0f;
+        UseBoostersAndSkills();
     }
     _sinceUpgrade += Engine::Time::unscaledDeltaTime();
     if (_sinceUpgrade >= UpgradeInterval)
@@ -140,6 +150,29 @@ bool Autoplay::HandleDialogs()
         return true;
     }
     return false;
+}
+
+void Autoplay::UseBoostersAndSkills()
+{
+    SceneController* controller = SceneController::instance.Get();
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    if (!controller || !scene || controller->IsAttackStopped())
+        return;
+    for (BoosterView* view : scene->FindComponents<BoosterView>(false))
+    {
+        Engine::Ui::Button* button = view->Button();
+        if (button && button->IsInteractable() && BoosterEntity::BoosterCounter::GetCount(view->Type()) > 0)
+        {
+            button->Click();
+            break;
+        }
+    }
+    for (UISkillsController* skill : scene->FindComponents<UISkillsController>(false))
+        if (skill->IsBtnActive() && skill->Button())
+        {
+            skill->Button()->Click();
+            break;
+        }
 }
 
 void Autoplay::TapAttackedHouse()

@@ -27,6 +27,19 @@ public:
     /// The step's persisted name: its member's name.
     static std::string GetName(TutorialStepName step);
 
+    /// State that outlives the scene.
+    struct State
+    {
+        /// A blackout is up; the map camera ignores the player meanwhile.
+        bool IsBlackoutActive = false;
+    };
+    static State& Statics();
+    static bool IsBlackoutActive() { return Statics().IsBlackoutActive; }
+    static void SetBlackoutActive(bool value) { Statics().IsBlackoutActive = value; }
+    /// With a controller, stores the declared step as completed; without one nothing happens. onlyIfTriggered
+    /// is not consulted.
+    static void ForceComplete(TutorialStepName stepName, bool onlyIfTriggered);
+
     static TutorialController* Instance();
     /// The store used; null (the default) means the context's store.
     static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
