@@ -15,6 +15,7 @@
 #include "Engine/PaintSurface.h"
 #include "Engine/Scene.h"
 #include "Scenes/GlobalMapSceneBuilder.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Core/GameStatics.h"
 #include "Scripts/GlobalMap/Fog.h"
 #include "Scripts/GlobalMap/GlobalMapServices.h"
@@ -31,6 +32,7 @@ namespace
 struct WorldMap
 {
     GameTests::MemoryDataService store;
+    Core::GameState state{store};
     Setups::KingdomConfigs configs;
     Setups::GlobalMapSceneConfig sceneConfig;
     std::unique_ptr<Application> app;
