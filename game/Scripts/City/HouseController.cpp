@@ -12,7 +12,9 @@
 #include "Scripts/City/AttackSceneServices.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/EnergyShieldController.h"
+#include "Scripts/City/HealthBar.h"
 #include "Scripts/City/HouseVisualsLink.h"
+#include "Scripts/City/HousesWindowsController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/GameState.h"
 #include "Scripts/Crowd/CrowController.h"
@@ -41,6 +43,14 @@ HouseController::State& HouseController::Own() { return Core::State().houses; }
 
 HouseController::HouseController() = default;
 HouseController::~HouseController() = default;
+
+void HouseController::SetWindowsController(HousesWindowsController* windows) { _housesWindowsController = windows; }
+void HouseController::SetHealthBar(HealthBar* healthBar) { _healthBar = healthBar; }
+HousesWindowsController* HouseController::GetWindowsController() const
+{
+    return static_cast<HousesWindowsController*>(_housesWindowsController.Get());
+}
+HealthBar* HouseController::GetHealthBar() const { return static_cast<HealthBar*>(_healthBar.Get()); }
 
 void HouseController::Setup(const Def& def)
 {
