@@ -240,7 +240,8 @@ TEST_F(ButtonWidgetsTest, TogglesFlipOnClicksAndShowTheirStateOnlyOnceWritten)
     EXPECT_EQ(image.sprite(), "off");
     EXPECT_FLOAT_EQ(group.alpha(), 1.0f);
 
-    Engine::Destroy(&crossObject);
+    // The toggle goes, its button stays: the button must not keep calling the destroyed toggle.
+    Engine::Destroy(&toggle);
     Frames(1);
     EXPECT_TRUE(button.onClick.Empty()) << "destruction removes the click listeners";
 }
