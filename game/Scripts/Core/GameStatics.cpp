@@ -26,6 +26,7 @@
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
+#include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/GlobalMap/AirBalloonPath.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/GlobalMap/Nodes/GlobalMapNode.h"
@@ -77,6 +78,7 @@ void ResetGameStatics()
     LocationUpgradesUtils::ResetForTests();
     Utils::PerkUtils::ResetForTests();
     Utils::SkillUtils::ResetForTests();
+    GameUpgradesMap::UpgradesMapSetup::ResetForTests();
     SessionUtils::ResetForTests();
     GameBalance::ResetForTests();
     CreatureFearsCollector::ResetForTests();
