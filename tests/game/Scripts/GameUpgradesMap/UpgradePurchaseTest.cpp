@@ -12,6 +12,7 @@
 #include "Scripts/Utils/PerkUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "TestGameState.h"
 
 using namespace GameUpgradesMap;
 using Utils::ResourceType;
@@ -32,8 +33,6 @@ protected:
     void SetUp() override
     {
         Core::ResetGameStatics();
-        Utils::ResourcesUtils::SetDataService(&store);
-        Utils::StatsUtils::SetDataService(&store);
         UpgradesMapSetup::SetDataService(&store);
         Engine::Analytics::Reset();
         Common::Messenger::AddListener(Common::MessengerKeys::ON_UPGRADE_STATE_CHANGED,
@@ -65,6 +64,7 @@ protected:
     UpgradeState Stored(int n) { return static_cast<UpgradeState>(store.GetLong(Key(n))); }
 
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     UpgradesMapSetup map;
     std::string sourceOfFog;
     int changes = 0;
@@ -145,8 +145,8 @@ TEST_F(UpgradePurchaseTest, ALastUpgradeAMissingOpenedTrackAndAnUnboughtSourceUn
     map.FindTrack(TrackType::SKILL_FOG)->Unlock();
     EXPECT_EQ(At(TrackType::SKILL_FOG, 0).State(), UpgradeState::NOT_ACQUIRED);
 
-    Core::ResetGameStatics();
     store.longs.clear();
+    state.Restart();
     SetUp();
     Build(TrackType::WHITE_MEMBERS);
     Utils::ResourcesUtils::SetMoney(1000);

@@ -16,6 +16,7 @@
 #include "Scripts/Utils/PerkUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 using namespace GameUpgradesMap;
@@ -29,8 +30,6 @@ protected:
     {
         HeadlessAppTest::SetUp();
         Core::ResetGameStatics();
-        Utils::ResourcesUtils::SetDataService(&store);
-        Utils::StatsUtils::SetDataService(&store);
         UpgradesMapSetup::SetDataService(&store);
     }
     void TearDown() override
@@ -50,6 +49,7 @@ protected:
         return file;
     }
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
 };
 } // namespace
 
