@@ -7,6 +7,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
+#include "Scenes/HomeSceneNight.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Character/FireballController.h"
 #include "Scripts/Character/PlayerAttackVolleys.h"
@@ -132,6 +133,8 @@ void BuildHomeScene(Engine::Scene& scene)
     controller.SetLoadingTemplate(LoadingTemplate());
     controller.SetDmgTxtTemplate(City::HouseVisualsTemplates::DamageTextTemplate());
     controller.SetDmgTxtSetup(&City::HouseVisualsTemplates::SetupDamageText);
+    AddNightClock(scene, camera, controllerObject, &player);
+    AddShamanSpawner(scene, camera, pools);
 
 #if NH_HOME_SCENE_PARTS
     AddHomeSceneParts(scene, camera, controller, hud, pools);

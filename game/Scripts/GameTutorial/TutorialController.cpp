@@ -61,6 +61,10 @@ bool TutorialController::IsStepCompleted(TutorialStepName step)
 
 TutorialController* TutorialController::Instance() { return g_instance.Get(); }
 
+void TutorialController::DestroyAllPointersAndHelper() {}
+
+void TutorialController::ForceCompleteAllCurrentSteps() {}
+
 void TutorialController::SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { g_data = data; }
 
 void TutorialController::ResetForTests()

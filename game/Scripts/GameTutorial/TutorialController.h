@@ -28,6 +28,10 @@ public:
     static std::string GetName(TutorialStepName step);
 
     static TutorialController* Instance();
+    /// Removes every pointer and the helper of the running steps; nothing to remove while no step runs.
+    static void DestroyAllPointersAndHelper();
+    /// Completes the steps in progress; none is in progress while no step runs.
+    static void ForceCompleteAllCurrentSteps();
     /// The store used; null (the default) means the context's store.
     static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
     static void ResetForTests();

@@ -1,0 +1,100 @@
+#include "Scenes/HomeSceneNight.h"
+
+#include <cmath>
+
+#include "Engine/Camera.h"
+#include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Engine/SpriteRenderer.h"
+#include "Scripts/Entities/ShamanController.h"
+#include "Scripts/Entities/ShamanSpawner.h"
+#include "Scripts/Entities/SkyArcFollower.h"
+#include "Scripts/Entities/TimesOfDayController.h"
+
+namespace Scenes
+{
+namespace
+{
+constexpr float WhiteSpriteSize = 0.04f; // "white" is 4 px at 100 px per unit
+/// World units the moon's arc rises above its ends.
+constexpr float MoonArcHeight = 0.5f;
+/// Where the moon starts on the sky circle: a little below the right end of its arc, so that the 215 degrees of
+/// the night end a little below the left end.
+constexpr float MoonStartAngle = -17.5f;
+constexpr float SunriseDuration = 2.5f;
+
+float HalfWidth(const Engine::Camera& camera) { return camera.orthographicSize() * camera.aspect(); }
+} // namespace
+
+void AddNightClock(Engine::Scene& scene, const Engine::Camera& camera, Engine::GameObject& controllerObject,
+                   Character::PlayerController* player)
+{
+    const float top = camera.orthographicSize();
+    const float halfWidth = HalfWidth(camera);
+
+    // The backdrop behind everything: night blue, lit to a dawn sky at sunrise.
+    auto& ground = scene.CreateObject("Ground");
+    ground.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    ground.transform().SetLocalScale({halfWidth * 2.2f / WhiteSpriteSize, top * 2.2f / WhiteSpriteSize, 1.0f});
+    auto& groundSprite = ground.AddComponent<Engine::SpriteRenderer>();
+    groundSprite.SetSprite("white");
+    groundSprite.SetColor({0.07f, 0.06f, 0.15f, 1.0f});
+    groundSprite.SetSortingOrder(-100);
+
+    // The sky circle turns in the middle of the sky; the moon rides a flat arc across the top at its angle.
+    auto& skyCircle = scene.CreateObject("SkyCircle");
+    skyCircle.transform().SetPosition({0.0f, top - 2.25f, 0.0f});
+    Engine::GameObject* moon = scene.Find("Moon");
+    if (moon)
+    {
+        Entities::SkyArcFollower::Def arc;
+        arc.skyCircle = &skyCircle;
+        arc.center = moon->transform().position();
+        arc.center.x = 0.0f;
+        arc.radii = {halfWidth * 0.8f, MoonArcHeight};
+        arc.startAngle = MoonStartAngle;
+        moon->AddComponent<Entities::SkyArcFollower>(arc);
+    }
+
+    // The sun waits below the city and climbs to the sky at sunrise.
+    auto& sun = scene.CreateObject("Sun");
+    sun.transform().SetPosition({-halfWidth * 0.45f, -top - 1.5f, 0.0f});
+    auto& sunSprite = sun.AddComponent<Engine::SpriteRenderer>();
+    sunSprite.SetSprite("sun");
+    sunSprite.SetSortingOrder(-38);
+    auto& sunTarget = scene.CreateObject("SunTarget");
+    sunTarget.transform().SetPosition({-halfWidth * 0.45f, top - 2.6f, 0.0f});
+
+    controllerObject.SetTag("GameController");
+    TimesOfDayController::Def def;
+    def.skyCircle = &skyCircle;
+    def.moon.CurrentPosition = moon;
+    def.sun.CurrentPosition = &sun;
+    def.sun.TargetPosition = &sunTarget;
+    def.sun.MovingEase = Engine::Ease::OutCubic;
+    def.ground.Renderer = &groundSprite;
+    def.ground.IlluminatedColor = {0.55f, 0.68f, 0.86f, 1.0f};
+    def.player = player;
+    def.sunriseDuration = SunriseDuration;
+    controllerObject.AddComponent<TimesOfDayController>(def);
+}
+
+void AddShamanSpawner(Engine::Scene& scene, const Engine::Camera& camera,
+                      std::vector<PoolsManager::ObjectPoolEntity>& pools)
+{
+    const float top = camera.orthographicSize();
+    const float halfWidth = HalfWidth(camera);
+    Entities::ShamanSpawner::Def def;
+    def.shaman = Entities::ShamanController::MakeTemplate();
+    def.coolDown = 12.0f;
+    def.leftSpawnPoint = {-halfWidth + 0.6f, -top * 0.45f, 0.0f};
+    def.rightSpawnPoint = {halfWidth - 0.6f, -top * 0.45f, 0.0f};
+    scene.CreateObject("ShamanSpawner").AddComponent<Entities::ShamanSpawner>(std::move(def));
+
+    PoolsManager::ObjectPoolEntity suns;
+    suns._type = PooledObjectType::SHAMAN_SUN_PROJECTILE;
+    suns.Prefab = Entities::ShamanController::MakeProjectileTemplate();
+    suns.Count = 4;
+    pools.push_back(std::move(suns));
+}
+} // namespace Scenes
