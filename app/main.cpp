@@ -1,8 +1,10 @@
 // nighthaunt: the game program.
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "Engine/Log.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/Rendering.h"
+#include "Scenes/AssetsMissingScene.h"
 #include "Scenes/GameScenes.h"
 #include "Scripts/Core/Autoplay.h"
 
@@ -213,8 +216,8 @@ int main(int argc, char** argv)
         FILE* f = ec ? nullptr : std::fopen(probe.c_str(), "w");
         if (!f)
         {
-            std::fprintf(stderr, "nighthaunt: the data folder %s cannot be used%s%s\n", dataDir.c_str(), ec ? ": " : "",
-                         ec ? ec.message().c_str() : "");
+            const std::string why = ec ? ec.message() : std::strerror(errno);
+            std::fprintf(stderr, "nighthaunt: the data folder %s cannot be used: %s\n", dataDir.c_str(), why.c_str());
             return 3;
         }
         std::fclose(f);
@@ -236,6 +239,10 @@ int main(int argc, char** argv)
     }
 
     Engine::Application app(config);
+    // Without its assets the game has nothing to play: say so (log and screen) instead of an empty city.
+    const std::string assetsProblem = Scenes::MissingAssetsProblem(config.assetsDir);
+    if (!assetsProblem.empty())
+        Engine::Log::Error("[Assets] " + assetsProblem + " The game cannot be played without it.");
     if (!options.headless)
     {
         Engine::WindowOptions window{.width = config.width,
@@ -272,11 +279,20 @@ int main(int argc, char** argv)
             options.frames = at;
         Engine::Screenshots::Request(options.screenshot, at, [&](bool ok) { screenshotOk = ok; });
     }
-    Scenes::RegisterAll(app);
-    if (options.autoplay)
+    if (!assetsProblem.empty())
     {
-        auto& player = app.scenes().persistentScene().CreateObject("Autoplay");
-        player.AddComponent<Core::Autoplay>();
+        Scenes::RegisterAssetsMissing(app, assetsProblem);
+        if (options.headless && !options.frames)
+            options.frames = 1;
+    }
+    else
+    {
+        Scenes::RegisterAll(app);
+        if (options.autoplay)
+        {
+            auto& player = app.scenes().persistentScene().CreateObject("Autoplay");
+            player.AddComponent<Core::Autoplay>();
+        }
     }
     app.scenes().LoadScene(0);
 
@@ -288,6 +304,11 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "nighthaunt: the screenshot %s was not written\n", options.screenshot.c_str());
         return code != 0 ? code : 6;
+    }
+    if (!assetsProblem.empty())
+    {
+        std::fprintf(stderr, "nighthaunt: %s The game cannot be played without it.\n", assetsProblem.c_str());
+        return 7;
     }
     return code;
 }

@@ -7,7 +7,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
+#include "Engine/Ui/Screen.h"
 #include "Scenes/HomeSceneNight.h"
+#include "Scenes/HomeSceneParts.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Character/FireballController.h"
 #include "Scripts/Character/PlayerAttackVolleys.h"
@@ -24,18 +26,12 @@
 #include "Scripts/PooledObjects/PooledAudioSource.h"
 #include "Scripts/PooledObjects/PooledObject.h"
 
-// Parts of the attack scene built elsewhere join the scene here once they exist.
-#if __has_include("Scenes/HomeSceneParts.h")
-#include "Scenes/HomeSceneParts.h"
-#define NH_HOME_SCENE_PARTS 1
-#else
-#define NH_HOME_SCENE_PARTS 0
-#endif
-
 namespace Scenes
 {
 namespace
 {
+constexpr float SpiritScale = 1.6f;
+
 /// The hit firework: a short flash that goes back to its pool.
 class HitFirework : public PooledObject
 {
@@ -58,6 +54,13 @@ Engine::Template HitFireworkTemplate()
                                 sprite.SetSortingOrder(400);
                                 root.AddComponent<HitFirework>();
                             }};
+}
+
+/// World units of one unit of the 720-wide interface canvas, for world objects placed against the HUD.
+float WorldPerCanvasUnit(const Engine::Camera& camera)
+{
+    const float pixelsPerCanvasUnit = static_cast<float>(Engine::Ui::Screen::width()) / 720.0f;
+    return pixelsPerCanvasUnit / camera.pixelsPerUnit();
 }
 
 Engine::Template LoadingTemplate()
@@ -105,8 +108,14 @@ void BuildHomeScene(Engine::Scene& scene)
     auto& hud = MakeCanvas(scene, "CanvasLocation", "UIScene", 0);
     auto& comixParent = MakeFullRect(hud, "ComixParent");
 
+    // The moon hangs in the gap of the HUD between the counters, 190 canvas units below the top edge and 110
+    // across, so it covers neither the HUD nor the city below.
+    const float canvasUnit = WorldPerCanvasUnit(camera);
+    const float top = camera.orthographicSize();
     auto& sky = scene.CreateObject("Moon");
-    sky.transform().SetPosition({2.3f, 5.2f, 0.0f});
+    sky.transform().SetPosition({0.0f, top - 190.0f * canvasUnit, 0.0f});
+    const float moonScale = 110.0f * canvasUnit / 1.28f;
+    sky.transform().SetLocalScale({moonScale, moonScale, 1.0f});
     auto& moon = sky.AddComponent<Engine::SpriteRenderer>();
     moon.SetSprite("moon");
     moon.SetSortingOrder(-60);
@@ -115,8 +124,9 @@ void BuildHomeScene(Engine::Scene& scene)
     auto& controller = controllerObject.AddComponent<SceneController>();
 
     auto& spirit = scene.CreateObject("Player");
-    spirit.transform().SetPosition({0.0f, 5.0f, 0.0f});
-    spirit.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+    // The spirit stands at the bottom edge, between the x2 and quick-upgrade buttons, below the city.
+    spirit.transform().SetPosition({0.0f, -top + 0.6f, 0.0f});
+    spirit.transform().SetLocalScale({SpiritScale, SpiritScale, 1.0f});
     auto& player = Character::PlayerController::BuildSpirit(spirit);
     player.SetMoon(&moon);
     controller.SetPlayerController(&player);
@@ -129,18 +139,13 @@ void BuildHomeScene(Engine::Scene& scene)
     scene.CreateObject("Eye").AddComponent<SkillEyeController>();
 
     controller.SetComixParent(&comixParent);
-    controller.SetComixTemplate(Dialogs::ComixTemplate("Caught!"));
     controller.SetLoadingTemplate(LoadingTemplate());
     controller.SetDmgTxtTemplate(City::HouseVisualsTemplates::DamageTextTemplate());
     controller.SetDmgTxtSetup(&City::HouseVisualsTemplates::SetupDamageText);
     AddNightClock(scene, camera, controllerObject, &player);
     AddShamanSpawner(scene, camera, pools);
 
-#if NH_HOME_SCENE_PARTS
     AddHomeSceneParts(scene, camera, controller, hud, pools);
-#else
-    (void)camera;
-#endif
     poolsManager.SetPoolsSetup(std::make_shared<PoolsSetup>(std::move(pools)));
     (void)dialogs;
 }

@@ -1,5 +1,7 @@
 #include "Scenes/HomeSceneParts.h"
 
+#include "ApplicationLibrary/Canvas/SafeAreaBottomResizer.h"
+#include "ApplicationLibrary/Canvas/SquareResizer.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
@@ -36,6 +38,7 @@ void AddX2Button(GameObject& hud)
 
     GameObject& icon = MakeRect(root, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 10.0f}, {60.0f, 60.0f});
     AddImage(icon, "ui_icon_booster_x2", Color::white()).SetRaycastTarget(false);
+    icon.AddComponent<CodeBase::ApplicationLibrary::ScreenFitting::SquareResizer>();
     GameObject& label = MakeRect(root, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, 10.0f}, {-70.0f, -30.0f});
     Engine::Ui::Text& text = AddText(label, "x2", 40.0f, {1.0f, 0.96f, 0.86f, 1.0f});
     text.SetBold(true);
@@ -65,6 +68,7 @@ void AddX2Button(GameObject& hud)
         rect->SetLocalRotationZ(180.0f);
     }
 
+    root.AddComponent<CodeBase::ApplicationLibrary::ScreenFitting::SafeAreaBottomResizer>();
     root.AddComponent<X2ReloadController>().SetParts(&gauge, &button);
     auto& godTouch = root.AddComponent<GodTouch>();
     godTouch.SetX2Button(&button);

@@ -23,6 +23,7 @@
 #include "Engine/WorldText.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Ads/AdsHelper.h"
+#include "Scripts/Ads/AdsSetup.h"
 #include "Scripts/Ads/AdsTimerController.h"
 #include "Scripts/Ads/InterstitialSetup.h"
 #include "Scripts/Core/AnalyticsHelper.h"
@@ -190,6 +191,7 @@ void BuildLoaderScene(Engine::Scene& scene)
     refs.delayedCallback = &object.AddComponent<Common::DelayedCallback>();
     refs.audioController = &object.AddComponent<AudioController>();
     refs.adsHelper = &object.AddComponent<AdsHelper>();
+    refs.adsHelper->SetApplicationKey(LoadConfig<AdsSetup>()->androidAppKey);
     refs.analyticsHelper = &object.AddComponent<AnalyticsHelper>();
     refs.bootstrapper = &object.AddComponent<Assets::Scripts::Bootstrapper>();
     refs.animationSource = &object.AddComponent<AnimationSource>();

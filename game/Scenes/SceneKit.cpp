@@ -1,5 +1,7 @@
 #include "Scenes/SceneKit.h"
 
+#include "ApplicationLibrary/Camera/CameraResizer.h"
+#include "ApplicationLibrary/Canvas/CanvasResizer.h"
 #include "Engine/Camera.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
@@ -22,9 +24,13 @@ Camera& MakeMainCamera(Scene& scene, Color background)
     object.SetTag("MainCamera");
     object.transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     auto& camera = object.AddComponent<Camera>();
-    camera.SetOrthographicSize(6.4f);
+    // Nine world units across on the reference screen; taller phones get a taller view of the same width.
+    camera.SetOrthographicSize(9.0f);
     camera.SetBackgroundColor(background);
     object.AddComponent<Physics2DRaycaster>();
+    auto& resizer = object.AddComponent<CodeBase::ApplicationLibrary::ScreenFitting::CameraResizer>();
+    // Scene builders place world objects against the screen's edges, so the size is settled before they run.
+    resizer.SetupCamera();
     return camera;
 }
 
@@ -37,6 +43,7 @@ GameObject& MakeCanvas(Scene& scene, const std::string& name, const std::string&
     def.sortingOrder = order;
     object.AddComponent<Ui::Canvas>(def);
     object.AddComponent<Ui::CanvasScaler>();
+    object.AddComponent<CodeBase::ApplicationLibrary::ScreenFitting::CanvasResizer>();
     object.AddComponent<GraphicRaycaster>();
     if (!scene.FindComponent<EventSystem>())
         scene.CreateObject("EventSystem").AddComponent<EventSystem>();

@@ -20,9 +20,11 @@ class RectTransform;
 
 namespace Scenes
 {
-/// The scene's orthographic main camera (half height 6.4 world units: the reference portrait screen).
+/// The scene's orthographic main camera with its resizer: half height 9 world units on screens up to 2:1, more on
+/// taller ones, so nine world units always fit across.
 Engine::Camera& MakeMainCamera(Engine::Scene& scene, Engine::Color background);
-/// A screen-space canvas with a 720 x 1280 scaler that matches the width, its event system included.
+/// A screen-space canvas with a 720 x 1280 scaler that matches the width and the resizer that gives taller screens
+/// a taller reference, its event system included.
 Engine::GameObject& MakeCanvas(Engine::Scene& scene, const std::string& name, const std::string& sortingLayer,
                                int order);
 /// A rectangle under parent, anchored between anchorMin and anchorMax, with position and size delta.

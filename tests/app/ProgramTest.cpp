@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,9 @@
 namespace
 {
 /// Runs the program with the arguments (no shell) and returns its exit code, or -1 when it did not exit.
-int RunProgram(const std::vector<std::string>& args)
+int RunProgram(const std::vector<std::string>& args, std::string program = NIGHTHAUNT_PROGRAM)
 {
     std::vector<char*> argv;
-    std::string program = NIGHTHAUNT_PROGRAM;
     argv.push_back(program.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy)
@@ -71,5 +73,30 @@ TEST(ProgramTest, AutoplayOfFiveMinutesOnAFreshFolderDestroysAtLeastTwoCities)
     db.Query("SELECT Value FROM HashedLong WHERE PrefName = 'CityDestroyed'", {},
              [&](const Engine::SqlRow& row) { destroyed = row.Int64(0); });
     EXPECT_GE(destroyed, 2);
+}
+} // namespace
+
+namespace
+{
+TEST(ProgramTest, AssetsWithoutTheirConfigurationFolderStopTheGameWithACodeAndSayWhere)
+{
+    // The program looks for assets/ beside and above itself: a copy beside an assets folder without config/.
+    TestSupport::TempDir root;
+    std::filesystem::create_directories(root / "bin");
+    std::filesystem::create_directories(root / "assets");
+    std::filesystem::copy_file(NIGHTHAUNT_PROGRAM, root / "bin" / "nighthaunt");
+    std::filesystem::copy_file(std::filesystem::path(NIGHTHAUNT_SOURCE_DIR) / "assets" / "sprites.json",
+                               root / "assets" / "sprites.json");
+    TestSupport::TempDir data;
+    EXPECT_EQ(RunProgram({"--headless", "--seconds", "2", "--data-dir", data.path().string()},
+                         (root / "bin" / "nighthaunt").string()),
+              7);
+    std::ifstream log(data / "nighthaunt.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find((root / "assets" / "config").string() + " does not exist"), std::string::npos)
+        << text.str();
+    // Nothing of a game session started.
+    EXPECT_FALSE(std::filesystem::exists(data / "progress.db"));
 }
 } // namespace

@@ -122,6 +122,8 @@ private:
     double _fixedAccumulator = 0.0;
     double _lastRealTime = 0.0;
     bool _quit = false;
+    /// The pause the game heard last from the window.
+    bool _appPaused = false;
     bool _shutdown = false;
 };
 } // namespace Engine

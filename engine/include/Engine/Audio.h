@@ -11,7 +11,8 @@
 // is left out with an error "file:line: clips.<name>.<field>: problem"; the others load.
 // A clip name with no clip gives null and logs one warning per name; a source without a clip plays nothing.
 //
-// Gain law: a voice plays at source volume x the linear gain of its group x the linear gain of Master, where a
+// Gain law: a voice plays at source volume x the linear gain of its group x the linear gain of Master x the
+// listener volume (linear, 0 to 1, 1 by default: the global mute of a full-screen video), where a
 // group's linear gain is 10^(dB / 20) of its exposed parameter ("masterLvl", "musicLvl", "sfxLvl"; 0 dB by
 // default, -80 dB and below is silence). "lowpass" (dB, default 0) sets the master low-pass cutoff to
 // 22050 Hz x 10^(dB / 20): 0 dB leaves the sound untouched, -20 dB muffles it to about 2.2 kHz.
@@ -71,8 +72,13 @@ public:
     /// The exposed parameter of a group ("masterLvl" for Master).
     static const char* ParameterOf(MixerGroup group);
 
-    /// Linear gain of a group as heard: its own level times Master's (Master alone for Master).
+    /// Linear gain of a group as heard: its own level times Master's (Master alone for Master), times the
+    /// listener volume.
     float GroupGain(MixerGroup group) const;
+    /// The global listener volume over Master, clamped to [0, 1] (NaN gives 1). Apart from "masterLvl", so a
+    /// player's master switch and a temporary mute do not undo each other.
+    void SetListenerVolume(float linear);
+    float listenerVolume() const { return _listener; }
     /// The low-pass cutoff in Hz that "lowpass" stands for.
     float LowPassCutoff() const;
     /// Bumped by every change, so outputs know when to re-apply gains.
@@ -83,6 +89,7 @@ private:
     float _music = 0.0f;
     float _sfx = 0.0f;
     float _lowpass = 0.0f;
+    float _listener = 1.0f;
     uint64_t _revision = 0;
 };
 

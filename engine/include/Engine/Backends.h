@@ -17,6 +17,19 @@ struct PlatformEvents
     std::optional<std::pair<int, int>> resized;
 };
 
+/// The window changes the platform layer reports.
+enum class WindowEvent
+{
+    Minimized,
+    Restored,
+    FocusLost,
+    FocusGained,
+};
+
+/// Records one window change: minimised or focus lost is pause true, restored or focus gained is pause false, so
+/// the game saves and stops its clock-bound work whenever the player looks elsewhere.
+void ApplyWindowEvent(WindowEvent event, PlatformEvents& events);
+
 /// Window events and raw input. The input module fills its touch table from the source it is given.
 class IInputSource
 {

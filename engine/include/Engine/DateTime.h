@@ -37,6 +37,8 @@ struct DateTime
 
     /// "MM/dd/yyyy HH:mm:ss", the invariant general pattern; fractions of a second are dropped.
     std::string ToInvariantString() const;
+    /// "yyyyMMdd-HHmmss", the stamp in the names of files kept aside.
+    std::string ToFileStamp() const;
 
     auto operator<=>(const DateTime&) const = default;
 };

@@ -2,6 +2,7 @@
 // The skeletal-animation stand-in: bones, slots drawn as layered sprites, skins, named animations with events.
 //
 // Data: assets/animations/<skeleton>.skeleton.json (bones, slots, skins, animations; see the sample).
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace Engine
 namespace SkeletonData
 {
 struct Skeleton;
-}
+struct Attachment;
+} // namespace SkeletonData
 
 class SkeletonView : public Renderer
 {
@@ -98,6 +100,10 @@ private:
         std::vector<Queued> queue;
     };
     Vector2 BoneLocal(size_t bone) const;
+    /// The attachment a slot draws (its skins', else the default skin's), or null.
+    const SkeletonData::Attachment* SlotAttachment(size_t slot) const;
+    /// World corners of an attachment as drawn.
+    std::array<Vector3, 4> AttachmentCorners(const SkeletonData::Attachment& att, size_t slot) const;
     Vector2 BoneModel(size_t bone) const;
     Track* GetTrack(int track, bool create);
 

@@ -180,6 +180,9 @@ public:
     /// Every row of the table: the description's columns, selected by name, in description order.
     void ReadAll(const SqlTable& table, const std::function<void(const SqlRow&)>& onRow);
 
+    /// Throws SqliteError (not damage) when the open file cannot be written: SQLite opened it read-only (no
+    /// write permission), or its folder does not let the journal be made. The file is left unchanged.
+    void CheckWritable();
     void Begin();
     void Commit();
     void Rollback();

@@ -94,9 +94,18 @@ std::optional<float> AudioMixer::GetFloat(std::string_view name) const
 
 bool AudioMixer::ClearFloat(std::string_view name) { return SetFloat(name, 0.0f); }
 
+void AudioMixer::SetListenerVolume(float linear)
+{
+    const float value = std::isnan(linear) ? 1.0f : std::clamp(linear, 0.0f, 1.0f);
+    if (value == _listener)
+        return;
+    _listener = value;
+    ++_revision;
+}
+
 float AudioMixer::GroupGain(MixerGroup group) const
 {
-    const float master = DecibelsToLinear(_master);
+    const float master = DecibelsToLinear(_master) * _listener;
     switch (group)
     {
     case MixerGroup::Master:

@@ -146,8 +146,12 @@ void Application::RunFrame()
         _config.width = events.resized->first;
         _config.height = events.resized->second;
     }
-    if (events.paused)
-        SendPause(*events.paused);
+    // Minimising usually loses the focus too: the game hears each change of the pause once.
+    if (events.paused && *events.paused != _appPaused)
+    {
+        _appPaused = *events.paused;
+        SendPause(_appPaused);
+    }
     if (events.focused)
         SendFocus(*events.focused);
     if (events.quitRequested)
@@ -234,6 +238,27 @@ void Application::RequestRestart()
         _restartHandler();
     else
         Log::Warning("A restart was requested, but nothing handles restarts");
+}
+
+void ApplyWindowEvent(WindowEvent event, PlatformEvents& events)
+{
+    switch (event)
+    {
+    case WindowEvent::Minimized:
+        events.paused = true;
+        break;
+    case WindowEvent::Restored:
+        events.paused = false;
+        break;
+    case WindowEvent::FocusLost:
+        events.focused = false;
+        events.paused = true;
+        break;
+    case WindowEvent::FocusGained:
+        events.focused = true;
+        events.paused = false;
+        break;
+    }
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& path)

@@ -171,4 +171,13 @@ std::string DateTime::ToInvariantString() const
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", m, d, y, Hour(), Minute(), Second());
     return buf;
 }
+
+std::string DateTime::ToFileStamp() const
+{
+    int y, m, d;
+    CivilFromDays(Ticks / TicksPerDay, y, m, d);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", y, m, d, Hour(), Minute(), Second());
+    return buf;
+}
 } // namespace Engine

@@ -55,7 +55,51 @@ float FloatFromJson(const nlohmann::json& value)
             return -std::numeric_limits<float>::infinity();
         throw std::runtime_error("the float value \"" + text + "\" is not a number");
     }
-    return value.get<float>();
+    if (!value.is_number())
+        throw std::runtime_error("the float value " + value.dump() + " is not a number");
+    const double number = value.get<double>();
+    if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
+        throw std::runtime_error("the float value " + value.dump() + " is out of range");
+    return static_cast<float>(number);
+}
+
+/// A stored int must fit in 32 bits; a larger number (or a fraction) is damage, never a silent wrap.
+int IntFromJson(const std::string& key, const nlohmann::json& value)
+{
+    if (value.is_number_integer())
+    {
+        if (value.is_number_unsigned())
+        {
+            const auto u = value.get<uint64_t>();
+            if (u <= static_cast<uint64_t>(std::numeric_limits<int>::max()))
+                return static_cast<int>(u);
+        }
+        else
+        {
+            const auto i = value.get<int64_t>();
+            if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+                return static_cast<int>(i);
+        }
+    }
+    else if (value.is_number_float())
+    {
+        const double d = value.get<double>();
+        if (d == std::trunc(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+    }
+    else
+        throw std::runtime_error("the int value of \"" + key + "\" is not a number: " + value.dump());
+    throw std::runtime_error("the int value of \"" + key + "\" is out of range: " + value.dump());
+}
+
+/// "<path>.damaged-<stamp>", numbered when a file of that name is already there.
+std::string KeptAsideName(const std::string& path)
+{
+    const std::string base = path + ".damaged-" + DateTime::Now().ToFileStamp();
+    std::string target = base;
+    for (int n = 2; std::filesystem::exists(target); ++n)
+        target = base + "-" + std::to_string(n);
+    return target;
 }
 
 void WriteFile()
@@ -113,7 +157,7 @@ void Preferences::Open(const std::string& path)
         for (auto& [key, entry] : root.items())
         {
             if (entry.contains("int"))
-                p.values[key] = entry["int"].get<int>();
+                p.values[key] = IntFromJson(key, entry["int"]);
             else if (entry.contains("float"))
                 p.values[key] = FloatFromJson(entry["float"]);
             else if (entry.contains("string"))
@@ -123,7 +167,7 @@ void Preferences::Open(const std::string& path)
     catch (const std::exception& e)
     {
         p.values.clear();
-        auto aside = path + ".damaged-" + std::to_string(DateTime::UtcNow().Ticks);
+        const std::string aside = KeptAsideName(path);
         std::error_code ec;
         std::filesystem::rename(path, aside, ec);
         Log::Error("[Preferences] " + path + " is unreadable (" + e.what() + "); kept aside as " + aside +

@@ -241,12 +241,62 @@ Vector3 SkeletonView::BoneWorldPosition(const std::string& name) const
     return transform().TransformPoint({m.x, m.y, 0});
 }
 
+const SkeletonData::Attachment* SkeletonView::SlotAttachment(size_t slot) const
+{
+    const SkeletonData::Attachment* att = nullptr;
+    for (auto& skin : _skins)
+        if (auto it = _data->skins.find(skin); it != _data->skins.end())
+            if (auto a = it->second.find(static_cast<int>(slot)); a != it->second.end())
+                att = &a->second;
+    if (!att)
+        if (auto it = _data->skins.find("default"); it != _data->skins.end())
+            if (auto a = it->second.find(static_cast<int>(slot)); a != it->second.end())
+                att = &a->second;
+    return att && !att->sprite.empty() ? att : nullptr;
+}
+
+std::array<Vector3, 4> SkeletonView::AttachmentCorners(const SkeletonData::Attachment& att, size_t slot) const
+{
+    Vector2 m = BoneModel(static_cast<size_t>(_data->slots[slot].bone)) + att.offset;
+    Vector2 size = att.size.x > 0 ? att.size : Vector2{defaultAttachmentSize, defaultAttachmentSize};
+    const Transform& t = transform();
+    Vector3 c = t.TransformPoint({m.x, m.y, 0});
+    Vector3 ax = t.TransformVector({size.x * 0.5f, 0, 0});
+    Vector3 ay = t.TransformVector({0, size.y * 0.5f, 0});
+    float rot = att.rotation * Deg2Rad;
+    Vector3 rx = ax * std::cos(rot) + ay * std::sin(rot);
+    Vector3 ry = ay * std::cos(rot) - ax * std::sin(rot);
+    return {c - rx - ry, c + rx - ry, c + rx + ry, c - rx + ry};
+}
+
 Rect SkeletonView::bounds() const
 {
     Vector3 p = transform().position();
-    Vector3 s = transform().lossyScale();
-    float r = 2.0f * std::max(std::fabs(s.x), std::fabs(s.y)) * defaultAttachmentSize;
-    return {p.x - r, p.y - r, 2 * r, 2 * r};
+    if (!_data)
+        return {p.x, p.y, 0.0f, 0.0f};
+    // The box around the attachments as they are drawn now.
+    float x0 = p.x, y0 = p.y, x1 = p.x, y1 = p.y;
+    bool any = false;
+    for (size_t si = 0; si < _data->slots.size(); ++si)
+    {
+        const SkeletonData::Attachment* att = SlotAttachment(si);
+        if (!att)
+            continue;
+        for (const Vector3& corner : AttachmentCorners(*att, si))
+        {
+            if (!any)
+            {
+                x0 = x1 = corner.x;
+                y0 = y1 = corner.y;
+                any = true;
+            }
+            x0 = std::min(x0, corner.x);
+            x1 = std::max(x1, corner.x);
+            y0 = std::min(y0, corner.y);
+            y1 = std::max(y1, corner.y);
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SkeletonView::Draw(Painter& painter, const Camera& camera)
@@ -257,30 +307,14 @@ void SkeletonView::Draw(Painter& painter, const Camera& camera)
     SpriteMaterial values = material().DrawValues();
     for (size_t si = 0; si < _data->slots.size(); ++si)
     {
-        const SkeletonData::Attachment* att = nullptr;
-        for (auto& skin : _skins)
-            if (auto it = _data->skins.find(skin); it != _data->skins.end())
-                if (auto a = it->second.find(static_cast<int>(si)); a != it->second.end())
-                    att = &a->second;
+        const SkeletonData::Attachment* att = SlotAttachment(si);
         if (!att)
-            if (auto it = _data->skins.find("default"); it != _data->skins.end())
-                if (auto a = it->second.find(static_cast<int>(si)); a != it->second.end())
-                    att = &a->second;
-        if (!att || att->sprite.empty())
             continue;
-        Vector2 m = BoneModel(static_cast<size_t>(_data->slots[si].bone)) + att->offset;
-        Vector2 size = att->size.x > 0 ? att->size : Vector2{defaultAttachmentSize, defaultAttachmentSize};
-        const Transform& t = transform();
-        Vector3 c = t.TransformPoint({m.x, m.y, 0});
-        Vector3 ax = t.TransformVector({size.x * 0.5f, 0, 0});
-        Vector3 ay = t.TransformVector({0, size.y * 0.5f, 0});
-        float rot = att->rotation * Deg2Rad;
-        Vector3 rx = ax * std::cos(rot) + ay * std::sin(rot);
-        Vector3 ry = ay * std::cos(rot) - ax * std::sin(rot);
+        const auto corners = AttachmentCorners(*att, si);
         SpriteDraw d;
         d.sprite = att->sprite;
-        d.quad.corners = {ToScreen(camera, c - rx - ry), ToScreen(camera, c + rx - ry), ToScreen(camera, c + rx + ry),
-                          ToScreen(camera, c - rx + ry)};
+        d.quad.corners = {ToScreen(camera, corners[0]), ToScreen(camera, corners[1]), ToScreen(camera, corners[2]),
+                          ToScreen(camera, corners[3])};
         d.tint = tint * att->color;
         d.material = values;
         painter.DrawSprite(d);

@@ -31,6 +31,11 @@ inline float PointSegmentDistance2(Vector2 p, Vector2 a, Vector2 b)
 
 inline bool SegmentsIntersect(Vector2 p1, Vector2 p2, Vector2 q1, Vector2 q2)
 {
+    // Segments whose boxes are apart (beyond the parallel case's tolerance) cannot meet.
+    constexpr float Margin = 1e-6f;
+    if (std::max(p1.x, p2.x) < std::min(q1.x, q2.x) - Margin || std::max(q1.x, q2.x) < std::min(p1.x, p2.x) - Margin ||
+        std::max(p1.y, p2.y) < std::min(q1.y, q2.y) - Margin || std::max(q1.y, q2.y) < std::min(p1.y, p2.y) - Margin)
+        return false;
     Vector2 r = Sub(p2, p1);
     Vector2 s = Sub(q2, q1);
     float denom = Cross(r, s);

@@ -44,7 +44,10 @@ struct Entry
     Collider2D* collider;
     Ref<Collider2D> ref;
     uint32_t id;
-    Rigidbody2D* body; // refreshed at each pass
+    Rigidbody2D* body = nullptr;   // refreshed at each pass
+    Collider2D::WorldShape last{}; // the shape of the last pass
+    bool hasLast = false;
+    bool moved = true; // the shape differs from the last pass's
 };
 
 struct Pair
@@ -54,8 +57,18 @@ struct Pair
     Ref<Collider2D> a; // id lo
     Ref<Collider2D> b; // id hi
     bool entered;
+    // The bodies of a and b as the pass found them; destruction is deferred, so they stay valid in the pass.
+    Rigidbody2D* bodyA = nullptr;
+    Rigidbody2D* bodyB = nullptr;
 
     uint64_t Key() const { return (uint64_t(lo) << 32) | hi; }
+};
+
+/// The narrow-phase answer for a pair of ids, kept for the next pass.
+struct Tested
+{
+    uint64_t key;
+    bool overlap;
 };
 
 struct CellItem
@@ -82,7 +95,22 @@ struct State
     std::vector<uint32_t> oversized;
     std::vector<std::pair<uint32_t, uint32_t>> candidates;
     std::vector<Pair> found;
+    // Narrow-phase answers of the last pass and of this one: a pair whose shapes did not change keeps its answer.
+    std::vector<Tested> tested;
+    std::vector<Tested> testing;
 };
+
+bool SameShape(const Shape& x, const Shape& y)
+{
+    auto same = [](Vector2 p, Vector2 q) { return p.x == q.x && p.y == q.y; };
+    if (!same(x.bounds.min, y.bounds.min) || !same(x.bounds.max, y.bounds.max) || x.radius != y.radius ||
+        !same(x.a, y.a) || !same(x.b, y.b) || x.polygon.size() != y.polygon.size())
+        return false;
+    for (size_t i = 0; i < x.polygon.size(); ++i)
+        if (!same(x.polygon[i], y.polygon[i]))
+            return false;
+    return true;
+}
 
 State& S()
 {
@@ -134,6 +162,14 @@ void DeliverBoth(TriggerCalls::Fn fn, const char* context, Collider2D& a, Collid
 {
     Deliver(fn, context, a, b, a.attachedRigidbody());
     Deliver(fn, context, b, a, b.attachedRigidbody());
+}
+
+/// As above, with the bodies the pass found for the two colliders.
+void DeliverBoth(TriggerCalls::Fn fn, const char* context, Collider2D& a, Collider2D& b, Rigidbody2D* bodyA,
+                 Rigidbody2D* bodyB)
+{
+    Deliver(fn, context, a, b, bodyA);
+    Deliver(fn, context, b, a, bodyB);
 }
 
 bool PairAllowed(const Entry& x, const Entry& y)
@@ -351,6 +387,12 @@ void PhysicsWorld::Step(float dt)
         Entry& e = s.colliders[i];
         e.body = anyBody ? e.collider->attachedRigidbody() : nullptr;
         e.collider->BuildWorldShape(s.shapes[i]);
+        e.moved = !e.hasLast || !SameShape(e.last, s.shapes[i]);
+        if (e.moved)
+        {
+            e.last = s.shapes[i];
+            e.hasLast = true;
+        }
     }
 
     s.candidates.clear();
@@ -360,13 +402,27 @@ void PhysicsWorld::Step(float dt)
         BroadPhaseBrute();
 
     s.found.clear();
+    s.testing.clear();
     for (auto [i, j] : s.candidates)
-        if (ShapesOverlap(s.shapes[i], s.shapes[j]))
-        {
-            const Entry& x = s.colliders[i];
-            const Entry& y = s.colliders[j];
-            s.found.push_back({x.id, y.id, x.ref, y.ref, false}); // i < j, so x.id < y.id
-        }
+    {
+        const Entry& x = s.colliders[i];
+        const Entry& y = s.colliders[j];
+        const uint64_t key = (uint64_t(x.id) << 32) | y.id; // i < j, so x.id < y.id
+        bool overlap = false;
+        auto known = s.tested.end();
+        if (!x.moved && !y.moved)
+            known = std::lower_bound(s.tested.begin(), s.tested.end(), key,
+                                     [](const Tested& t, uint64_t k) { return t.key < k; });
+        if (known != s.tested.end() && known->key == key)
+            overlap = known->overlap;
+        else
+            overlap = ShapesOverlap(s.shapes[i], s.shapes[j]);
+        s.testing.push_back({key, overlap});
+        if (overlap)
+            s.found.push_back({x.id, y.id, x.ref, y.ref, false, x.body, y.body});
+    }
+    std::sort(s.testing.begin(), s.testing.end(), [](const Tested& a, const Tested& b) { return a.key < b.key; });
+    std::swap(s.tested, s.testing);
     std::sort(s.found.begin(), s.found.end(), [](const Pair& a, const Pair& b) { return a.Key() < b.Key(); });
 
     // Merge with the pairs of the last pass: those not found any more exit; the found ones keep their state.
@@ -410,11 +466,11 @@ void PhysicsWorld::Step(float dt)
         if (!p->entered)
         {
             p->entered = true;
-            DeliverBoth(TriggerCalls::Enter(), "OnTriggerEnter", a, b);
+            DeliverBoth(TriggerCalls::Enter(), "OnTriggerEnter", a, b, v.bodyA, v.bodyB);
             if (!FindPair(v.lo, v.hi) || !IsCurrent(v.a, v.lo) || !IsCurrent(v.b, v.hi))
                 continue;
         }
-        DeliverBoth(TriggerCalls::Stay(), "OnTriggerStay", a, b);
+        DeliverBoth(TriggerCalls::Stay(), "OnTriggerStay", a, b, v.bodyA, v.bodyB);
     }
     s.inPass = false;
 }
@@ -428,6 +484,7 @@ void PhysicsWorld::Reset()
     s.colliders.clear();
     s.bodies.clear();
     s.pairs.clear();
+    s.tested.clear();
     s.inPass = false;
 }
 

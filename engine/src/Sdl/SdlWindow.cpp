@@ -158,16 +158,16 @@ public:
                 switch (e.window.event)
                 {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    events.paused = true;
+                    ApplyWindowEvent(WindowEvent::Minimized, events);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                    events.paused = false;
+                    ApplyWindowEvent(WindowEvent::Restored, events);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    events.focused = false;
+                    ApplyWindowEvent(WindowEvent::FocusLost, events);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    events.focused = true;
+                    ApplyWindowEvent(WindowEvent::FocusGained, events);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     events.resized = std::make_pair(e.window.data1, e.window.data2);

@@ -52,6 +52,85 @@ std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset)
     return {line, column};
 }
 
+/// Follows the field path while the document is read, to name the field at which reading stopped (a number
+/// too large for a double has no place in the library's own message).
+class PathTracker
+{
+public:
+    using json = nlohmann::json;
+
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(json::number_integer_t) { return Value(); }
+    bool number_unsigned(json::number_unsigned_t) { return Value(); }
+    bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
+    bool string(json::string_t&) { return Value(); }
+    bool binary(json::binary_t&) { return Value(); }
+    bool start_object(std::size_t)
+    {
+        _frames.push_back({false, 0, {}});
+        return true;
+    }
+    bool key(json::string_t& name)
+    {
+        _frames.back().key = name;
+        return true;
+    }
+    bool end_object()
+    {
+        _frames.pop_back();
+        return Value();
+    }
+    bool start_array(std::size_t)
+    {
+        _frames.push_back({true, 0, {}});
+        return true;
+    }
+    bool end_array()
+    {
+        _frames.pop_back();
+        return Value();
+    }
+    bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception&)
+    {
+        errorOffset = position >= lastToken.size() ? position - lastToken.size() : 0;
+        return false;
+    }
+
+    /// "a.b[2].c", or "(root)".
+    std::string Path() const
+    {
+        std::string out;
+        for (const Frame& f : _frames)
+        {
+            if (f.array)
+                out += "[" + std::to_string(f.index) + "]";
+            else
+                out += (out.empty() ? "" : ".") + f.key;
+        }
+        return out.empty() ? std::string("(root)") : out;
+    }
+
+    size_t errorOffset = 0;
+
+private:
+    struct Frame
+    {
+        bool array;
+        size_t index;
+        std::string key;
+    };
+
+    bool Value()
+    {
+        if (!_frames.empty() && _frames.back().array)
+            ++_frames.back().index;
+        return true;
+    }
+
+    std::vector<Frame> _frames;
+};
+
 } // namespace
 
 ConfigReader::ConfigReader(const nlohmann::json& node, std::string file, std::string path)
@@ -266,6 +345,15 @@ nlohmann::json Parse(std::string_view text, const std::string& file)
             what = what.substr(colon + 2);
         throw ConfigError(file + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
                           ": malformed JSON (" + what + ")");
+    }
+    catch (const nlohmann::json::out_of_range&)
+    {
+        // A number beyond the double range (1e309): read again, following the path, to name its field.
+        PathTracker tracker;
+        nlohmann::json::sax_parse(text.begin(), text.end(), &tracker);
+        auto [line, column] = LineAndColumn(text, tracker.errorOffset);
+        throw ConfigError(file + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                          tracker.Path() + ": number out of range");
     }
 }
 

@@ -68,12 +68,32 @@ Digits Shortest(float v)
     return FromScientific(std::string_view(buf, static_cast<size_t>(r.ptr - buf)), std::signbit(v));
 }
 
-/// Correctly rounded to `significant` digits (1..40); 40 digits stand for the exact value.
+/// Correctly rounded (ties to even) to `significant` digits (1 or more); 40 digits stand for the exact value.
 Digits Significant(double v, int significant)
 {
-    char buf[96];
-    int len = std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
-    return FromScientific(std::string_view(buf, static_cast<size_t>(len)), std::signbit(v));
+    significant = std::max(significant, 1);
+    // "d." + digits + "e-308" and the terminator.
+    std::string buf(static_cast<size_t>(significant) + 16, '\0');
+    const int len = std::snprintf(buf.data(), buf.size(), "%.*e", significant - 1, std::fabs(v));
+    buf.resize(static_cast<size_t>(std::clamp(len, 0, static_cast<int>(buf.size()) - 1)));
+    return FromScientific(buf, std::signbit(v));
+}
+
+void RoundAt(Digits& n, int pos, bool halfToEven);
+
+/// Rounded half away from zero to `significant` digits. printf rounds an exact tie to even, so the digits come
+/// from a longer form; a tail that reads as an exact half there is checked against the exact value.
+Digits SignificantHalfAway(double v, int significant)
+{
+    // Every double is exact within 770 significant digits.
+    constexpr int Exact = 770;
+    const int longer = significant + 25;
+    Digits d = Significant(v, longer);
+    const size_t pos = static_cast<size_t>(significant);
+    if (d.d.size() > pos && d.d[pos] == '5' && d.d.find_first_not_of('0', pos + 1) == std::string::npos)
+        d = Significant(v, Exact);
+    RoundAt(d, significant, false);
+    return d;
 }
 
 Digits FromUnsigned(uint64_t v, bool negative)
@@ -183,7 +203,7 @@ Digits FormattingDigits(const Number& n, Rounding rounding)
         return FromUnsigned(n.magnitude, n.negative);
     if (rounding == Rounding::HalfToEven)
         return Significant(n.real, 40);
-    return Significant(n.real, n.kind == Kind::Float ? 7 : 15);
+    return SignificantHalfAway(n.real, n.kind == Kind::Float ? 7 : 15);
 }
 
 std::string ExponentText(int exponent, char expChar, int minDigits, bool positiveSign, const Culture& c)
@@ -375,7 +395,8 @@ std::string Standard(const Number& n, std::string_view format, const Culture& c,
     {
         if (letter == 'R' || precision == 0)
             return DefaultText(n, c);
-        Digits d = n.kind == Kind::Integer ? FromUnsigned(n.magnitude, n.negative) : Significant(n.real, precision);
+        Digits d =
+            n.kind == Kind::Integer ? FromUnsigned(n.magnitude, n.negative) : SignificantHalfAway(n.real, precision);
         RoundAt(d, precision, false);
         return General(d, precision, format[0] == 'g' ? 'e' : 'E', c);
     }
@@ -865,7 +886,7 @@ double Round(double value, int decimals, Rounding rounding)
     if (!std::isfinite(value))
         return value;
     decimals = std::clamp(decimals, 0, 15);
-    Digits d = rounding == Rounding::HalfToEven ? Significant(value, 40) : Significant(value, 15);
+    Digits d = rounding == Rounding::HalfToEven ? Significant(value, 40) : SignificantHalfAway(value, 15);
     RoundAt(d, d.scale + decimals, rounding == Rounding::HalfToEven);
     if (d.d.empty())
         return std::signbit(value) ? -0.0 : 0.0;

@@ -331,6 +331,41 @@ void SqliteDatabase::CreateTable(const SqlTable& table)
     }
 }
 
+void SqliteDatabase::CheckWritable()
+{
+    if (!_connection)
+        throw SqliteError(SQLITE_MISUSE, "no database is open");
+    if (sqlite3_db_readonly(_connection.get(), "main") == 1)
+        throw SqliteError(SQLITE_READONLY, _path.string() + " is read-only (no write permission)");
+    // A write that is rolled back: it needs the journal beside the file, so a folder that cannot take one fails.
+    int64_t version = 0;
+    Query("PRAGMA user_version", {}, [&](const SqlRow& row) { version = row.Int64(0); });
+    const bool own = !InTransaction();
+    try
+    {
+        if (own)
+            Begin();
+        Execute("PRAGMA user_version = " + std::to_string(version));
+        if (own)
+            Rollback();
+    }
+    catch (const SqliteError& error)
+    {
+        if (own)
+        {
+            try
+            {
+                Rollback();
+            }
+            catch (const SqliteError&)
+            {
+                // The connection is closed by the caller that cannot use it.
+            }
+        }
+        throw SqliteError(error.code(), _path.string() + " cannot be written (" + error.what() + ")");
+    }
+}
+
 void SqliteDatabase::Begin()
 {
     ApplyFailureHook("BEGIN", {});
@@ -376,10 +411,7 @@ std::string SqliteDatabase::QuoteIdentifier(std::string_view name)
 
 std::filesystem::path SqliteDatabase::KeepAside(const std::filesystem::path& path, DateTime stamp)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", stamp.Year(), stamp.Month(), stamp.Day(),
-                  stamp.Hour(), stamp.Minute(), stamp.Second());
-    const std::string base = path.string() + ".damaged-" + text;
+    const std::string base = path.string() + ".damaged-" + stamp.ToFileStamp();
     auto sideFiles = [](const std::string& file) {
         return std::array<std::string, 3>{file + "-journal", file + "-wal", file + "-shm"};
     };

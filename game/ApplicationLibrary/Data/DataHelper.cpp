@@ -10,6 +10,8 @@
 #include "Engine/Preferences.h"
 #include "Engine/Sqlite.h"
 
+#include <sqlite3.h>
+
 namespace CodeBase::ApplicationLibrary::Data
 {
 DataHelper::DataHelper(std::chrono::milliseconds writerPeriod) : _writerPeriod(writerPeriod) {}
@@ -45,7 +47,10 @@ void DataHelper::OnCreate()
                                error.what() +
                                "). It was left as it is; progress of this session is kept in memory "
                                "only and will not be saved.");
-            _openProblem = "Saved progress could not be opened; this session will not be saved.";
+            _openProblem = error.primaryCode() == SQLITE_READONLY || error.primaryCode() == SQLITE_CANTOPEN
+                               ? "Saved progress cannot be written (" + path.filename().string() +
+                                     " or its folder is read-only); this session will not be saved."
+                               : "Saved progress could not be opened; this session will not be saved.";
         }
         else
         {
@@ -138,6 +143,9 @@ void DataHelper::OpenStore()
     Engine::SqliteDatabase& database = *Access().database();
     const WholeFileCache cache(database);
     const auto types = GetDatabaseTypes();
+    // A file that cannot be written would lose every save of the session without a word: it counts as one that
+    // cannot be opened.
+    database.CheckWritable();
     // Before anything is written: opening has read the schema (a file that is not a database, or shorter than its
     // header says, fails there); now every table's shape, and every page of each table and of its key index (a
     // damaged index would make later writes fail). Reading the rows below covers their overflow pages.

@@ -41,8 +41,32 @@ SqliteDataContainer::SqliteDataContainer(std::shared_ptr<Engine::SqliteDatabase>
     // Every table is looked at before any is made: a file with one table of the wrong shape is left unchanged.
     for (const RecordType& type : _dataTypes)
         _sqlManager->CheckTableShape(*type.Table);
-    for (const RecordType& type : _dataTypes)
-        _sqlManager->CreateTable(*type.Table);
+    // One transaction for all of them: a fresh file is made with one sync, not one per statement.
+    const bool ownTransaction = !_sqlManager->InTransaction();
+    if (ownTransaction)
+        _sqlManager->Begin();
+    try
+    {
+        for (const RecordType& type : _dataTypes)
+            _sqlManager->CreateTable(*type.Table);
+        if (ownTransaction)
+            _sqlManager->Commit();
+    }
+    catch (...)
+    {
+        if (ownTransaction)
+        {
+            try
+            {
+                _sqlManager->Rollback();
+            }
+            catch (const std::exception& error)
+            {
+                Engine::Log::Exception(error, "SqliteDataContainer table creation");
+            }
+        }
+        throw;
+    }
     _thread = std::thread(&SqliteDataContainer::ExecuteCommands, this);
 }
 

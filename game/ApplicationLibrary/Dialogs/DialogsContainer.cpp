@@ -165,9 +165,9 @@ void DialogsContainer::ShowPremShopDialog() { Open<PremShopDialog>(_premShopDial
 
 void DialogsContainer::ShowDefeatDialog() { Open<DefeatDialog>(_defeatDialog, "_defeatDialog"); }
 
-void DialogsContainer::ShowCinemaDialog(Engine::GameObject* parent)
+CinemaDialog* DialogsContainer::ShowCinemaDialog(Engine::GameObject* parent)
 {
-    Open<CinemaDialog>(_cinemaDialog, "_cinemaDialog", parent ? parent : &gameObject());
+    return Open<CinemaDialog>(_cinemaDialog, "_cinemaDialog", parent ? parent : &gameObject());
 }
 
 void DialogsContainer::ShowSeasonTasksDialog() { Open<SeasonTasksDialog>(_seasonTasksDialog, "_seasonTasksDialog"); }

@@ -108,7 +108,7 @@ public:
     void ShowPremShopDialog();
     void ShowDefeatDialog();
     /// Under `parent`, or the root when it is null.
-    void ShowCinemaDialog(Engine::GameObject* parent);
+    Dialogs::CinemaDialog* ShowCinemaDialog(Engine::GameObject* parent);
     void ShowSeasonTasksDialog();
     void ShowSeasonsTasksDialog();
     Dialogs::GetProfitDialog* ShowGetProfitDialog(double potentialProfit, std::function<void()> getProfit,

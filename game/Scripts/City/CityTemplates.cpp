@@ -127,17 +127,27 @@ void BuildCity(Engine::GameObject& root, const CityTemplates::CityDef& def)
 {
     auto& city = root.AddComponent<CityController>();
 
+    // The ground runs from just above the feet of the front row down past the bottom of any screen, where the
+    // spirit stands on it.
+    float front = 0.0f;
+    for (const auto& house : def.houses)
+        front = std::min(front, house.position.y);
+    constexpr float GroundHeight = 14.0f;
     auto& ground = Engine::CreateObject("Ground", &root);
-    ground.transform().SetLocalPosition({0.0f, -5.4f, 0.0f});
-    ground.transform().SetLocalScale({8.0f / 0.04f, 3.2f / 0.04f, 1.0f});
+    ground.transform().SetLocalPosition({0.0f, front + 0.5f - GroundHeight * 0.5f, 0.0f});
+    ground.transform().SetLocalScale({12.0f / 0.04f, GroundHeight / 0.04f, 1.0f});
     auto& groundSprite = ground.AddComponent<Engine::SpriteRenderer>();
     groundSprite.SetSprite("white");
     groundSprite.SetColor(def.groundColor);
     groundSprite.SetSortingOrder(-50);
 
+    // The haze hangs across the whole width behind the back row.
+    float back = front;
+    for (const auto& house : def.houses)
+        back = std::max(back, house.position.y);
     auto& fog = Engine::CreateObject("Fog", &root);
-    fog.transform().SetLocalPosition({0.0f, 3.6f, 0.0f});
-    fog.transform().SetLocalScale({8.0f / 0.04f, 2.0f / 0.04f, 1.0f});
+    fog.transform().SetLocalPosition({0.0f, back + 0.9f, 0.0f});
+    fog.transform().SetLocalScale({14.0f / 0.04f, 2.4f / 0.04f, 1.0f});
     auto& fogSprite = fog.AddComponent<Engine::SpriteRenderer>();
     fogSprite.SetSprite("white");
     fogSprite.SetColor(def.fogColor);

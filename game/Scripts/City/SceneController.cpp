@@ -19,6 +19,7 @@
 #include "Scripts/City/HouseController.h"
 #include "Scripts/Core/AnalyticEvents.h"
 #include "Scripts/Core/AnalyticsHelper.h"
+#include "Scripts/Core/Context.h"
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Effects/HouseDebuffs.h"
 #include "Scripts/Effects/TreeWaveAttack.h"
@@ -29,6 +30,7 @@
 #include "Scripts/PooledObjects/PooledObject.h"
 #include "Scripts/ResourceItemView.h"
 #include "Scripts/Setups/CitiesSetup.h"
+#include "Scripts/Setups/ComicsSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
@@ -36,6 +38,7 @@
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "Templates/ComixTemplates.h"
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
@@ -236,23 +239,28 @@ void SceneController::OnFinishCityChangingHandler()
 void SceneController::ShowComicsAndGetCreatureIfNeed(std::function<void()> callback, bool isFirstTime)
 {
     const CREATURES creature = CitiesUtils::GetCurrentCityCreature();
-    if (!isFirstTime || creature == CREATURES::NONE || Utils::CreaturesUtils::GetCreatureState(creature) ||
-        !_comixPrefab)
+    const bool freesCreature =
+        isFirstTime && creature != CREATURES::NONE && !Utils::CreaturesUtils::GetCreatureState(creature);
+    const Setups::ComicsSetup* comics = _comicsSetup ? _comicsSetup : Core::Context::ComicsSetup();
+    // An empty comics table shows no comic: the creature is still caught and the game goes on at once.
+    const Engine::Template prefab =
+        freesCreature && comics ? Templates::FindComixTemplate(comics->GetComix(creature).name) : Engine::Template{};
+    if (!prefab)
     {
-        if (isFirstTime && creature != CREATURES::NONE && !Utils::CreaturesUtils::GetCreatureState(creature))
+        if (freesCreature)
             Utils::CreaturesUtils::CatchCreature(creature);
         if (callback)
             callback();
         return;
     }
     Engine::GameObject* parent = _comixParent.Get();
-    auto& comic = Engine::Instantiate(_comixPrefab, parent ? parent : &gameObject());
+    auto& comic = Engine::Instantiate(prefab, parent ? parent : &gameObject());
     const std::string comicsId = Engine::EnumName(creature);
     AnalyticsHelper::SendEvent(AnalyticEvents::comics_started, {{"comics_id", comicsId}});
     if (auto* viewer = comic.GetComponentInChildren<Dialogs::ComixViewController>(true))
     {
         viewer->autoclosing = false;
-        viewer->onHideAction = [callback = std::move(callback), comicsId] {
+        viewer->_onHideAction = [callback = std::move(callback), comicsId] {
             AnalyticsHelper::SendEvent(AnalyticEvents::comics_finished, {{"comics_id", comicsId}});
             if (callback)
                 callback();
@@ -261,7 +269,7 @@ void SceneController::ShowComicsAndGetCreatureIfNeed(std::function<void()> callb
     }
     else if (callback)
         callback();
-    ExtensionUtils::SetAccentHallBtn(true);
+    ExtensionUtils::SetAccentHallBtn(1);
     Utils::CreaturesUtils::CatchCreature(creature);
     Messenger::Broadcast(MessengerKeys::ON_COMIX_SHOW);
 }

@@ -24,6 +24,7 @@ class SpriteRenderer;
 namespace Setups
 {
 class CitiesSetup;
+class ComicsSetup;
 } // namespace Setups
 
 class CityController;
@@ -113,8 +114,8 @@ public:
         std::function<void(Engine::GameObject&, Engine::Vector3, Engine::Vector3, Utils::ResourceType, float)>;
     void SetFearItemTemplate(Engine::Template prefab) { _fearItemPrefab = std::move(prefab); }
     void SetFlyingItemSetup(FlyingItemSetup setup) { _flyingItemSetup = std::move(setup); }
-    /// Capture comic template; its tree carries a Dialogs::ComixViewController.
-    void SetComixTemplate(Engine::Template prefab) { _comixPrefab = std::move(prefab); }
+    /// The comics table whose creature comic a first win shows; null: the context's.
+    void SetComicsSetup(const Setups::ComicsSetup* comicsSetup) { _comicsSetup = comicsSetup; }
     void SetExplosionTemplate(Engine::Template prefab) { _explosionPrefab = std::move(prefab); }
     void SetLoadingTemplate(Engine::Template prefab) { _objInfoLoading = std::move(prefab); }
     Character::PlayerController* GetPlayerController() const;
@@ -153,7 +154,7 @@ private:
     std::function<void(Engine::GameObject&, double, DMG_PLACE)> _dmgTxtSetup;
     Engine::Template _fearItemPrefab;
     FlyingItemSetup _flyingItemSetup;
-    Engine::Template _comixPrefab;
+    const Setups::ComicsSetup* _comicsSetup = nullptr;
     Engine::Template _explosionPrefab;
     Engine::Template _objInfoLoading;
     Engine::Vector3 _localCityPosition{0.0f, 0.75f, 0.0f};

@@ -1,5 +1,6 @@
 #include "Scripts/Core/Autoplay.h"
 
+#include "ApplicationLibrary/Common/Messenger.h"
 #include "Engine/Application.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
@@ -11,18 +12,54 @@
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Dialogs/ComixViewController.h"
+#include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/ExitDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
+#include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Utils/CitiesUtils.h"
 
 namespace Core
 {
+namespace
+{
+using CodeBase::ApplicationLibrary::Common::Messenger;
+using CodeBase::ApplicationLibrary::Common::MessengerKeys;
+
+constexpr MessengerKeys kDialogKeys[] = {MessengerKeys::ON_DIALOG_OPENED, MessengerKeys::ON_DIALOG_CLOSED,
+                                         MessengerKeys::ON_COMIX_SHOW, MessengerKeys::ON_COMIX_HIDE};
+} // namespace
+
+void Autoplay::OnEnable()
+{
+    for (MessengerKeys key : kDialogKeys)
+        Messenger::AddListener(key, Messenger::BroadcastHandler(this, &Autoplay::OnDialogsChanged));
+    Engine::Application::Current().scenes().sceneLoaded +=
+        Engine::Event<Engine::Scene&>::Handler(this, &Autoplay::OnSceneLoaded);
+    _dialogsChanged = true;
+}
+
+void Autoplay::OnDisable()
+{
+    for (MessengerKeys key : kDialogKeys)
+        Messenger::RemoveListener(key, Messenger::BroadcastHandler(this, &Autoplay::OnDialogsChanged));
+    Engine::Application::Current().scenes().sceneLoaded -=
+        Engine::Event<Engine::Scene&>::Handler(this, &Autoplay::OnSceneLoaded);
+}
+
 void Autoplay::OnUpdate()
 {
-    if (HandleDialogs())
-        return;
+    _sinceDialogSearch += Engine::Time::unscaledDeltaTime();
+    if (_dialogsChanged || _sinceDialogSearch >= DialogPollInterval)
+    {
+        _sinceDialogSearch = 0.0f;
+        ++_dialogSearches;
+        // While a dialog is up, look again next frame: the press may close it only after an animation.
+        _dialogsChanged = HandleDialogs();
+        if (_dialogsChanged)
+            return;
+    }
     _sinceTap += Engine::Time::unscaledDeltaTime();
     if (_sinceTap < TapInterval)
         return;
@@ -35,9 +72,19 @@ bool Autoplay::HandleDialogs()
     auto* scene = Engine::Application::Current().scenes().activeScene();
     if (!scene)
         return false;
-    if (auto* comic = scene->FindComponent<Dialogs::ComixViewController>())
+    if (auto* comic = scene->FindComponent<Dialogs::ComixViewController>();
+        comic && comic->sheet <= static_cast<int>(comic->comicsSheets.size()))
     {
-        comic->Close();
+        // Pages it as a reader would, until the tap after the last sheet has run its hide action.
+        _sinceTap += Engine::Time::unscaledDeltaTime();
+        if (_sinceTap >= ComicPageInterval)
+        {
+            _sinceTap = 0.0f;
+            if (auto* next = comic->_btnNextSlide.Get())
+                next->Click();
+            else
+                comic->ShowNext();
+        }
         return true;
     }
     if (auto* prize = scene->FindComponent<Dialogs::GetPrizeDialog>())
@@ -46,6 +93,19 @@ bool Autoplay::HandleDialogs()
             claim->Click();
         return true;
     }
+    if (auto* message = scene->FindComponent<Dialogs::MessageDialog>())
+    {
+        if (!message->exiting())
+            if (auto* close = message->_closeButton.Get())
+                close->Click();
+        return true;
+    }
+    if (auto* confirm = scene->FindComponent<Dialogs::ConfirmDialog>())
+        if (auto* ok = confirm->_okButton.Get(); ok && ok->interactable())
+        {
+            ok->Click();
+            return true;
+        }
     if (auto* exit = scene->FindComponent<Dialogs::ExitDialog>())
     {
         exit->OnCloseButtonClick();

@@ -1,8 +1,18 @@
 #pragma once
 // Plays for the player (the --autoplay switch): taps the attacked house about six times a second through the
-// scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog
-// and comics, and claims offered prizes, so attack follows attack unattended.
+// scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog,
+// pages through comics, and claims offered prizes, so attack follows attack unattended.
+//
+// Dialogs are not searched for every frame: the bus's dialog and comic messages and scene loads mark the
+// dialogs as changed, and only then does HandleDialogs look through the scene (again each frame while it
+// still finds one to press, since a pressed dialog may take a moment to go). A slow look every few seconds
+// covers a window that opens without a message. A new dialog on the main road gets its press in HandleDialogs.
 #include "Engine/Behaviour.h"
+
+namespace Engine
+{
+class Scene;
+}
 
 namespace Core
 {
@@ -10,17 +20,30 @@ class Autoplay : public Engine::Behaviour
 {
 public:
     static constexpr float TapInterval = 1.0f / 6.0f;
+    static constexpr float ComicPageInterval = 0.4f;
+    /// Unscaled seconds between two looks for dialogs when no message said anything changed.
+    static constexpr float DialogPollInterval = 2.0f;
 
     int tapsSent() const { return _taps; }
+    /// Times HandleDialogs has looked through the scene.
+    int dialogSearches() const { return _dialogSearches; }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
 private:
+    /// Presses the default action of the first dialog it knows; true when it found one.
     bool HandleDialogs();
     void TapAttackedHouse();
+    void OnDialogsChanged() { _dialogsChanged = true; }
+    void OnSceneLoaded(Engine::Scene&) { _dialogsChanged = true; }
 
     float _sinceTap = 0.0f;
+    float _sinceDialogSearch = 0.0f;
+    bool _dialogsChanged = true;
     int _taps = 0;
+    int _dialogSearches = 0;
 };
 } // namespace Core

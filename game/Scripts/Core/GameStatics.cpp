@@ -4,6 +4,7 @@
 #include "ApplicationLibrary/Canvas/SquareResizer.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/View/UISpriteContainer.h"
+#include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/Boosters/BoostersManager.h"
 #include "Scripts/Character/PlayerAttackServices.h"
 #include "Scripts/Character/PlayerAttackVolleys.h"
@@ -30,6 +31,7 @@
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/CanvasLocationController.h"
+#include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
 #include "Scripts/Utils/EquipmentUtils.h"
@@ -73,6 +75,8 @@ void ResetGameStatics()
 
     // Scene-wide instances and services.
     AnalyticsHelper::ResetForTests();
+    AdsHelper::ResetForTests();
+    ExtensionUtils::IsNeedToShowInterstitial = false;
     AudioController::ResetForTests();
     PoolsManager::ResetForTests();
     TimesOfDayController::ResetForTests();

@@ -1,5 +1,7 @@
 #pragma once
 // A message dialog that shows a bonus: its icon and "+value".
+#include <cstdint>
+
 #include "Engine/ConfigLoader.h"
 #include "Scripts/Dialogs/MessageDialog.h"
 
@@ -8,8 +10,13 @@ namespace Dialogs
 class BonusInfoDialog : public MessageDialog
 {
 public:
+    Engine::Ref<Engine::Ui::Image> _bonusIcon;
+    Engine::Ref<Engine::Ui::Text> _bonusValue;
+
     BonusInfoDialog& SetBonusIcon(Engine::SpriteRef sprite);
-    /// Shows "+" and the value in the default number format.
+    /// "+" and the value in the general number format.
     BonusInfoDialog& SetBonusValue(double value);
+    /// "+" and the value in decimal.
+    BonusInfoDialog& SetBonusValue(int64_t value);
 };
 } // namespace Dialogs

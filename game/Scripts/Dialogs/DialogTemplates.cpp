@@ -1,5 +1,7 @@
 #include "Scripts/Dialogs/DialogTemplates.h"
 
+#include <type_traits>
+
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Button.h"
@@ -8,11 +10,9 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
 #include "Scenes/SceneKit.h"
-#include "Scripts/Dialogs/BonusInfoDialog.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/Dialogs/CinemaDialog.h"
-#include "Scripts/Dialogs/ComixViewController.h"
-#include "Scripts/Dialogs/ConfirmDialog.h"
+#include "Scripts/Dialogs/CloseableDialog.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
 #include "Scripts/Dialogs/DialogBuildLevel.h"
 #include "Scripts/Dialogs/DialogTutorHuman.h"
@@ -21,19 +21,18 @@
 #include "Scripts/Dialogs/DialogTutorTower.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/EquipmentListView.h"
-#include "Scripts/Dialogs/ExitDialog.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
 #include "Scripts/Dialogs/GetProfitDialog.h"
 #include "Scripts/Dialogs/GuardianInfoDialog.h"
 #include "Scripts/Dialogs/MapLevelInfoDialog.h"
-#include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Dialogs/PlayerCustomizationDialog.h"
 #include "Scripts/Dialogs/PremShopDialog.h"
 #include "Scripts/Dialogs/SeasonTasksDialog.h"
 #include "Scripts/Dialogs/SettingsDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
+#include "Templates/GenericDialogTemplates.h"
 
 namespace Dialogs
 {
@@ -97,7 +96,9 @@ GameObject& BuildFrame(GameObject& root, const Layout& layout)
     AddText(MakeRect(panel, std::string(DialogWidgets::Value), {0.5f, 0.5f}, {0.5f, 0.5f}, {60.0f, -40.0f},
                      {200.0f, 70.0f}),
             "", 38.0f, Color{1.0f, 0.92f, 0.5f, 1.0f});
-    AddButton(panel, DialogWidgets::CloseButton, "X", {260.0f, 240.0f}, {72.0f, 72.0f}, "ui_button");
+    AddButton(panel, DialogWidgets::CloseButton, "X", {260.0f, 240.0f}, {72.0f, 72.0f}, "ui_button")
+        .gameObject()
+        .SetTag(std::string(DialogWidgets::CloseButton));
     if (!layout.okLabel.empty())
         AddButton(panel, DialogWidgets::OkButton, layout.okLabel,
                   {layout.secondLabel.empty() ? 0.0f : -140.0f, -200.0f}, {240.0f, 84.0f}, "ui_button_green");
@@ -114,6 +115,8 @@ template <class T> Engine::Template MakeDialogTemplate(std::string name, Layout 
                                 T& dialog = root.AddComponent<T>();
                                 dialog.HideArea = root.Find("HideArea")->GetComponent<Engine::Ui::Image>();
                                 dialog.CanvasGroup = root.GetComponent<Engine::Ui::CanvasGroup>();
+                                if constexpr (std::is_base_of_v<CloseableDialog, T>)
+                                    dialog._closeButton = DialogWidgets::FindButton(root, DialogWidgets::CloseButton);
                             }};
 }
 
@@ -134,17 +137,17 @@ Engine::Template DebugDialogTemplate()
 void AssignDialogTemplates(DialogsContainer& c)
 {
     c._debugDialog = DebugDialogTemplate();
-    c._messageDialog = MakeDialogTemplate<MessageDialog>("MessageDialog", {"", "", ""});
+    c._messageDialog = Templates::MessageDialogTemplate();
     c._buildinDialog = MakeDialogTemplate<DialogBuildLevel>("DialogBuildLevel", {"Building", "", ""});
-    c._bonusInfoDialog = MakeDialogTemplate<BonusInfoDialog>("BonusInfoDialog", {"Bonus", "", ""});
-    c._confirmDialog = MakeDialogTemplate<ConfirmDialog>("ConfirmDialog", {"", "OK", ""});
+    c._bonusInfoDialog = Templates::BonusInfoDialogTemplate();
+    c._confirmDialog = Templates::ConfirmDialogTemplate();
     c._playerCustomizationDialog =
         MakeDialogTemplate<PlayerCustomizationDialog>("PlayerCustomizationDialog", {"Spirit", "", ""});
     c._settingsDialog = MakeDialogTemplate<SettingsDialog>("SettingsDialog", {"Settings", "", ""});
     c._guardianInfoDialog = MakeDialogTemplate<GuardianInfoDialog>("GuardianInfoDialog", {"Guardian", "", ""});
     c._equipmentListView = MakeDialogTemplate<EquipmentListView>("EquipmentListView", {"Equipment", "", ""});
     c._skillUpgradeDialog = MakeDialogTemplate<SkillUpgradeDialog>("SkillUpgradeDialog", {"Skill", "Upgrade", ""});
-    c._exitDialog = MakeDialogTemplate<ExitDialog>("ExitDialog", {"Leave the night?", "OK", ""});
+    c._exitDialog = Templates::ExitDialogTemplate();
     c._nextLvlDialog = MakeDialogTemplate<NextLvlDialog>("NextLvlDialog", {"Level complete", "To the map", ""});
     c._mapLevelInfoDialog = MakeDialogTemplate<MapLevelInfoDialog>("MapLevelInfoDialog", {"Level", "Play", ""});
     c._premShopDialog = MakeDialogTemplate<PremShopDialog>("PremShopDialog", {"Shop", "", ""});
@@ -172,18 +175,4 @@ GameObject& AddDialogsCanvas(Engine::Scene& scene)
     return canvas;
 }
 
-Engine::Template ComixTemplate(const std::string& title)
-{
-    return Engine::Template{"Comix", [title](GameObject& root) {
-                                root.SetLayer(Engine::Layers::UI);
-                                Engine::Ui::RectTransformDef rect;
-                                rect.anchorMin = {0.0f, 0.0f};
-                                rect.anchorMax = {1.0f, 1.0f};
-                                rect.sizeDelta = {};
-                                root.AddComponent<Engine::Ui::RectTransform>(rect);
-                                AddImage(root, "", Color{0.04f, 0.03f, 0.08f, 0.95f});
-                                AddText(MakeFullRect(root, "Title"), title, 48.0f, kTitleColor);
-                                root.AddComponent<ComixViewController>();
-                            }};
-}
 } // namespace Dialogs

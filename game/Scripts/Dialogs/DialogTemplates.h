@@ -13,6 +13,4 @@ namespace Dialogs
 Engine::GameObject& AddDialogsCanvas(Engine::Scene& scene);
 /// Fills every template field of a container.
 void AssignDialogTemplates(DialogsContainer& container);
-/// A full-screen comic viewer with that title; a tap closes it.
-Engine::Template ComixTemplate(const std::string& title);
 } // namespace Dialogs

@@ -3,22 +3,15 @@
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Button.h"
-#include "Scripts/Dialogs/DialogWidgets.h"
 
 namespace Dialogs
 {
-void ExitDialog::OnEnable()
+void ExitDialog::OnBegin()
 {
-    CloseableDialog::OnEnable();
-    if (auto* button = DialogWidgets::FindButton(gameObject(), DialogWidgets::OkButton))
-        button->onClick.AddListener({this, &ExitDialog::OnOkButtonClick});
-}
-
-void ExitDialog::OnDisable()
-{
-    CloseableDialog::OnDisable();
-    if (auto* button = DialogWidgets::FindButton(gameObject(), DialogWidgets::OkButton))
-        button->onClick.RemoveListener({this, &ExitDialog::OnOkButtonClick});
+    if (auto* close = _btnClose.Get())
+        close->onClick.AddListener({this, &ExitDialog::OnCloseButtonClick});
+    if (auto* ok = _btnOk.Get())
+        ok->onClick.AddListener({this, &ExitDialog::OnOkButtonClick});
 }
 
 void ExitDialog::OnOkButtonClick() { Engine::Application::Current().Quit(); }

@@ -28,7 +28,7 @@ private:
     double _potentialProfit = 0.0;
     std::function<void()> _getProfit;
     std::function<void()> _getX2Profit;
-    VideoPlace _adVideoPlace = VideoPlace::NONE;
+    VideoPlace _adVideoPlace = VideoPlace::none;
     bool _hideOnClick = true;
     bool _hideOnMisClick = true;
 };

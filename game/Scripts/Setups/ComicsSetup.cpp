@@ -1,8 +1,19 @@
 #include "Scripts/Setups/ComicsSetup.h"
 
+#include <string>
+
+#include "Templates/ComixTemplates.h"
+
 namespace Setups
 {
-void ComicsSetup::Comix::Read(Engine::ConfigReader& reader) { reader.Required("creature", creature).Field("obj", obj); }
+void ComicsSetup::Comix::Read(Engine::ConfigReader& reader)
+{
+    reader.Required("creature", creature).Required("obj", obj);
+    if (creature == CREATURES::NONE)
+        reader.Fail("creature: expected a creature, not NONE");
+    if (!Templates::FindComixTemplate(obj.name))
+        reader.Fail("obj: no comic template is named \"" + obj.name + "\"");
+}
 
 ComicsSetup ComicsSetup::Load()
 {

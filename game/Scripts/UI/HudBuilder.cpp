@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ApplicationLibrary/Canvas/SafeAreaBottomResizer.h"
+#include "ApplicationLibrary/Canvas/SafeAreaTopResizer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
@@ -126,6 +128,7 @@ btnQuickUpgradeController& HudBuilder::AddQuickUpgradeButton(GameObject& canvas)
     def.txtDmg = &damage;
     def.imgTypeUpgrade = &icon;
     def.btnUpgrade = &button;
+    root.AddComponent<CodeBase::ApplicationLibrary::ScreenFitting::SafeAreaBottomResizer>();
     // Hidden until the first check shows it.
     root.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
     return root.AddComponent<btnQuickUpgradeController>(std::move(def));
@@ -172,6 +175,9 @@ LevelProgressScrollbar& HudBuilder::AddLevelProgressBar(GameObject& canvas)
     GameObject& clockObject =
         Scenes::MakeRect(root, "Clock", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -30.0f}, {160.0f, 40.0f});
     Engine::Ui::Text& clock = AddLabel(clockObject, "04:00", 30.0f, TextAnchor::MiddleCenter);
+
+    // Below a notch, when the screen has one.
+    root.AddComponent<CodeBase::ApplicationLibrary::ScreenFitting::SafeAreaTopResizer>();
 
     LevelProgressScrollbarDef def;
     def.txtCounter = &clock;

@@ -9,6 +9,7 @@
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Error.h"
 #include "Engine/Log.h"
+#include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Entities/TimesOfDayController.h"
 #include "Scripts/Setups/KingdomConfigs.h"
@@ -293,8 +294,17 @@ HOUSES CitiesUtils::GetNextBuildingForDMG()
 void CitiesUtils::SetAttackedHouse(HOUSES house)
 {
     _attackedHouse = house;
-    // With the house in the roster, the attack scene's controller turns the spirit's fireballs to it; until that
-    // controller exists there is nobody to tell.
+    // With the house in the roster, the attack scene's controller turns the spirit's fireballs to it; outside the
+    // attack scene there is nobody to tell.
+    auto* scene = SceneController::instance.Get();
+    if (!scene)
+        return;
+    for (const auto& building : _buildings)
+        if (building->GetAddress() == house)
+        {
+            scene->SetBulletPositionForPlayer(house);
+            return;
+        }
 }
 
 std::shared_ptr<Assets::Scripts::Entities::Building> CitiesUtils::FindAttackedHouse()

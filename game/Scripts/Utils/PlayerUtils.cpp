@@ -1,11 +1,14 @@
 #include "Scripts/Utils/PlayerUtils.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Log.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/GameBalance.h"
+#include "Scripts/Setups/TapsUpgradeSetup.h"
 
 using CodeBase::ApplicationLibrary::Data::IDataService;
 
@@ -58,6 +61,10 @@ void PlayerUtils::IncreaseTouchLVL(int64_t lvl)
 {
     touchLVL += lvl;
     SaveLong(STR_TOUCH_LVL, touchLVL);
+    // The touch level prices the next offer; the tap damage follows the tap upgrade's level, raised with it.
+    if (lvl > 0)
+        Setups::TapsUpgradeSetup::SetCurrentLevel(
+            static_cast<int32_t>(Setups::TapsUpgradeSetup::CurrentLevel() + std::min<int64_t>(lvl, INT32_MAX / 2)));
 }
 
 void PlayerUtils::SetFireballLVL(int64_t lvl)
@@ -70,6 +77,9 @@ void PlayerUtils::IncreaseFireballLVL(int64_t lvl)
 {
     fireballLVL += lvl;
     SaveLong(STR_FIREBALL_LVL, fireballLVL);
+    // The fireball level prices the next offer; the damage follows the attack level, raised with it.
+    if (lvl > 0)
+        IncreaseAttackLevel(static_cast<int32_t>(std::min<int64_t>(lvl, INT32_MAX / 2)));
 }
 
 int64_t PlayerUtils::IncreaseAttackLevel(int32_t levels)

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,26 @@ TEST(AudioMixer, GroupsMultiplyWithMasterAndMinus80IsSilence)
     EXPECT_FALSE(mixer.SetFloat("volume", 0.0f));
     EXPECT_FALSE(mixer.GetFloat("volume").has_value());
     EXPECT_EQ(log.Count(Log::Level::Warning, "volume"), 2u);
+}
+
+TEST(AudioMixer, TheListenerVolumeScalesEveryGroupApartFromTheMasterLevel)
+{
+    AudioMixer mixer;
+    mixer.SetFloat("masterLvl", AudioMixer::LinearToDecibels(0.5f));
+    const uint64_t before = mixer.revision();
+    mixer.SetListenerVolume(0.0f);
+    EXPECT_GT(mixer.revision(), before) << "outputs re-apply their gains";
+    for (MixerGroup group : {MixerGroup::Master, MixerGroup::Music, MixerGroup::SFX})
+        EXPECT_EQ(mixer.GroupGain(group), 0.0f);
+    EXPECT_NEAR(*mixer.GetFloat("masterLvl"), AudioMixer::LinearToDecibels(0.5f), 1e-4) << "the master switch stays";
+    mixer.SetListenerVolume(1.0f);
+    EXPECT_NEAR(mixer.GroupGain(MixerGroup::SFX), 0.5f, 1e-5);
+    const std::pair<float, float> clamped[] = {{-1.0f, 0.0f}, {2.0f, 1.0f}, {NAN, 1.0f}, {0.25f, 0.25f}};
+    for (auto [in, out] : clamped)
+    {
+        mixer.SetListenerVolume(in);
+        EXPECT_EQ(mixer.listenerVolume(), out) << in;
+    }
 }
 
 class AudioSourceTest : public TestSupport::HeadlessAppTest

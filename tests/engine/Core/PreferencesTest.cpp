@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -72,8 +73,26 @@ TEST_F(PreferencesTest, DeleteKeyAndDeleteAllReachTheFile)
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheGameStartsWithDefaults)
 {
     Preferences::Close();
-    for (const char* damaged : {"{\"a\": {\"int\": 1", "[1, 2]", "\x01\x02 not json", "{\"a\": {\"int\": \"one\"}}"})
+    struct Damage
     {
+        const char* text;
+        const char* why; // in the error line
+    };
+    const Damage cases[] = {
+        {"{\"a\": {\"int\": 1", "preferences.json"},
+        {"[1, 2]", "preferences.json"},
+        {"\x01\x02 not json", "preferences.json"},
+        {"{\"a\": {\"int\": \"one\"}}", "\"a\""},
+        // Numbers a 32-bit int or a float cannot hold are damage too, never a silent wrap.
+        {"{\"a\": {\"int\": 1e15}}", "\"a\" is out of range"},
+        {"{\"a\": {\"int\": 2147483648}}", "\"a\" is out of range"},
+        {"{\"a\": {\"int\": -2147483649}}", "\"a\" is out of range"},
+        {"{\"a\": {\"int\": 1.5}}", "\"a\" is out of range"},
+        {"{\"a\": {\"float\": 1e39}}", "out of range"},
+    };
+    for (const Damage& damage : cases)
+    {
+        const char* damaged = damage.text;
         SCOPED_TRACE(damaged);
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directories(dir.path());
@@ -84,8 +103,17 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheGameStartsWithDefaults)
         Reopen();
         EXPECT_FALSE(Preferences::HasKey("a"));
         EXPECT_EQ(log.Count(Engine::Log::Level::Error, "preferences.json"), 1u);
+        EXPECT_EQ(log.Count(Engine::Log::Level::Error, damage.why), 1u);
         EXPECT_FALSE(std::filesystem::exists(Path()));
         ASSERT_EQ(FilesStartingWith("preferences.json.damaged-"), 1);
+        // Named with the date and time, as a damaged database is.
+        for (auto& entry : std::filesystem::directory_iterator(dir.path()))
+        {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "preferences.json.tmp" ||
+                        std::regex_match(name, std::regex(R"(preferences\.json\.damaged-\d{8}-\d{6})")))
+                << name;
+        }
         Preferences::SetInt("fresh", 1);
         Reopen();
         EXPECT_EQ(Preferences::GetInt("fresh"), 1);

@@ -141,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"FractionForInteger", R"({"bigNumber": 1.5})", "bigNumber: expected a whole number"},
         ErrorCase{"IntegerOutOfRange", R"({"kingdoms": [{"name": "a", "cities": [{"hp": 3000000000}]}]})",
                   "kingdoms[0].cities[0].hp: number out of range (-2147483648 to 2147483647)"},
+        ErrorCase{"NumberBeyondDouble", "{\"kingdoms\": [{\"name\": \"a\", \"cities\": [{}, {\"hp\": 1e309}]}]}",
+                  "line 1, column 51: kingdoms[0].cities[1].hp: number out of range"},
+        ErrorCase{"NumberBeyondDoubleAtRoot", "{\n  \"speed\": -1e400\n}",
+                  "line 2, column 12: speed: number out of range"},
         ErrorCase{"Bool", R"({"randomize": 1})", "randomize: expected true or false, found a number"},
         ErrorCase{"Colour", R"({"tint": "#12345"})",
                   "tint: expected a colour (\"#RRGGBB\", \"#RRGGBBAA\", [r, g, b, a] or {\"r\", \"g\", \"b\", \"a\"} "

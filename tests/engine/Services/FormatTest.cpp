@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"{0:0.0;(0.0);zero}", -1.25, "(1.3)", "(1.2)"},
         NumberCase{"{0:0.0;(0.0);zero}", 0.0, "zero", "zero"}, NumberCase{"{0:F1}", 0.25, "0.3", "0.2"},
         NumberCase{"{0:N0}", 1234567.5, "1,234,568", "1,234,568"},
+        // Exact binary ties beyond the 15 (7 for a float) digits: the reduction itself rounds away from zero.
+        NumberCase{"{0:0}", 100000000000000.5, "100000000000001", "100000000000000"},
+        NumberCase{"{0:0}", -100000000000000.5, "-100000000000001", "-100000000000000"},
+        NumberCase{"{0:0}", 1234566.5f, "1234567", "1234566"},
         // Alignment and escaped braces.
         NumberCase{"[{0,5}]", 42, "[   42]", "[   42]"}, NumberCase{"[{0,-5}]", 42, "[42   ]", "[42   ]"},
         NumberCase{"{{{0}}}", 7, "{7}", "{7}"}, NumberCase{"{0} of {0}", "a", "a of a", "a of a"}));
@@ -117,6 +121,28 @@ TEST(Format, MalformedCompositeFormatsNameThePosition)
     EXPECT_THROW(Format::Composite("{0:Q}", 1), FormatError);
 }
 
+TEST(Format, GeneralFormatsTakeEveryPrecision)
+{
+    // The digits of G17 and beyond are the exact binary value's, so the longest forms are long.
+    const double values[] = {1.5, -0.1, 1.0 / 3.0, 123456789.125, 1e-300, 1.7976931348623157e308, 5e-324};
+    for (int precision = 0; precision <= 120; ++precision)
+        for (const char letter : {'G', 'g'})
+            for (const double value : values)
+            {
+                const std::string format = "{0:" + std::string(1, letter) + std::to_string(precision) + "}";
+                SCOPED_TRACE(format + " " + std::to_string(value));
+                std::string text;
+                ASSERT_NO_THROW(text = Format::Composite(format, value));
+                EXPECT_FALSE(text.empty());
+            }
+    EXPECT_EQ(Format::Composite("{0:G95}", 1.5), "1.5");
+    EXPECT_EQ(Format::Composite("{0:G99}", 0.5), "0.5");
+    EXPECT_EQ(Format::Composite("{0:G30}", 0.1), "0.100000000000000005551115123126");
+    EXPECT_EQ(Format::Composite("{0:G3}", 2.5), "2.5");
+    EXPECT_EQ(Format::Composite("{0:G1}", 2.5), "3");
+    EXPECT_EQ(Format::Composite("{0:g99}", 1e300).substr(0, 8), "1.000000");
+}
+
 TEST(Format, RoundingHelpers)
 {
     EXPECT_EQ(Format::RoundHalfToEven(2.5), 2.0);
@@ -127,6 +153,7 @@ TEST(Format, RoundingHelpers)
     EXPECT_DOUBLE_EQ(Format::Round(1.25, 1, Rounding::HalfAwayFromZero15), 1.3);
     EXPECT_DOUBLE_EQ(Format::Round(1.25, 1, Rounding::HalfToEven), 1.2);
     EXPECT_DOUBLE_EQ(Format::Round(2.675, 2, Rounding::HalfAwayFromZero15), 2.68);
+    EXPECT_EQ(Format::Round(100000000000000.5, 0, Rounding::HalfAwayFromZero15), 100000000000001.0);
 }
 
 TEST(Format, InvariantDateAndTimeTexts)

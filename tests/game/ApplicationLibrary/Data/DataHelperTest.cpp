@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <limits>
@@ -354,5 +356,76 @@ TEST_F(DataStoreHelperTest, AReadFailingWithoutDamageLeavesAnIntactFileAlone)
     EXPECT_TRUE(KeptAside().empty());
     EXPECT_EQ(log.Count(Engine::Log::Level::Error, "could not be opened"), 1u);
     EXPECT_EQ(ReadTable(File(), "HashedLong").size(), 10u);
+}
+} // namespace
+
+namespace
+{
+/// Takes away write permission for the test's span; a root test process also gives up its right to ignore it.
+class WithoutWritePermission
+{
+public:
+    WithoutWritePermission(std::filesystem::path folder, std::filesystem::path file, bool folderToo)
+        : _folder(std::move(folder)), _file(std::move(file))
+    {
+        using std::filesystem::perms;
+        std::filesystem::permissions(_file, folderToo ? perms::all
+                                                      : perms::owner_read | perms::group_read | perms::others_read);
+        std::filesystem::permissions(_folder, folderToo
+                                                  ? perms::owner_read | perms::owner_exec | perms::group_read |
+                                                        perms::group_exec | perms::others_read | perms::others_exec
+                                                  : perms::all);
+        _wasRoot = ::geteuid() == 0;
+        if (_wasRoot)
+        {
+            EXPECT_EQ(::seteuid(65534), 0);
+        }
+    }
+    ~WithoutWritePermission()
+    {
+        if (_wasRoot)
+        {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+        std::filesystem::permissions(_folder, std::filesystem::perms::owner_all);
+        std::filesystem::permissions(_file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    WithoutWritePermission(const WithoutWritePermission&) = delete;
+    WithoutWritePermission& operator=(const WithoutWritePermission&) = delete;
+
+private:
+    std::filesystem::path _folder;
+    std::filesystem::path _file;
+    bool _wasRoot = false;
+};
+
+TEST_F(DataStoreHelperTest, AFileThatCannotBeWrittenGivesAMemorySessionAndSaysWhy)
+{
+    for (const bool folderToo : {false, true})
+    {
+        SCOPED_TRACE(folderToo ? "read-only folder" : "read-only file");
+        _app.reset();
+        std::filesystem::remove(File());
+        MakeStoreFile(File(), 10);
+        const auto before = ReadTable(File(), "HashedLong");
+        TestSupport::LogCapture lines;
+        {
+            WithoutWritePermission readOnly(_dir.path(), File(), folderToo);
+            _app = std::make_unique<Engine::Application>(TestSupport::HeadlessConfig(_dir.path()));
+            auto& store = OpenStore();
+            EXPECT_NE(store.openProblem().find("read-only"), std::string::npos) << store.openProblem();
+            EXPECT_EQ(lines.Count(Engine::Log::Level::Error, "could not be opened"), 1u);
+            EXPECT_EQ(lines.Count(Engine::Log::Level::Error, folderToo ? "cannot be written" : "is read-only"), 1u);
+            // The session goes on in memory: saves read back, nothing fails batch after batch.
+            store.SetLong("x", 5);
+            EXPECT_EQ(store.GetLong("x"), 5);
+            Container(store).WakeWriter();
+            EXPECT_TRUE(Container(store).WaitUntilWritten(10s));
+            _app.reset();
+        }
+        EXPECT_EQ(ReadTable(File(), "HashedLong"), before);
+        EXPECT_TRUE(KeptAside().empty());
+        EXPECT_EQ(lines.Count(Engine::Log::Level::Error, "[DataHelper]"), 1u);
+    }
 }
 } // namespace

@@ -58,6 +58,41 @@ protected:
     std::unique_ptr<SqliteDataContainer> container;
 };
 
+TEST(DataStoreContainerCreation, AFreshFileGetsItsTablesInOneTransaction)
+{
+    TestSupport::TempDir dir;
+    auto db = std::make_shared<Engine::SqliteDatabase>();
+    db->Open(dir / "progress.db");
+    std::vector<std::string> statements;
+    db->SetFailureHook([&](std::string_view sql, std::span<const SqlValue>) {
+        if (sql.rfind("CREATE", 0) == 0 || sql == "BEGIN" || sql == "COMMIT")
+            statements.emplace_back(sql.substr(0, 6));
+        return Engine::SqlInjectedFailure{};
+    });
+    const std::vector<RecordType> types{RecordType::Of<PrefLong>(), RecordType::Of<HashedLong>(),
+                                        RecordType::Of<HashedString>(), RecordType::Of<HashedDouble>()};
+    {
+        SqliteDataContainer container(db, types, 1h);
+    }
+    EXPECT_EQ(statements, (std::vector<std::string>{"BEGIN", "CREATE", "CREATE", "CREATE", "CREATE", "COMMIT"}));
+    EXPECT_FALSE(db->InTransaction());
+    // A failing creation leaves no table and no open transaction behind.
+    TestSupport::TempDir other;
+    auto failing = std::make_shared<Engine::SqliteDatabase>();
+    failing->Open(other / "progress.db");
+    int creates = 0;
+    failing->SetFailureHook([&](std::string_view sql, std::span<const SqlValue>) {
+        return sql.rfind("CREATE", 0) == 0 && ++creates == 3 ? Engine::SqlInjectedFailure{SQLITE_FULL, true}
+                                                             : Engine::SqlInjectedFailure{};
+    });
+    EXPECT_THROW(SqliteDataContainer(failing, types, 1h), Engine::SqliteError);
+    EXPECT_FALSE(failing->InTransaction());
+    size_t tables = 0;
+    failing->Query("SELECT count(*) FROM sqlite_master WHERE type = 'table'", {},
+                   [&](const Engine::SqlRow& row) { tables = static_cast<size_t>(row.Int64(0)); });
+    EXPECT_EQ(tables, 0u);
+}
+
 TEST_F(DataStoreContainerTest, WriterWritesQueuedSavesInOrderWithinItsPeriod)
 {
     Open(20ms);

@@ -14,7 +14,6 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
-#include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/DialogTemplates.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
@@ -77,10 +76,15 @@ TEST_F(DialogsContainerTest, OpeningAnnouncesBeforeTheFillInAndHidingDestroysAtT
     EXPECT_FALSE(dialog->Visible());
     EXPECT_TRUE(container().HasActiveDialogs());
 
+    bool childWhenClosed = false;
+    Messenger::AddListener(MessengerKeys::ON_DIALOG_CLOSED,
+                           Messenger::BroadcastHandler([&] { childWhenClosed = container().HasActiveDialogs(); }));
+    app().RunFrame(); // the close button is bound from the dialog's first frame
     Press(dialog->gameObject(), DialogWidgets::CloseButton);
+    EXPECT_EQ(events, (std::vector<std::string>{"opened"})) << "the panel slides out first";
+    app().Step(MessageDialog::MovingDuration + 0.05f);
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed"}));
-    EXPECT_TRUE(container().HasActiveDialogs()) << "still a child until the end of the frame";
-    app().RunFrame();
+    EXPECT_TRUE(childWhenClosed) << "still a child until the end of the frame";
     EXPECT_FALSE(container().HasActiveDialogs());
 }
 
@@ -131,7 +135,10 @@ TEST_F(DialogsContainerTest, ButtonsOfTheDialogsDoWhatTheyPromise)
     EXPECT_EQ(DialogWidgets::FindButtonLabel(confirm->gameObject(), DialogWidgets::OkButton)->text(), "Yes");
     Press(confirm->gameObject(), DialogWidgets::OkButton);
     EXPECT_EQ(okRuns, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"opened"})) << "the action decides what follows";
+    confirm->Hide();
     app().RunFrame();
+    events.clear();
 
     int claims = 0;
     GetPrizeDialog* prize = container().ShowGetPrizeDialog(PrizeType::NONE, nullptr);
@@ -146,6 +153,7 @@ TEST_F(DialogsContainerTest, ButtonsOfTheDialogsDoWhatTheyPromise)
     container().ShowExitDialog();
     auto* exit = container().gameObject().GetComponentInChildren<ExitDialog>();
     ASSERT_NE(exit, nullptr);
+    app().RunFrame(); // its buttons are bound from its first frame
     EXPECT_FALSE(app().quitRequested());
     Press(exit->gameObject(), DialogWidgets::OkButton);
     EXPECT_TRUE(app().quitRequested());
@@ -173,22 +181,6 @@ TEST_F(DialogsContainerTest, AnEmptyTemplateOpensNothing)
     EXPECT_FALSE(container().HasActiveDialogs());
     EXPECT_TRUE(log.Contains("_defeatDialog"));
     EXPECT_TRUE(events.empty());
-}
-
-TEST_F(DialogsContainerTest, TheComicClosesOnATap)
-{
-    int hidden = 0;
-    int hideEvents = 0;
-    Messenger::AddListener(MessengerKeys::ON_COMIX_HIDE, Messenger::BroadcastHandler([&] { ++hideEvents; }));
-    auto& comic = Engine::Instantiate(ComixTemplate("Caught!"), &container().gameObject());
-    auto* viewer = comic.GetComponent<ComixViewController>();
-    viewer->onHideAction = [&] { ++hidden; };
-    viewer->Show();
-    Engine::PointerEventData tap;
-    viewer->OnPointerClick(tap);
-    viewer->OnPointerClick(tap);
-    EXPECT_EQ(hidden, 1);
-    EXPECT_EQ(hideEvents, 1);
 }
 
 TEST_F(DialogsContainerTest, TheControllerReadsAsAbsentOnceItsSceneIsGone)

@@ -65,6 +65,32 @@ TEST_F(PlayerControllerTest, OneVolleyAtTheAttackedHousePerAttackEventAtTheAttac
     }
 }
 
+TEST_F(PlayerControllerTest, TheSpiritTurnsToTheNextHouseWhenItsTargetFallsOrAnotherIsSelected)
+{
+    BuildScene(true);
+    HouseController* first = Attacked();
+    ASSERT_NE(first, nullptr);
+    first->MakeHitDamage(first->GetMaxHP() * 2.0, DMG_PLACE::TOUCH);
+    ASSERT_LE(first->GetHP(), 0.0);
+
+    HouseController* next = Attacked();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, first);
+    EXPECT_EQ(next->GetHouseType(), Utils::CitiesUtils::AttackedHouse());
+    const double nextHP = next->GetHP();
+    app().Step(2.5);
+    EXPECT_LT(next->GetHP(), nextHP) << "the volleys after the fall hit the new attacked house";
+
+    // A house picked by hand becomes the target at once.
+    HouseController* picked = nullptr;
+    for (auto* house : city->Houses())
+        if (house != next && house->GetHP() > 0.0 && house->GetHouseType() != HOUSES::MAIN_HOME)
+            picked = house;
+    ASSERT_NE(picked, nullptr);
+    picked->Select(false);
+    EXPECT_EQ(Attacked(), picked);
+}
+
 TEST_F(PlayerControllerTest, VolleyCompositionFollowsTheBoosters)
 {
     BuildScene();

@@ -221,6 +221,18 @@ TEST_F(AttackSceneTest, TheBackKeyOpensTheExitDialogUnlessADialogAsksToBeClosedF
     EXPECT_NE(FindInScene<Dialogs::ExitDialog>(), nullptr);
 }
 
+TEST_F(AttackSceneTest, TwoBackKeysLeaveOneExitDialog)
+{
+    StartAttack(CITIES::CITY_1_1);
+    for (int press = 0; press < 2; ++press)
+    {
+        Engine::Input::script().KeyPress(Engine::KeyCode::Escape);
+        app().RunFrames(3);
+    }
+    EXPECT_EQ(app().scenes().activeScene()->FindComponents<Dialogs::ExitDialog>().size(), 1u)
+        << "the open dialog's close button is tagged CloseDialog";
+}
+
 TEST_F(AttackSceneTest, TheWorldMapPlaceholderPicksTheFirstNeverDestroyedCityElseTheLast)
 {
     SetMap({{{CITIES::CITY_1_1}, {CITIES::CITY_1_2}}, {{CITIES::CITY_1_3}}});

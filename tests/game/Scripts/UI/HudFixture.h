@@ -12,6 +12,7 @@
 #include "Scripts/Core/GameStatics.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/ResourceCounter.h"
+#include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/PlayerUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
@@ -34,6 +35,7 @@ protected:
         Utils::CitiesUtils::SetDataService(&store);
         GameBalance::SetDataService(&store);
         btnQuickUpgradeController::SetDataService(&store);
+        Setups::TapsUpgradeSetup::SetDataService(&store);
     }
     void TearDown() override
     {

@@ -2,6 +2,9 @@
 // first-purchase hint.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "Engine/Analytics.h"
 #include "Engine/Preferences.h"
 #include "Engine/Ui/Button.h"
@@ -94,6 +97,59 @@ TEST_F(QuickUpgradeButtonTest, APressBuysTheOfferOnce)
     press->Click();
     EXPECT_DOUBLE_EQ(ResourcesUtils::GetMoney(), 150.0);
     EXPECT_EQ(PlayerUtils::GetTouchLVL(), 2);
+}
+
+TEST_F(QuickUpgradeButtonTest, EachPurchaseRaisesTheDamageItNames)
+{
+    struct Case
+    {
+        FAST_UPGRADES offer;
+        int64_t fireballLevel;
+        int64_t touchLevel;
+        double (*damage)();
+        const char* otherStore;
+    } cases[] = {
+        {FAST_UPGRADES::SKILL_FIREBALL, 1, 5, [] { return GameBalance::GetFireballDamage(false); }, "AttackLvl"},
+        {FAST_UPGRADES::SKILL_TOUCH, 5, 1, [] { return GameBalance::GetTouchDamage(); }, "taps_level_"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Engine::EnumName(c.offer));
+        ResetAll();
+        store = {};
+        Core::ResetGameStatics();
+        Utils::ResourcesUtils::SetDataService(&store);
+        Utils::PlayerUtils::SetDataService(&store);
+        Utils::SkillUtils::SetDataService(&store);
+        Utils::CitiesUtils::SetDataService(&store);
+        GameBalance::SetDataService(&store);
+        attack.initialPlayerDamage = 10.0;
+        attack.playerDamageGrowth = 4.0;
+        GameBalance::SetPlayerAttackSetup(&attack);
+        btnQuickUpgradeController::SetDataService(&store);
+        Setups::TapsUpgradeSetup::SetDataService(&store);
+        PlayerUtils::SetFireballLVL(c.fireballLevel);
+        PlayerUtils::SetTouchLVL(c.touchLevel);
+        ResourcesUtils::SetMoney(1000.0);
+        btnQuickUpgradeController& button = Load();
+        ASSERT_EQ(button.fastUpgrade(), c.offer);
+        const double before = c.damage();
+        const int64_t storedBefore = store.GetLong(c.otherStore);
+
+        button.gameObject().GetComponent<Engine::Ui::Button>()->Click();
+        EXPECT_GT(c.damage(), before);
+        EXPECT_GT(store.GetLong(c.otherStore), storedBefore);
+        // The button's damage text follows the new damage of its next offer.
+        const double shown = c.offer == FAST_UPGRADES::SKILL_FIREBALL ? GameBalance::GetFireballDamage(false)
+                                                                      : GameBalance::GetTouchDamage();
+        if (button.fastUpgrade() == c.offer)
+        {
+            Engine::GameObject* text = button.gameObject().Find("Damage");
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->GetComponent<Engine::Ui::Text>()->text(),
+                      std::to_string(static_cast<int64_t>(std::floor(shown))));
+        }
+    }
 }
 
 TEST_F(QuickUpgradeButtonTest, TheHintFiresOnceTheTapUpgradeIsAffordable)

@@ -5,6 +5,7 @@
 
 #include "Engine/Clock.h"
 #include "MemoryDataService.h"
+#include "Scripts/GameBalance.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/Setups/PerkUpgradeData.h"
 #include "Scripts/Setups/SkillsSetup.h"
@@ -12,6 +13,7 @@
 #include "Scripts/Utils/PerkUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "TestSupport.h"
 
 namespace
 {
@@ -185,3 +187,41 @@ TEST_F(SkillUtilsTest, TapsDamageAndPriceFollowTheStoredLevel)
     store.SetLong("taps_level_", 9);
     EXPECT_EQ(Setups::TapsUpgradeSetup::CurrentLevel(), 9);
 }
+
+namespace
+{
+class ShippedSkillsTest : public TestSupport::HeadlessAppTest
+{
+protected:
+    void TearDown() override
+    {
+        Utils::SkillUtils::ResetForTests();
+        GameBalance::ResetForTests();
+        HeadlessAppTest::TearDown();
+    }
+    GameTests::MemoryDataService store;
+};
+
+TEST_F(ShippedSkillsTest, EverySkillHitsHarderAtLevelTenThanAtLevelOne)
+{
+    const Setups::SkillsSetup shipped = Setups::SkillsSetup::Load();
+    GameUpgradesMap::UpgradesMapSetup map;
+    Utils::SkillUtils::ResetForTests();
+    Utils::SkillUtils::SetDataService(&store);
+    Utils::SkillUtils::SetSkillsSetup(&shipped);
+    Utils::SkillUtils::SetUpgradesMapSetup(&map);
+    GameBalance::SetDataService(&store);
+    Utils::SkillUtils::Initialize();
+    for (SKILLS skill : {SKILLS::SPOOKY_PARTY, SKILLS::FOG, SKILLS::HAND})
+    {
+        SCOPED_TRACE(Engine::EnumName(skill));
+        ASSERT_NE(Utils::SkillUtils::GetSkill(skill), nullptr);
+        ASSERT_EQ(Utils::SkillUtils::GetSkillLevel(skill), 1);
+        const double first = GameBalance::GetSkillDamage(skill);
+        for (int i = 0; i < 9; ++i)
+            Utils::SkillUtils::UpgradeSkill(skill, 1);
+        ASSERT_EQ(Utils::SkillUtils::GetSkillLevel(skill), 10);
+        EXPECT_GT(GameBalance::GetSkillDamage(skill), first);
+    }
+}
+} // namespace

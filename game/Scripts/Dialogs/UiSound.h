@@ -1,0 +1,14 @@
+#pragma once
+// Interface sounds of dialogs and widgets: through the running audio controller's sound manager (volume 1 and
+// pitch 1 unless given, no loop, no delay); silent when the scene has no audio controller.
+#include "Scripts/Setups/SoundType.h"
+
+namespace Engine
+{
+class Transform;
+}
+
+namespace Dialogs
+{
+void PlayUiSound(const Engine::Transform& point, SoundType sound, float volume = 1.0f);
+} // namespace Dialogs

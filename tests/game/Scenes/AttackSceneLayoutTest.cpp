@@ -1,0 +1,217 @@
+// The attack scene's composition on a reference phone and a tall one, for every city layout: the HUD on top, the
+// spirit at the bottom, the city filling the band between them, and nothing of the HUD, the moon or the spirit
+// covering a house or each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../Scripts/Utils/CityStateFixture.h"
+#include "Engine/Backends.h"
+#include "Engine/Camera.h"
+#include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Engine/SkeletonView.h"
+#include "Engine/SpriteRenderer.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Scenes/HomeScene.h"
+#include "Scripts/City/CityController.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/SceneController.h"
+#include "Scripts/ResourceCounter.h"
+#include "Scripts/Utils/SettingsUtils.h"
+#include "Scripts/Utils/StatsUtils.h"
+
+namespace
+{
+/// A rectangle in screen pixels, y growing upwards.
+struct Box
+{
+    std::string name;
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b)
+{
+    return out << b.name << " [" << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1 << "]";
+}
+
+Box WorldBox(const std::string& name, const Engine::Rect& world)
+{
+    const Engine::Camera& camera = *Engine::Camera::main();
+    const Engine::Vector3 a = camera.WorldToScreenPoint({world.x, world.y, 0.0f});
+    const Engine::Vector3 b = camera.WorldToScreenPoint({world.xMax(), world.yMax(), 0.0f});
+    return {name, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+Box UiBox(const Engine::GameObject& object)
+{
+    const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
+    Engine::Vector3 corners[4];
+    rect->GetLocalCorners(corners);
+    const Engine::Vector2 a =
+        Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {corners[0].x, corners[0].y});
+    const Engine::Vector2 b =
+        Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {corners[2].x, corners[2].y});
+    return {object.name(), std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+struct ScreenSize
+{
+    int width;
+    int height;
+};
+
+class AttackSceneLayoutTest : public GameTests::CityStateFixture, public ::testing::WithParamInterface<ScreenSize>
+{
+protected:
+    void SetUp() override
+    {
+        CityStateFixture::SetUp();
+        Utils::StatsUtils::ResetForTests();
+        Utils::StatsUtils::SetDataService(&store);
+        Utils::SettingsUtils::SetDataService(&store);
+        SceneController::ResetForTests();
+        HouseController::ResetForTests();
+        ResourceCounter::ResetForTests();
+    }
+    /// A new player for the next layout.
+    void Fresh()
+    {
+        ResetAll();
+        store = {};
+        Utils::CitiesUtils::SetDataService(&store);
+        Utils::GlobalMapUtils::SetDataService(&store);
+        Utils::CreaturesUtils::SetDataService(&store);
+        CreatureFearsCollector::SetDataService(&store);
+        Utils::ResourcesUtils::SetDataService(&store);
+        GameBalance::SetDataService(&store);
+        Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
+        Utils::StatsUtils::ResetForTests();
+        Utils::StatsUtils::SetDataService(&store);
+        Utils::SettingsUtils::SetDataService(&store);
+        SceneController::ResetForTests();
+        HouseController::ResetForTests();
+        ResourceCounter::ResetForTests();
+    }
+    void TearDown() override
+    {
+        SceneController::ResetForTests();
+        ResourceCounter::ResetForTests();
+        Utils::StatsUtils::ResetForTests();
+        CityStateFixture::TearDown();
+    }
+};
+
+TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
+{
+    const ScreenSize screen = GetParam();
+    app().SetRenderBackend(std::make_unique<Engine::HeadlessBackend>(screen.width, screen.height));
+    const float minHouseHeight = 110.0f;
+
+    for (const auto& roster : Utils::CitiesUtils::Rosters())
+    {
+        const std::string layout = Engine::EnumName(roster.city);
+        SCOPED_TRACE(layout + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        Fresh();
+        SetMap({{{roster.city}}});
+        Start();
+        Engine::Scene& scene = LoadTestScene(Scenes::BuildHomeScene, "Home");
+        app().RunFrame();
+        ASSERT_NE(SceneController::instance.Get(), nullptr);
+        CityController* city = SceneController::instance->GetCityController();
+        ASSERT_NE(city, nullptr);
+
+        // The HUD along the top edge; the quick-upgrade button is measured as it is when shown.
+        std::vector<Box> hud;
+        for (const char* name : {"LevelProgressScrollbar", "Clock", "CounterMONEY", "CounterDREAMS",
+                                 "CounterPREM_MONEY", "BtnSettings", "BtnPremShop", "BtnPlayerCustomization"})
+        {
+            Engine::GameObject* object = scene.Find(name);
+            ASSERT_NE(object, nullptr) << name;
+            if (object->activeInHierarchy())
+                hud.push_back(UiBox(*object));
+        }
+        Engine::GameObject* quick = scene.Find("btnQuickUpgrade");
+        Engine::GameObject* x2 = scene.Find("BtnX2");
+        ASSERT_NE(quick, nullptr);
+        ASSERT_NE(x2, nullptr);
+        quick->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        const std::vector<Box> buttons{UiBox(*quick), UiBox(*x2)};
+
+        Engine::GameObject* moonObject = nullptr;
+        for (const auto& root : scene.rootObjects())
+            if (root->name() == "Moon" && root->GetComponent<Engine::SpriteRenderer>())
+                moonObject = root.get();
+        Engine::GameObject* spiritObject = scene.Find("Player");
+        ASSERT_NE(moonObject, nullptr);
+        ASSERT_NE(spiritObject, nullptr);
+        const Box moon = WorldBox("moon", moonObject->GetComponent<Engine::SpriteRenderer>()->bounds());
+        const auto* skeleton = spiritObject->GetComponentInChildren<Engine::SkeletonView>();
+        ASSERT_NE(skeleton, nullptr);
+        const Box spirit = WorldBox("spirit", skeleton->bounds());
+
+        std::vector<Box> houses;
+        for (HouseController* house : city->Houses())
+        {
+            const auto* sprite = house->GetComponent<Engine::SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            houses.push_back(WorldBox(house->gameObject().name(), sprite->bounds()));
+        }
+        ASSERT_EQ(houses.size(), roster.houses.size());
+
+        Box cityBox{"city", 1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Box& house : houses)
+        {
+            EXPECT_GE(house.height(), minHouseHeight) << house;
+            cityBox = {"city", std::min(cityBox.x0, house.x0), std::min(cityBox.y0, house.y0),
+                       std::max(cityBox.x1, house.x1), std::max(cityBox.y1, house.y1)};
+        }
+        float hudBottom = static_cast<float>(screen.height);
+        for (const Box& element : hud)
+            hudBottom = std::min(hudBottom, element.y0);
+
+        // The city sits inside the band, centred in it, and spreads across the screen.
+        EXPECT_GE(cityBox.x0, 0.0f) << cityBox;
+        EXPECT_LE(cityBox.x1, static_cast<float>(screen.width)) << cityBox;
+        EXPECT_LE(cityBox.y1, hudBottom) << cityBox;
+        EXPECT_GE(cityBox.y0, spirit.y1) << cityBox << " " << spirit;
+        const float band = hudBottom - spirit.y1;
+        const float offCentre = (cityBox.y0 + cityBox.y1) * 0.5f - (hudBottom + spirit.y1) * 0.5f;
+        EXPECT_LE(std::abs(offCentre), band * 0.05f) << cityBox << " band " << spirit.y1 << ".." << hudBottom;
+        if (houses.size() >= 3)
+        {
+            EXPECT_GE(cityBox.width(), 0.6f * static_cast<float>(screen.width)) << cityBox;
+        }
+
+        // The spirit stands at the bottom, inside the screen and beside the bottom buttons.
+        EXPECT_GE(spirit.y0, 0.0f) << spirit;
+        EXPECT_LT(spirit.y1, static_cast<float>(screen.height) * 0.3f) << spirit;
+        for (const Box& button : buttons)
+            EXPECT_FALSE(spirit.Overlaps(button)) << spirit << " " << button;
+
+        std::vector<Box> overlays = hud;
+        overlays.push_back(moon);
+        for (size_t i = 0; i < overlays.size(); ++i)
+        {
+            EXPECT_FALSE(overlays[i].Overlaps(spirit)) << overlays[i];
+            for (const Box& house : houses)
+                EXPECT_FALSE(overlays[i].Overlaps(house)) << overlays[i] << " " << house;
+            for (size_t j = i + 1; j < overlays.size(); ++j)
+                EXPECT_FALSE(overlays[i].Overlaps(overlays[j])) << overlays[i] << " " << overlays[j];
+        }
+        for (const Box& button : buttons)
+            for (const Box& house : houses)
+                EXPECT_FALSE(button.Overlaps(house)) << button << " " << house;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, AttackSceneLayoutTest,
+                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340}), [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+} // namespace
