@@ -16,8 +16,12 @@ namespace Scenes
 namespace
 {
 constexpr float WhiteSpriteSize = 0.04f; // "white" is 4 px at 100 px per unit
-/// World units the moon's arc rises above its ends.
-constexpr float MoonArcHeight = 0.5f;
+/// The moon's art is 1.28 world units wide at scale 1 and is drawn 110 canvas units wide; its arc is 64 canvas
+/// units to either side of the middle and rises 30 above its centre.
+constexpr float MoonSpriteWorldSize = 1.28f;
+constexpr float MoonCanvasWidth = 110.0f;
+constexpr float MoonArcHalfWidth = 64.0f;
+constexpr float MoonArcHeight = 30.0f;
 /// Where the moon starts on the sky circle: a little below the right end of its arc, so that the 215 degrees of
 /// the night end a little below the left end.
 constexpr float MoonStartAngle = -17.5f;
@@ -47,11 +51,14 @@ void AddNightClock(Engine::Scene& scene, const Engine::Camera& camera, Engine::G
     Engine::GameObject* moon = scene.Find("Moon");
     if (moon)
     {
+        // The moon crosses the gap of the HUD between the counters, where the scene hangs it: the top of its arc
+        // is that place, the ends a little lower to either side. Sizes in units of the 720-wide canvas, taken
+        // from the moon's drawn width of 110 of them.
+        const float canvasUnit = moon->transform().localScale().x * MoonSpriteWorldSize / MoonCanvasWidth;
         Entities::SkyArcFollower::Def arc;
         arc.skyCircle = &skyCircle;
-        arc.center = moon->transform().position();
-        arc.center.x = 0.0f;
-        arc.radii = {halfWidth * 0.8f, MoonArcHeight};
+        arc.radii = {MoonArcHalfWidth * canvasUnit, MoonArcHeight * canvasUnit};
+        arc.center = moon->transform().position() - Engine::Vector3{0.0f, arc.radii.y, 0.0f};
         arc.startAngle = MoonStartAngle;
         moon->AddComponent<Entities::SkyArcFollower>(arc);
     }
