@@ -2,14 +2,16 @@
 # make test      install what is missing, build, run every test
 # make sanitize  tests under the address and undefined-behaviour sanitizers, data store under the thread sanitizer
 # make bench     build the benchmarks
+# make format-check  every source file formatted as .clang-format says
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
-GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+# Recursive, so it is looked up in each recipe, after deps has installed ninja.
+GENERATOR   = $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 WERROR     := $(if $(CI),ON,OFF)
 ARGS       ?=
 
-.PHONY: deps build play test sanitize sanitize-address sanitize-thread bench clean
+.PHONY: deps build play test sanitize sanitize-address sanitize-thread bench format-check clean
 
 deps:
 	@bash tools/install-deps
@@ -43,6 +45,10 @@ sanitize-thread: deps
 bench: deps
 	@cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DNIGHTHAUNT_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
+
+format-check: deps
+	@find app bench engine game tests \( -name '*.cpp' -o -name '*.h' \) -print0 | \
+	  xargs -0 -n 50 -P $(JOBS) clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench

@@ -7,7 +7,7 @@
 #include "Engine/Scene.h"
 #include "Scenes/BootScene.h"
 #include "Scenes/FirstScenePlaceholder.h"
-#include "Scenes/GlobalMapPlaceholder.h"
+#include "Scenes/GlobalMapSceneBuilder.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/PlaceholderScene.h"
@@ -49,7 +49,7 @@ void RegisterAll(Engine::Application& app)
         else if (name == "FirstScene")
             builder = BuildFirstScenePlaceholder;
         else if (name == "GlobalMap")
-            builder = BuildGlobalMapPlaceholder;
+            builder = BuildGlobalMapScene;
         scenes.Register(std::string(name), index++, builder);
     }
     app.SetRestartHandler(Restart);

@@ -2,10 +2,12 @@
 
 #include "ApplicationLibrary/Camera/CameraResizer.h"
 #include "ApplicationLibrary/Canvas/CanvasResizer.h"
+#include "ApplicationLibrary/UI_Button/CustomUIButton.h"
 #include "Engine/Camera.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasScaler.h"
 #include "Engine/Ui/Image.h"
@@ -97,5 +99,21 @@ Ui::Image& AddImage(GameObject& object, const std::string& sprite, Color color)
     def.sprite = sprite;
     def.color = color;
     return object.AddComponent<Ui::Image>(def);
+}
+
+Ui::Button& MakeButton(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                       Vector2 position, Vector2 size, const ButtonDef& def)
+{
+    GameObject& root = MakeRect(parent, name, anchorMin, anchorMax, position, size);
+    Ui::Image& background = AddImage(root, def.sprite, def.color);
+    if (def.sliced)
+        background.SetType(Ui::ImageType::Sliced);
+    auto& button = root.AddComponent<Ui::Button>();
+    button.SetTargetGraphic(&background);
+    root.AddComponent<CustomUIButton>();
+    Ui::Text& text = AddText(MakeFullRect(root, "Label"), def.label, def.fontSize, def.labelColor);
+    text.SetBold(def.boldLabel);
+    text.SetRaycastTarget(false);
+    return button;
 }
 } // namespace Scenes

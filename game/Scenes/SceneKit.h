@@ -13,6 +13,7 @@ class GameObject;
 class Camera;
 namespace Ui
 {
+class Button;
 class Image;
 class RectTransform;
 } // namespace Ui
@@ -37,4 +38,23 @@ Engine::Ui::Text& AddText(Engine::GameObject& object, const std::string& text, f
 /// The scene's pools with its audio sources (every scene that plays sounds needs one), plus any further entries.
 Engine::GameObject& MakeScenePools(Engine::Scene& scene);
 Engine::Ui::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color);
+
+/// The look of a button made by MakeButton.
+struct ButtonDef
+{
+    std::string sprite = "ui_button";
+    Engine::Color color = Engine::Color::white();
+    /// Nine-sliced background (dialog buttons) instead of a stretched one.
+    bool sliced = false;
+    /// Shown in the child "Label" (made also when empty, for text set later).
+    std::string label;
+    float fontSize = 30.0f;
+    Engine::Color labelColor = Engine::Color::white();
+    bool boldLabel = false;
+};
+/// Every button of the game: a background image, the engine button and the shared press feedback
+/// (CustomUIButton: 92 % and 0.9 alpha while pressed), with its label in the child "Label".
+Engine::Ui::Button& MakeButton(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchorMin,
+                               Engine::Vector2 anchorMax, Engine::Vector2 position, Engine::Vector2 size,
+                               const ButtonDef& def);
 } // namespace Scenes

@@ -20,6 +20,7 @@
 // Timing: sources run on unscaled time (sound goes on at time scale 0); a delay counts down the same way.
 // The play position advances by pitch x the unscaled frame time, so a clip at pitch 2 ends in half its length.
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -116,10 +117,13 @@ public:
     virtual void SetLowPass(float cutoffHz) = 0;
 };
 
-/// The silent output of headless runs (and of play mode when no device opens): records what played.
+/// The silent output of headless runs (and of play mode when no device opens): records what played. The record
+/// keeps the newest HistoryLimit voices, so a long run's memory stays flat.
 class RecordingAudioOutput final : public IAudioOutput
 {
 public:
+    static constexpr size_t HistoryLimit = 1000;
+
     struct Played
     {
         std::string clip;
@@ -138,8 +142,8 @@ public:
     void Stop(uint32_t voice) override;
     void SetLowPass(float cutoffHz) override { _lowPass = cutoffHz; }
 
-    /// Every voice started, in order.
-    const std::vector<Played>& played() const { return _played; }
+    /// The voices started, in order: the newest HistoryLimit of them.
+    const std::deque<Played>& played() const { return _played; }
     /// Names of the clips sounding now (not stopped, not paused), in start order.
     std::vector<std::string> Sounding() const;
     /// Current gain of the newest sounding voice of a clip; nullopt when none sounds.
@@ -155,7 +159,7 @@ private:
         float gain;
         bool paused = false;
     };
-    std::vector<Played> _played;
+    std::deque<Played> _played;
     std::vector<Voice> _voices;
     float _lowPass = 22050.0f;
 };

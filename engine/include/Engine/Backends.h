@@ -50,6 +50,9 @@ public:
     /// Writes the last frame as PNG; false (logged) when this backend cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;
     virtual bool IsHeadless() const = 0;
+    /// The screen's sleep time-out in seconds, -1 for never: a window keeps the screen saver off while it is
+    /// -1. Backends without a screen ignore it (Screen records the value).
+    virtual void SetSleepTimeout(int seconds) { (void)seconds; }
 };
 
 class IAudioBackend

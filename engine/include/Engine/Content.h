@@ -4,7 +4,9 @@
 // The copy stands in for a download: it runs in chunks over frames at a simulated rate in game time, reports
 // byte progress, and takes at least MinimumPackSeconds of game time per pack. Files go to a staging folder
 // that replaces the installed pack only once every byte arrived, so an interrupted install never leaves a
-// half-copied pack behind. A missing pack or an I/O error ends the operation as failed; nothing throws.
+// half-copied pack behind. A pack already installed at the same version (the same files, byte for byte) is
+// reported installed at once, without a copy. A missing pack or an I/O error ends the operation as failed;
+// nothing throws.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,13 @@
 
 namespace Engine
 {
+/// One file of a pack, relative to the pack's folder.
+struct ContentFile
+{
+    std::filesystem::path relative;
+    uint64_t size = 0;
+};
+
 /// The running or finished install of one pack. The services module advances it once per frame.
 class ContentOperation
 {
@@ -32,11 +41,7 @@ public:
 
 private:
     friend struct ContentAccess;
-    struct File
-    {
-        std::filesystem::path relative;
-        uint64_t size = 0;
-    };
+    using File = ContentFile;
     std::string _label;
     std::filesystem::path _source;
     std::filesystem::path _staging;
@@ -52,6 +57,8 @@ private:
     double _duration = 0.0;
     bool _done = false;
     std::string _error;
+    /// The pack's fingerprint, recorded beside the installed folder.
+    std::string _version;
 };
 
 namespace Content

@@ -1,5 +1,9 @@
 #pragma once
 // Engine log: standard error plus nighthaunt.log in the data folder. Thread-safe (the data store's writer logs).
+// Every line starts with the real UTC time to the millisecond and, in a headless run, the game's (simulated)
+// UTC time: "2026-12-27T00:01:02.345Z game 2026-12-27T00:05:00.000Z [Info] ...". The capture hook gets the
+// message alone.
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -26,6 +30,9 @@ void Exception(const std::exception& error, std::string_view context = {});
 
 /// Opens (appends to) the log file; an empty path closes it.
 void SetFile(const std::string& path);
+/// The game time (UTC ticks of the simulated clock) that lines carry; 0 leaves it out. The headless loop sets it
+/// every frame.
+void SetGameTime(int64_t utcTicks);
 /// Standard-error echo is on by default.
 void SetEcho(bool enabled);
 void SetCapture(CaptureHook hook);

@@ -9,6 +9,8 @@ namespace Engine
 void RecordingAudioOutput::Start(const VoiceStart& start)
 {
     const std::string name = start.clip ? start.clip->name : std::string();
+    if (_played.size() >= HistoryLimit)
+        _played.pop_front();
     _played.push_back({name, start.group, start.gain, start.pitch, start.loop, Time::unscaledTime()});
     _voices.push_back({start.voice, name, start.gain});
 }

@@ -231,7 +231,9 @@ Voice ReadVoice(const Json& layer, const std::string& path, Wave wave)
     return v;
 }
 
-AudioClip ReadClip(const std::string& name, const Json& clip, int rate, const std::string& path)
+/// Reads a clip's description; with `render` false it only checks it (every error a render would meet) and
+/// makes no samples.
+AudioClip ReadClip(const std::string& name, const Json& clip, int rate, const std::string& path, bool render)
 {
     if (!clip.is_object())
         Fail(path, "expected an object with \"layers\"");
@@ -283,15 +285,23 @@ AudioClip ReadClip(const std::string& name, const Json& clip, int rate, const st
                 v.duration = RequiredNumber(notes[k], "len", np, 0.001, 1000.0) * beat;
                 if (notes[k].contains("gain"))
                     v.gain *= Number(notes[k], "gain", np, 1.0, 0.0, 1.0);
-                Render(v, rate, out.samples, seed + static_cast<uint32_t>(k));
+                if (render)
+                    Render(v, rate, out.samples, seed + static_cast<uint32_t>(k));
             }
         }
         else
         {
             Voice v = ReadVoice(layer, lp, wave);
             v.duration = RequiredNumber(layer, "duration", lp, 0.001, 60.0);
-            Render(v, rate, out.samples, seed + static_cast<uint32_t>(i) * 7919u);
+            if (render)
+                Render(v, rate, out.samples, seed + static_cast<uint32_t>(i) * 7919u);
         }
+    }
+    if (!render)
+    {
+        Number(clip, "length", path, 0.0, 0.001, 60.0);
+        Number(clip, "gain", path, 1.0, 0.0, 1.0);
+        return out;
     }
     if (clip.contains("length"))
         out.samples.resize(static_cast<size_t>(std::lround(Number(clip, "length", path, 0.0, 0.001, 60.0) * rate)),
@@ -360,7 +370,9 @@ void SoundBank::LoadText(std::string_view text, const std::string& fileName)
     {
         try
         {
-            _clips[it.key()] = std::make_shared<AudioClip>(ReadClip(it.key(), it.value(), rate, "clips." + it.key()));
+            // Checked now, so a bad clip is reported at load; its samples are made when it is first asked for.
+            ReadClip(it.key(), it.value(), rate, "clips." + it.key(), false);
+            _clips[it.key()] = Entry{it.value(), rate, nullptr};
         }
         catch (const SoundError& e)
         {
@@ -386,10 +398,25 @@ void SoundBank::LoadFile(const std::filesystem::path& file)
 AudioClipRef SoundBank::Find(std::string_view name)
 {
     if (auto it = _clips.find(name); it != _clips.end())
-        return it->second;
+    {
+        Entry& entry = it->second;
+        if (!entry.clip)
+        {
+            entry.clip = std::make_shared<AudioClip>(
+                ReadClip(it->first, entry.description, entry.sampleRate, "clips." + it->first, true));
+            entry.description = nullptr;
+        }
+        return entry.clip;
+    }
     if (_warned.insert(std::string(name)).second)
         Log::Warning("[Audio] No clip \"" + std::string(name) + "\"; the sound is not played");
     return nullptr;
+}
+
+size_t SoundBank::SynthesizedCount() const
+{
+    return static_cast<size_t>(
+        std::count_if(_clips.begin(), _clips.end(), [](const auto& named) { return named.second.clip != nullptr; }));
 }
 
 std::vector<std::string> SoundBank::Names() const

@@ -49,6 +49,7 @@ Application::Application(ApplicationConfig config) : _config(std::move(config))
             sim->SetUtcNow(*_config.startUtcTicks);
         _simClock = sim.get();
         _clock = std::move(sim);
+        Log::SetGameTime(_simClock->UtcNowTicks());
     }
     else
         _clock = std::make_unique<RealClock>();
@@ -69,6 +70,7 @@ Application::~Application()
     _scenes.reset();
     World::Reset();
     Clock::SetCurrent(nullptr);
+    Log::SetGameTime(0);
     Preferences::Close();
     Log::SetFile({});
     CurrentApp() = nullptr;
@@ -93,7 +95,10 @@ void Application::AdvanceTime(double unscaledDelta)
 {
     auto& t = detail::Times();
     if (_simClock)
+    {
         _simClock->Advance(unscaledDelta);
+        Log::SetGameTime(_simClock->UtcNowTicks());
+    }
     t.unscaledDeltaTime = static_cast<float>(unscaledDelta);
     t.frameDeltaTime = static_cast<float>(unscaledDelta * t.timeScale);
     t.deltaTime = t.frameDeltaTime;

@@ -85,6 +85,13 @@ public:
     }
     bool SaveScreenshot(const std::string& path) override { return SavePng(path); }
     bool IsHeadless() const override { return false; }
+    void SetSleepTimeout(int seconds) override
+    {
+        if (seconds == -1)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
 
     Painter& BeginPaint(Color clear) override
     {

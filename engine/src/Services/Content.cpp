@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "Engine/Application.h"
 #include "Engine/Log.h"
@@ -67,6 +68,48 @@ bool IsPlainLabel(std::string_view label)
     });
 }
 
+/// The pack's version as installed: every file's path, size and bytes (FNV-1a), so any change to the pack
+/// makes another one. Empty when a file cannot be read.
+std::string Fingerprint(const std::filesystem::path& source, const std::vector<ContentFile>& files)
+{
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const char* data, size_t size) {
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
+    };
+    std::array<char, 16 * 1024> buffer{};
+    for (const auto& file : files)
+    {
+        const std::string name = file.relative.generic_string() + "\n" + std::to_string(file.size) + "\n";
+        mix(name.data(), name.size());
+        std::ifstream in(source / file.relative, std::ios::binary);
+        if (!in)
+            return {};
+        while (in)
+        {
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            mix(buffer.data(), static_cast<size_t>(in.gcount()));
+        }
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return std::to_string(files.size()) + "-" + text;
+}
+
+/// <packs>/<label>.version beside the installed folder: the fingerprint of what was installed.
+std::filesystem::path VersionFile(const std::filesystem::path& destination)
+{
+    return destination.parent_path() / (destination.filename().string() + ".version");
+}
+
+std::string ReadVersion(const std::filesystem::path& destination)
+{
+    std::ifstream in(VersionFile(destination), std::ios::binary);
+    std::string text;
+    std::getline(in, text);
+    return text;
+}
+
 std::filesystem::path PacksFolder()
 {
     if (!Application::Exists() || Application::Current().dataDir().empty())
@@ -108,7 +151,7 @@ std::shared_ptr<ContentOperation> ContentAccess::Start(std::string label, double
     {
         if (!it->is_regular_file(ec))
             continue;
-        ContentOperation::File file{std::filesystem::relative(it->path(), *source, ec), it->file_size(ec)};
+        ContentFile file{std::filesystem::relative(it->path(), *source, ec), it->file_size(ec)};
         op->_total += file.size;
         op->_files.push_back(std::move(file));
     }
@@ -116,6 +159,16 @@ std::shared_ptr<ContentOperation> ContentAccess::Start(std::string label, double
         return Failed(label, "Content pack \"" + label + "\" cannot be listed: " + ec.message());
     std::sort(op->_files.begin(), op->_files.end(),
               [](const auto& a, const auto& b) { return a.relative < b.relative; });
+    op->_version = Fingerprint(*source, op->_files);
+    // Installed before at this very version: nothing to copy, nothing to wait for.
+    if (!op->_version.empty() && std::filesystem::is_directory(op->_destination, ec) &&
+        ReadVersion(op->_destination) == op->_version)
+    {
+        op->_copied = op->_total;
+        op->_done = true;
+        Log::Info("[Content] Pack \"" + label + "\" is installed at this version");
+        return op;
+    }
     op->_duration = std::max(Content::MinimumPackSeconds, static_cast<double>(op->_total) / std::max(rate, 1.0));
 
     std::filesystem::remove_all(op->_staging, ec);
@@ -186,10 +239,21 @@ void ContentAccess::Advance(ContentOperation& op, double seconds)
 void ContentAccess::Finish(ContentOperation& op)
 {
     std::error_code ec;
+    std::filesystem::remove(VersionFile(op._destination), ec);
     std::filesystem::remove_all(op._destination, ec);
     std::filesystem::rename(op._staging, op._destination, ec);
     if (ec)
         return Fail(op, "Content pack \"" + op._label + "\" cannot be installed: " + ec.message());
+    if (!op._version.empty())
+    {
+        std::ofstream out(VersionFile(op._destination), std::ios::binary | std::ios::trunc);
+        out << op._version << "\n";
+        out.flush();
+        if (!out)
+            Log::Warning("[Content] The version of pack \"" + op._label +
+                         "\" was not recorded; it is copied again "
+                         "at the next start");
+    }
     op._done = true;
     Log::Info("[Content] Pack \"" + op._label + "\" installed");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Application.h"
+#include "Engine/Backends.h"
 
 namespace Engine::Ui
 {
@@ -12,6 +13,11 @@ std::optional<Rect>& SafeAreaOverride()
 {
     static std::optional<Rect> area;
     return area;
+}
+int& SleepTimeoutValue()
+{
+    static int value = Screen::SystemSetting;
+    return value;
 }
 } // namespace
 
@@ -32,4 +38,14 @@ Rect Screen::safeArea()
 }
 
 void Screen::SetSafeArea(std::optional<Rect> area) { SafeAreaOverride() = area; }
+
+int Screen::sleepTimeout() { return SleepTimeoutValue(); }
+
+void Screen::SetSleepTimeout(int seconds)
+{
+    SleepTimeoutValue() = seconds;
+    if (Application::Exists())
+        if (IRenderBackend* backend = Application::Current().renderBackend())
+            backend->SetSleepTimeout(seconds);
+}
 } // namespace Engine::Ui

@@ -140,7 +140,9 @@ void SqliteDataContainer::OnPause()
     _queuedSize.store(0, std::memory_order_release);
     if (batch.empty())
         return;
+    _batchFailures = 0;
     ExecuteBatch(batch, Executor::MainThread);
+    ReportBatch(batch, Executor::MainThread);
     MarkWritten(batch.back().Sequence);
 }
 
@@ -183,7 +185,9 @@ void SqliteDataContainer::RunWriterBatch()
     }
     if (batch.empty())
         return;
+    _batchFailures = 0;
     ExecuteBatch(batch, Executor::Writer);
+    ReportBatch(batch, Executor::Writer);
     _writerBatches.fetch_add(1, std::memory_order_acq_rel);
     MarkWritten(batch.back().Sequence);
 }
@@ -294,8 +298,20 @@ bool SqliteDataContainer::TryBegin(Executor executor)
     }
 }
 
+void SqliteDataContainer::ReportBatch(const std::deque<Command>& batch, Executor executor)
+{
+    if (_batchFailures == 0)
+        return;
+    Engine::Log::Error("[DataStore] A batch of " + std::to_string(batch.size()) + " saves (" +
+                       (executor == Executor::Writer ? "writer" : "pause") + ", saves " +
+                       std::to_string(batch.front().Sequence) + " to " + std::to_string(batch.back().Sequence) +
+                       ") had " + std::to_string(_batchFailures) + " failed statements; the others were written");
+    _batchFailures = 0;
+}
+
 void SqliteDataContainer::LogFailure(const Engine::SqliteError& error, std::string_view sql, Executor executor) const
 {
+    ++_batchFailures;
     if (executor == Executor::Writer)
         Engine::Log::Error(std::string(SqlErrorPrefix) + error.what() + "   " + std::string(sql));
     else

@@ -102,6 +102,8 @@ private:
     void RunEachAlone(const std::vector<const Command*>& statements, Executor executor);
     bool TryBegin(Executor executor);
     void LogFailure(const Engine::SqliteError& error, std::string_view sql, Executor executor) const;
+    /// One line for a batch in which any statement failed: how many saves it held and how many failed.
+    void ReportBatch(const std::deque<Command>& batch, Executor executor);
     void MarkWritten(uint64_t sequence);
 
     const std::vector<RecordType> _dataTypes;
@@ -121,6 +123,8 @@ private:
     mutable std::condition_variable _written;
     uint64_t _writtenThrough = 0;
     std::atomic<uint64_t> _writerBatches{0};
+    /// Failures logged in the batch being written (under the execution lock).
+    mutable size_t _batchFailures = 0;
 
     std::thread _thread;
 };

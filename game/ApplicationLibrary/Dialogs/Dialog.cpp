@@ -12,6 +12,7 @@
 #include "Engine/Tweens.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
+#include "Scripts/Tags.h"
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
@@ -89,7 +90,7 @@ void Dialog::UpdateMasks(bool visible)
 {
     _masks.clear();
     if (Engine::Scene* scene = gameObject().scene())
-        for (Engine::GameObject* mask : scene->FindObjectsWithTag("Mask"))
+        for (Engine::GameObject* mask : scene->FindObjectsWithTag(Assets::Scripts::Tags::Mask))
             _masks.emplace_back(mask);
     MasksSetup(visible);
 }

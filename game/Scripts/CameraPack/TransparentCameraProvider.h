@@ -1,10 +1,23 @@
 #pragma once
-// The camera provider shared by the map scenes: a camera handler and the camera targets.
-#include <vector>
+// The map camera's access point, kept by the context for the whole run: the handler of the live camera and the
+// collection of camera targets.
+#include <memory>
+
+#include "Scripts/CameraPack/Commands/TransparentCommandsSequence.h"
+#include "Scripts/CameraPack/TransparentCameraHandler.h"
+#include "Scripts/CameraPack/TransparentCameraTargetsCollection.h"
 
 class TransparentCameraProvider
 {
 public:
     TransparentCameraProvider() = default;
-    std::vector<void*> cameraTargets;
+
+    TransparentCameraHandler CameraHandler;
+    TransparentCameraTargetsCollection TargetsCollection;
+
+    /// Hands the sequence to the live camera; dropped when none lives.
+    void AppendCommandSequence(std::shared_ptr<CameraPack::Commands::TransparentCommandsSequence> sequence);
+    /// Freezes or thaws the live camera's player input; nothing without one.
+    void ManualFreezeCamera(bool value);
+    void Dispose() {}
 };

@@ -32,6 +32,7 @@
 #include "Scripts/Setups/CitiesSetup.h"
 #include "Scripts/Setups/ComicsSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
+#include "Scripts/Tags.h"
 #include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
@@ -61,7 +62,7 @@ const City::CityTemplates& DefaultCityTemplates()
 DialogsContainer* SceneDialogs(const Engine::GameObject& anyObject)
 {
     auto* scene = anyObject.scene();
-    auto* root = scene ? scene->FindWithTag("DialogsContainer") : nullptr;
+    auto* root = scene ? scene->FindWithTag(Assets::Scripts::Tags::DialogsContainer) : nullptr;
     return root ? root->GetComponent<DialogsContainer>() : nullptr;
 }
 } // namespace
@@ -144,7 +145,7 @@ void SceneController::ReinitializeCity()
         if (auto* oldTree = oldCity->CityTerribleTree())
             oldTree->OnEmitWave -= _treeWaveHandler;
     if (auto* scene = gameObject().scene())
-        if (auto* oldCity = scene->FindWithTag("City"))
+        if (auto* oldCity = scene->FindWithTag(Assets::Scripts::Tags::City))
             Engine::Destroy(oldCity);
 
     const auto& city = CitiesUtils::CurrentCity();
@@ -162,7 +163,7 @@ void SceneController::ReinitializeCity()
         return;
     }
     auto& cityObject = Engine::Instantiate(prefab, &gameObject());
-    cityObject.SetTag("City");
+    cityObject.SetTag(Assets::Scripts::Tags::City);
     cityObject.transform().SetPosition(_localCityPosition);
     auto* cityController = cityObject.GetComponent<CityController>();
     _cityController = cityController;

@@ -71,6 +71,8 @@ void Autoplay::OnUpdate()
         if (_dialogsChanged)
             return;
     }
+    if (_map.Update(Engine::Time::unscaledDeltaTime()))
+        return;
     _sinceTap += Engine::Time::unscaledDeltaTime();
     if (_sinceTap < TapInterval)
         return;

@@ -8,6 +8,7 @@
 // still finds one to press, since a pressed dialog may take a moment to go). A slow look every few seconds
 // covers a window that opens without a message. A new dialog on the main road gets its press in HandleDialogs.
 #include "Engine/Behaviour.h"
+#include "Scripts/Core/MapAutoplay.h"
 
 namespace Engine
 {
@@ -40,6 +41,7 @@ private:
     void OnDialogsChanged() { _dialogsChanged = true; }
     void OnSceneLoaded(Engine::Scene&) { _dialogsChanged = true; }
 
+    MapAutoplay _map;
     float _sinceTap = 0.0f;
     float _sinceDialogSearch = 0.0f;
     bool _dialogsChanged = true;

@@ -6,6 +6,8 @@
 #include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/Boosters/BoostersManager.h"
+#include "Scripts/CameraPack/SceneScroller.h"
+#include "Scripts/CameraPack/TransparentCamera.h"
 #include "Scripts/Character/PlayerAttackServices.h"
 #include "Scripts/Character/PlayerAttackVolleys.h"
 #include "Scripts/Character/PlayerController.h"
@@ -24,14 +26,20 @@
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
+#include "Scripts/GlobalMap/AirBalloonPath.h"
+#include "Scripts/GlobalMap/GlobalMapScene.h"
+#include "Scripts/GlobalMap/Nodes/GlobalMapNode.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
 #include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
 #include "Scripts/LocationUpgrades/UpgradeSpriteContainer.h"
 #include "Scripts/ObjectPools/PoolsManager.h"
+#include "Scripts/PlayerMainLocation/FogWar.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/CanvasLocationController.h"
 #include "Scripts/UI/ExtensionUtils.h"
+#include "Scripts/UI/GlobalMapCanvas.h"
+#include "Scripts/UI/Switcher.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
 #include "Scripts/Utils/EquipmentUtils.h"
@@ -97,5 +105,15 @@ void ResetGameStatics()
     BoostersManager::ResetForTests();
     Character::PlayerAttackVolleys::ResetForTests();
     Character::SetAttackSetupOverride(nullptr);
+
+    // The world map.
+    GlobalMap::GlobalMapScene::ResetForTests();
+    GlobalMap::GlobalMapNode::SetDataService(nullptr);
+    GlobalMap::AirBalloonPath::ResetForTests();
+    TransparentCamera::ResetForTests();
+    GlobalMapCanvas::ResetForTests();
+    Switcher::ResetForTests();
+    SceneScroller::ResetForTests();
+    FogWar::SetDataService(nullptr);
 }
 } // namespace Core

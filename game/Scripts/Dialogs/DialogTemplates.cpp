@@ -32,6 +32,7 @@
 #include "Scripts/Dialogs/SeasonTasksDialog.h"
 #include "Scripts/Dialogs/SettingsDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
+#include "Scripts/Tags.h"
 #include "Templates/GenericDialogTemplates.h"
 #include "Templates/ResultDialogTemplates.h"
 
@@ -43,6 +44,8 @@ using Engine::Color;
 using Engine::GameObject;
 using Scenes::AddImage;
 using Scenes::AddText;
+using Scenes::ButtonDef;
+using Scenes::MakeButton;
 using Scenes::MakeFullRect;
 using Scenes::MakeRect;
 
@@ -60,12 +63,11 @@ struct Layout
 Engine::Ui::Button& AddButton(GameObject& parent, std::string_view name, const std::string& label,
                               Engine::Vector2 position, Engine::Vector2 size, const std::string& sprite)
 {
-    GameObject& object = MakeRect(parent, std::string(name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    AddImage(object, sprite, Color::white()).SetType(Engine::Ui::ImageType::Sliced);
-    auto& button = object.AddComponent<Engine::Ui::Button>();
-    GameObject& text = MakeFullRect(object, "Label");
-    AddText(text, label, 30.0f, Color::white());
-    return button;
+    ButtonDef def;
+    def.sprite = sprite;
+    def.sliced = true;
+    def.label = label;
+    return MakeButton(parent, std::string(name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size, def);
 }
 
 /// The frame every dialog shares: the dimming background, the panel, its title, message, icon, value and the
@@ -168,7 +170,7 @@ GameObject& AddDialogsCanvas(Engine::Scene& scene)
 {
     GameObject& canvas = Scenes::MakeCanvas(scene, "DialogsCanvas", "UIDialogs", 0);
     GameObject& root = MakeFullRect(canvas, "DialogsContainer");
-    root.SetTag("DialogsContainer");
+    root.SetTag(Assets::Scripts::Tags::DialogsContainer);
     auto& container = root.AddComponent<DialogsContainer>();
     AssignDialogTemplates(container);
     canvas.AddComponent<CanvasDialogsController>()._dialogsContainer = &container;

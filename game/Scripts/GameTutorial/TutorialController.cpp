@@ -59,6 +59,22 @@ bool TutorialController::IsStepCompleted(TutorialStepName step)
     return data && data->GetLong(NamePrefix + GetName(step)) > 0;
 }
 
+TutorialController::State& TutorialController::Statics()
+{
+    static State state;
+    return state;
+}
+
+void TutorialController::ForceComplete(TutorialStepName stepName, bool onlyIfTriggered)
+{
+    (void)onlyIfTriggered;
+    if (!g_instance.Get() || !IsDeclared(stepName))
+        return;
+    CodeBase::ApplicationLibrary::Data::IDataService* data = g_data ? g_data : Core::Context::DataHelper();
+    if (data)
+        data->SetLong(NamePrefix + GetName(stepName), 1);
+}
+
 TutorialController* TutorialController::Instance() { return g_instance.Get(); }
 
 void TutorialController::DestroyAllPointersAndHelper() {}
@@ -71,6 +87,7 @@ void TutorialController::ResetForTests()
 {
     g_instance = {};
     g_data = nullptr;
+    Statics() = State{};
 }
 
 void TutorialController::OnCreate() { g_instance = Engine::Ref<TutorialController>(this); }

@@ -27,6 +27,19 @@ public:
     /// The step's persisted name: its member's name.
     static std::string GetName(TutorialStepName step);
 
+    /// State that outlives the scene.
+    struct State
+    {
+        /// A blackout is up; the map camera ignores the player meanwhile.
+        bool IsBlackoutActive = false;
+    };
+    static State& Statics();
+    static bool IsBlackoutActive() { return Statics().IsBlackoutActive; }
+    static void SetBlackoutActive(bool value) { Statics().IsBlackoutActive = value; }
+    /// With a controller, stores the declared step as completed; without one nothing happens. onlyIfTriggered
+    /// is not consulted.
+    static void ForceComplete(TutorialStepName stepName, bool onlyIfTriggered);
+
     static TutorialController* Instance();
     /// Removes every pointer and the helper of the running steps; nothing to remove while no step runs.
     static void DestroyAllPointersAndHelper();

@@ -1,6 +1,7 @@
 #pragma once
 // Camera and border settings of the world-map scene (assets/config/GlobalMapSceneConfig.json). Every field
 // defaults to zero.
+#include <string>
 #include <string_view>
 
 #include "Engine/ConfigAsset.h"
@@ -16,7 +17,11 @@ struct GlobalMapSceneConfig : Engine::ConfigAsset
     /// The asset over the class defaults. A missing file gives the defaults (and one warning); a malformed file
     /// or field throws Engine::ConfigError naming the file and the field.
     static GlobalMapSceneConfig Load();
+    /// Reads the fields and checks them with Validate; a rejected file changes nothing.
     void Read(Engine::ConfigReader& reader) override;
+    /// Throws Engine::ConfigError ("<file>: <field>: <problem>") unless every zoom is above 0, no default zoom
+    /// is above its maximum and the transition duration is not negative.
+    void Validate(const std::string& file) const;
 
     /// Largest camera zoom (orthographic size) on the kingdoms map.
     float _kingdomsMapMaxZoom = 0.0f;
@@ -32,5 +37,8 @@ struct GlobalMapSceneConfig : Engine::ConfigAsset
     Engine::Color _defaultKingdomsBorderColor{0.0f, 0.0f, 0.0f, 0.0f};
     /// Border colour of captured kingdoms.
     Engine::Color _capturedKingdomsBorderColor{0.0f, 0.0f, 0.0f, 0.0f};
+
+private:
+    void ReadFields(Engine::ConfigReader& reader);
 };
 } // namespace Setups

@@ -24,20 +24,13 @@ const Color LabelColor{1.0f, 0.96f, 0.86f, 1.0f};
 Engine::Ui::Button& MakeButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
                                Vector2 size, const std::string& label, Color tint = Color::white())
 {
-    GameObject& root = Scenes::MakeRect(parent, name, anchor, anchor, position, size);
-    Engine::Ui::ImageDef image;
-    image.sprite = "ui_button";
-    image.color = tint;
-    image.raycastTarget = true;
-    auto& background = root.AddComponent<Engine::Ui::Image>(image);
-    Engine::Ui::SelectableDef selectable;
-    selectable.transition = Engine::Ui::Transition::Scale;
-    auto& button = root.AddComponent<Engine::Ui::Button>(selectable);
-    button.SetTargetGraphic(&background);
-    auto& text = Scenes::AddText(Scenes::MakeFullRect(root, "Text"), label, 24.0f, LabelColor);
-    text.SetBold(true);
-    text.SetRaycastTarget(false);
-    return button;
+    Scenes::ButtonDef def;
+    def.color = tint;
+    def.label = label;
+    def.fontSize = 24.0f;
+    def.labelColor = LabelColor;
+    def.boldLabel = true;
+    return Scenes::MakeButton(parent, name, anchor, anchor, position, size, def);
 }
 
 /// An empty panel: the widgets of later features join it.

@@ -16,6 +16,7 @@
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
 #include "Scripts/ResourceCounter.h"
+#include "Scripts/Tags.h"
 #include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
@@ -175,7 +176,8 @@ void CanvasLocationController::CloseScene()
 void CanvasLocationController::OpenDebugWindows()
 {
     PlayTapSound();
-    Engine::GameObject* tagged = gameObject().scene() ? gameObject().scene()->FindWithTag("DialogsContainer") : nullptr;
+    Engine::GameObject* tagged =
+        gameObject().scene() ? gameObject().scene()->FindWithTag(Assets::Scripts::Tags::DialogsContainer) : nullptr;
     if (auto* container = tagged ? tagged->GetComponent<DialogsContainer>() : nullptr)
         container->ShowDebugDialog();
 }

@@ -7,6 +7,12 @@ namespace
 Engine::Ref<Switcher> g_instance;
 }
 
+Switcher::State& Switcher::Statics()
+{
+    static State state;
+    return state;
+}
+
 Switcher* Switcher::Instance() { return g_instance.Get(); }
 
 void Switcher::UpdateNotifiers() { ++_updateNotifiersCount; }

@@ -134,6 +134,24 @@ TEST_F(AudioSourceTest, DelayRunsOnUnscaledTimeAndCountsAsPlaying)
     Time::SetTimeScale(1.0f);
 }
 
+TEST_F(AudioSourceTest, TheRecordKeepsOnlyTheNewestVoices)
+{
+    // A long run plays sounds without end; the record (and its memory) stays at its limit.
+    source->SetClip("click");
+    const size_t plays = RecordingAudioOutput::HistoryLimit + 300;
+    for (size_t i = 0; i < plays; ++i)
+    {
+        source->SetPitch(1.0f + static_cast<float>(i) * 0.0001f);
+        source->Play();
+        app().Step(1.0 / 60.0);
+    }
+    ASSERT_EQ(recorder->played().size(), RecordingAudioOutput::HistoryLimit);
+    EXPECT_FLOAT_EQ(recorder->played().back().pitch, 1.0f + static_cast<float>(plays - 1) * 0.0001f);
+    EXPECT_FLOAT_EQ(recorder->played().front().pitch, 1.0f + 300 * 0.0001f);
+    app().Step(1.0);
+    EXPECT_TRUE(recorder->Sounding().empty());
+}
+
 TEST_F(AudioSourceTest, MasterMuteSilencesLoopsThatKeepPlaying)
 {
     source->SetClip("music_loop");
@@ -187,6 +205,12 @@ TEST(SoundCatalogue, ShippedClipsAreAudibleWithTheirLengths)
     SoundBank bank;
     bank.LoadFile(TestSupport::AssetsDir() / "sounds.json");
     EXPECT_TRUE(bank.errors().empty());
+    // Loading checks the descriptions only; a clip is made when it is first asked for, once.
+    EXPECT_EQ(bank.SynthesizedCount(), 0u);
+    const AudioClipRef first = bank.Find("click");
+    EXPECT_EQ(bank.SynthesizedCount(), 1u);
+    EXPECT_EQ(bank.Find("click"), first);
+    EXPECT_EQ(bank.SynthesizedCount(), 1u);
     for (const char* name : {"click", "hit", "coin", "whoosh", "explosion", "music_loop"})
     {
         SCOPED_TRACE(name);

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCatalogue{"TypoField", R"({"sprites": {"a": {"shapes": [{"type": "rect", "colour": "#FFFFFF"}]}}})",
                      "sprites.a.shapes[0].colour"},
         BadCatalogue{"HugeSize", R"({"sprites": {"a": {"size": [9000, 4], "shapes": []}}})", "sprites.a.size"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SpriteCatalogue, ShippedCatalogueLoadsAndDefaultsShapesToTheSprite)
 {
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"FractionalSize", "<size=12.5>s", {"s"}, {12.5f}},
         RichCase{"UnknownTagStaysText", "<wave>hi", {"<wave>hi"}, {}},
         RichCase{"BadColourStaysText", "<color=#GG0000>x", {"<color=#GG0000>x"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RichText, ColourAndBoldApplyToTheirRuns)
 {
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"Radial180BottomClockwise", {FillMethod::Radial180, 0.5f, 0, true}, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
         FillCase{"Empty", {FillMethod::Radial360, 0.0f, 0, true}, 0.0f, {}, {0.5f, 0.5f}},
         FillCase{"Full", {FillMethod::Radial90, 1.0f, 3, false}, 1.0f, {0.5f, 0.5f}, {2, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(StripGeometry, MitresCornersAndSkipsRepeatedPoints)
 {

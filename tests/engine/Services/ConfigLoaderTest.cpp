@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ListNotArray", R"({"kingdoms": {"name": "a"}})", "kingdoms: expected an array, found an object"},
         ErrorCase{"FixedArraySize", R"({"stars": [1, 2]})", "stars: expected 3 elements, found 2"},
         ErrorCase{"RootNotObject", R"([1, 2])", "(root): expected an object, found an array"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ConfigLoader, EaseErrorListsTheAllowedNames)
 {

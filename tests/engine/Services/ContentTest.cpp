@@ -58,6 +58,38 @@ TEST_F(ContentTest, PackArrivesOverAtLeastOneSecondWithGrowingByteProgress)
     EXPECT_FALSE(std::filesystem::exists(_dir / "packs/base.partial"));
 }
 
+TEST_F(ContentTest, APackInstalledAtTheSameVersionIsReportedAtOnceAndAChangedOneIsCopied)
+{
+    auto first = Content::Download("base");
+    app().Step(Content::MinimumPackSeconds + 0.1);
+    ASSERT_TRUE(first->succeeded()) << first->error();
+
+    // The next start: no copy, no wait.
+    Content::Reset();
+    auto again = Content::Download("base");
+    EXPECT_TRUE(again->isDone());
+    EXPECT_TRUE(again->succeeded()) << again->error();
+    EXPECT_FLOAT_EQ(again->percentComplete(), 1.0f);
+    EXPECT_EQ(again->downloadedBytes(), again->totalBytes());
+    EXPECT_TRUE(Content::IsInstalled("base"));
+
+    // An installed copy of another version (here: its record says so) is replaced, paced as a first install.
+    std::ofstream(_dir / "packs/base.version") << "1-0000000000000000\n";
+    Content::Reset();
+    auto changed = Content::Download("base");
+    EXPECT_FALSE(changed->isDone());
+    app().Step(Content::MinimumPackSeconds * 0.5);
+    EXPECT_FALSE(changed->isDone());
+    app().Step(Content::MinimumPackSeconds * 0.5 + 0.1);
+    EXPECT_TRUE(changed->succeeded()) << changed->error();
+    Content::Reset();
+    EXPECT_TRUE(Content::Download("base")->isDone());
+    // A damaged install (its folder gone) is copied again whatever its record says.
+    std::filesystem::remove_all(Content::InstalledPath("base"));
+    Content::Reset();
+    EXPECT_FALSE(Content::Download("base")->isDone());
+}
+
 TEST_F(ContentTest, SlowRateStretchesTheCopyAndGameTimeDrivesIt)
 {
     Content::SetBytesPerSecond(100.0);

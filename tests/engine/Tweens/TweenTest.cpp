@@ -123,41 +123,44 @@ INSTANTIATE_TEST_SUITE_P(
     Tweens, TweenOptions,
     ::testing::Values(
         OptionCase{"Linear", 0.0f, [](Tween&) {}, {{0.5f, 5.0f}, {1.0f, 10.0f}}, true},
-        OptionCase{"DefaultEaseIsOutQuad", 0.0f, [](Tween& t) { t.SetEase(Ease::Unset); }, {{0.5f, 7.5f}}, false},
+        OptionCase{
+            "DefaultEaseIsOutQuad", 0.0f, [](Tween& tween) { tween.SetEase(Ease::Unset); }, {{0.5f, 7.5f}}, false},
         OptionCase{"DelayFirstLoopOnly",
                    0.0f,
-                   [](Tween& t) { t.SetDelay(0.5f).SetLoops(2); },
+                   [](Tween& tween) { tween.SetDelay(0.5f).SetLoops(2); },
                    {{0.5f, 0.0f}, {1.0f, 5.0f}, {1.5f, 0.0f}, {2.0f, 5.0f}, {2.5f, 10.0f}},
                    true},
         OptionCase{"Restart",
                    0.0f,
-                   [](Tween& t) { t.SetLoops(2, LoopType::Restart); },
+                   [](Tween& tween) { tween.SetLoops(2, LoopType::Restart); },
                    {{0.5f, 5.0f}, {1.25f, 2.5f}, {2.0f, 10.0f}},
                    true},
         OptionCase{"Yoyo",
                    0.0f,
-                   [](Tween& t) { t.SetLoops(2, LoopType::Yoyo); },
+                   [](Tween& tween) { tween.SetLoops(2, LoopType::Yoyo); },
                    {{0.5f, 5.0f}, {1.25f, 7.5f}, {2.0f, 0.0f}},
                    true},
         OptionCase{"Incremental",
                    0.0f,
-                   [](Tween& t) { t.SetLoops(3, LoopType::Incremental); },
+                   [](Tween& tween) { tween.SetLoops(3, LoopType::Incremental); },
                    {{1.5f, 15.0f}, {3.0f, 30.0f}},
                    true},
         OptionCase{"EndlessYoyo",
                    0.0f,
-                   [](Tween& t) { t.SetLoops(-1, LoopType::Yoyo); },
+                   [](Tween& tween) { tween.SetLoops(-1, LoopType::Yoyo); },
                    {{1.0f, 10.0f}, {2.0f, 0.0f}, {10.5f, 5.0f}},
                    false},
-        OptionCase{"Relative", 3.0f, [](Tween& t) { t.SetRelative(); }, {{0.5f, 8.0f}, {1.0f, 13.0f}}, true},
+        OptionCase{"Relative", 3.0f, [](Tween& tween) { tween.SetRelative(); }, {{0.5f, 8.0f}, {1.0f, 13.0f}}, true},
         OptionCase{"SpeedBased",
                    0.0f,
-                   [](Tween& t) { t.SetSpeedBased(); }, // 10 units at 1 unit/s
+                   [](Tween& tween) { tween.SetSpeedBased(); }, // 10 units at 1 unit/s
                    {{5.0f, 5.0f}, {10.0f, 10.0f}},
                    true},
-        OptionCase{"TimeScale", 0.0f, [](Tween& t) { t.SetTimeScale(2.0f); }, {{0.25f, 5.0f}, {0.5f, 10.0f}}, true},
-        OptionCase{"From", 4.0f, [](Tween& t) { t.From(); }, {{0.0f, 10.0f}, {0.5f, 7.0f}, {1.0f, 4.0f}}, true}),
-    [](const auto& info) { return info.param.name; });
+        OptionCase{
+            "TimeScale", 0.0f, [](Tween& tween) { tween.SetTimeScale(2.0f); }, {{0.25f, 5.0f}, {0.5f, 10.0f}}, true},
+        OptionCase{
+            "From", 4.0f, [](Tween& tween) { tween.From(); }, {{0.0f, 10.0f}, {0.5f, 7.0f}, {1.0f, 4.0f}}, true}),
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 // ---- Callbacks, zero duration, kills ----
 

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenCase{"Reference", 720, 1280, 0.0f, {720, 1280}},
                       ScreenCase{"TallPhoneMatchWidth", 1080, 2340, 0.0f, {720, 1560}},
                       ScreenCase{"TallPhoneMatchHeight", 1080, 2340, 1.0f, {1280.0f * 1080 / 2340, 1280}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LayoutTest, SafeAreaAnchorsFollowTheNotch)
 {

@@ -60,10 +60,10 @@ protected:
             ground.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {20, 20}});
             ground.AddComponent<Probe>();
 
-            GameObject& house = s.CreateObject("House");
-            house.AddComponent<SpriteRenderer>();
-            house.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {2, 2}});
-            house.AddComponent<Probe>();
+            GameObject& houseObject = s.CreateObject("House");
+            houseObject.AddComponent<SpriteRenderer>();
+            houseObject.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {2, 2}});
+            houseObject.AddComponent<Probe>();
 
             GameObject& canvas = s.CreateObject("Canvas");
             canvas.AddComponent<Canvas>(CanvasDef{.sortingLayerName = "UIScene"});
@@ -71,11 +71,12 @@ protected:
             canvas.AddComponent<GraphicRaycaster>();
             canvas.AddComponent<RectTransform>();
 
-            GameObject& button = s.CreateObject("Button", &canvas);
-            button.AddComponent<RectTransform>(RectTransformDef{.anchoredPosition = {0, 300}, .sizeDelta = {200, 100}});
-            button.AddComponent<Image>();
-            button.AddComponent<Button>();
-            button.AddComponent<Probe>();
+            GameObject& buttonObject = s.CreateObject("Button", &canvas);
+            buttonObject.AddComponent<RectTransform>(
+                RectTransformDef{.anchoredPosition = {0, 300}, .sizeDelta = {200, 100}});
+            buttonObject.AddComponent<Image>();
+            buttonObject.AddComponent<Button>();
+            buttonObject.AddComponent<Probe>();
         });
         house = scene->Find("House");
         button = scene->Find("Button");
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColliderOrderTest,
                                            OrderCase{"FartherZLoses", 0, 1, true, "Ground"},
                                            OrderCase{"LaterInHierarchyWins", 0, 0, true, "House"},
                                            OrderCase{"EarlierInHierarchyLoses", 0, 0, false, "Ground"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PointerRoutingTest, ATriggerWithoutAPointerHandlerNeverTakesThePress)
 {

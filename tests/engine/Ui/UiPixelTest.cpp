@@ -183,5 +183,5 @@ TEST_P(UiPixelScreens, ScrollViewClipsItsContentAndFollowsADrag)
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiPixelScreens,
                          ::testing::Values(ScreenSize{"Reference", 720, 1280}, ScreenSize{"TallPhone", 1080, 2340}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 } // namespace

@@ -77,5 +77,7 @@ TEST_P(GameScenePauseTest, ResumesTimeWhenItLoads)
 
 INSTANTIATE_TEST_SUITE_P(EveryBuilder, GameScenePauseTest,
                          ::testing::Values(Scenes::BOOT_SCENE, Scenes::LOADER_SCENE, "FirstScene", "GlobalMap", "Hall"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& testInfo) {
+                             return std::string(testInfo.param);
+                         });
 } // namespace

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFittingByScreen,
                                            ScreenCase{"FullHd", 1080, 1920, 1280.0f, true, 9.0f, 2.0f},
                                            ScreenCase{"TallPhone", 1080, 2340, 1560.0f, true, 9.75f, 1.84f},
                                            ScreenCase{"Tablet", 1536, 2048, 1280.0f, false, 5.0f, 2.08f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ScreenFittingTest, SquareResizerUsesTheResolutionCachedFirst)
 {

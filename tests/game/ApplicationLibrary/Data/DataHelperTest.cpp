@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      db.Open(file);
                                      db.Execute("CREATE TABLE HashedString (Id integer PRIMARY KEY, Text text)");
                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(DataStoreHelperTest, UnopenableFileIsLeftAloneAndTheSessionRunsInMemory)
 {

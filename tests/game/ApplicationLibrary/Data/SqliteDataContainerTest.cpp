@@ -210,6 +210,9 @@ TEST_P(DataStoreContainerFailureTest, FailingStatementMidBatchIsLoggedAndTheOthe
     EXPECT_EQ(Longs(), (Rows{{"before1", "1"}, {"before2", "2"}, {"after", "4"}}));
     ASSERT_EQ(log.Count(Engine::Log::Level::Error, "SQL ERROR ------------- "), 1u);
     EXPECT_TRUE(log.Contains("   INSERT OR REPLACE INTO \"HashedLong\""));
+    // One summary line for the batch, which an operator reads as "these saves, at this time, failed in part".
+    EXPECT_EQ(
+        log.Count(Engine::Log::Level::Error, "[DataStore] A batch of 4 saves (writer, saves 1 to 4) had 1 failed"), 1u);
 
     // The main thread's flush keeps them too, and logs the error itself.
     container->Save(HashedLong("bad", 5, ""));
@@ -217,13 +220,19 @@ TEST_P(DataStoreContainerFailureTest, FailingStatementMidBatchIsLoggedAndTheOthe
     container->OnPause();
     EXPECT_EQ(Longs(), (Rows{{"before1", "1"}, {"before2", "2"}, {"after", "6"}}));
     EXPECT_EQ(log.Count(Engine::Log::Level::Exception, "INSERT OR REPLACE"), 1u);
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error, "[DataStore] A batch of 2 saves (pause, saves 5 to 6) had 1 failed"),
+              1u);
+    // A batch without a failure says nothing.
+    container->Save(HashedLong("good", 7, ""));
+    WriteNow();
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error, "[DataStore]"), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DataStoreContainerFailureTest,
                          ::testing::Values(FailureCase{"Constraint", SQLITE_CONSTRAINT, false},
                                            FailureCase{"DiskFullRollsBack", SQLITE_FULL, true},
                                            FailureCase{"IoErrorRollsBack", SQLITE_IOERR, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(DataStoreContainerTest, ARollbackDuringTheReplayFallsBackToSingleStatements)
 {

@@ -9,7 +9,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
 #include "Engine/Scene.h"
-#include "Scenes/GlobalMapPlaceholder.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/EnergyShieldController.h"
@@ -232,26 +231,6 @@ TEST_F(AttackSceneTest, TwoBackKeysLeaveOneExitDialog)
     }
     EXPECT_EQ(app().scenes().activeScene()->FindComponents<Dialogs::ExitDialog>().size(), 1u)
         << "the open dialog's close button is tagged CloseDialog";
-}
-
-TEST_F(AttackSceneTest, TheWorldMapPlaceholderPicksTheFirstNeverDestroyedCityElseTheLast)
-{
-    SetMap({{{CITIES::CITY_1_1}, {CITIES::CITY_1_2}}, {{CITIES::CITY_1_3}}});
-    Start();
-    auto next = Scenes::NextCityToAttack();
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->Id(), 0);
-
-    CitiesUtils::SaveCityTimer(0, 0, 40);
-    next = Scenes::NextCityToAttack();
-    EXPECT_EQ(next->ParentKingdomId(), 0);
-    EXPECT_EQ(next->Id(), 1);
-
-    CitiesUtils::SaveCityTimer(0, 1, 40);
-    CitiesUtils::SaveCityTimer(1, 0, 40);
-    next = Scenes::NextCityToAttack();
-    EXPECT_EQ(next->ParentKingdomId(), 1);
-    EXPECT_EQ(next->Id(), 0);
 }
 } // namespace
 

@@ -60,14 +60,14 @@ protected:
         Engine::Scene& scene = LoadTestScene([setup, addresses, positions](Engine::Scene& s) {
             s.CreateObject("Pools").AddComponent<PoolsManager>().SetPoolsSetup(setup);
             auto& cityObject = s.CreateObject("City");
-            auto& city = cityObject.AddComponent<CityController>();
+            auto& cityController = cityObject.AddComponent<CityController>();
             for (size_t i = 0; i < positions.size() && i < addresses.size(); ++i)
             {
                 auto& houseObject = s.CreateObject(Engine::EnumName(addresses[i]), &cityObject);
                 houseObject.transform().SetPosition(positions[i]);
                 auto& house = houseObject.AddComponent<HouseController>();
                 house.Setup({.houses = addresses[i]});
-                city.AddHouse(house);
+                cityController.AddHouse(house);
             }
         });
         app().RunFrame();

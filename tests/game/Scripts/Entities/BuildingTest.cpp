@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HpCase{"InitializeRaisesNothing", 20, [](Building& b) { b.Initialize(0); }, "", 100, false},
                       HpCase{"NotANumberIsRefused", 60,
                              [](Building& b) { b.SetHP(std::numeric_limits<double>::quiet_NaN()); }, "", 60, false}),
-    [](const ::testing::TestParamInfo<HpCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HpCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(BuildingTest, ConstructorsSetFullOrSeparateHitPoints)
 {

@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Cities, CitiesCurrentCityTest,
                                            CurrentCityCase{"ThreeParts", 30, "1_0_2", "0_0", true},
                                            CurrentCityCase{"Empty", 30, "", "0_0", true},
                                            CurrentCityCase{"NotOnTheMap", 30, "7_1", "0_0", true}),
-                         [](const ::testing::TestParamInfo<CurrentCityCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<CurrentCityCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST_F(CitiesUtilsTest, CountersAndTimersPersist)
