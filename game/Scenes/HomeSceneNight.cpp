@@ -26,6 +26,8 @@ constexpr float MoonArcHeight = 30.0f;
 /// the night end a little below the left end.
 constexpr float MoonStartAngle = -17.5f;
 constexpr float SunriseDuration = 2.5f;
+/// World units from the bottom edge to a shaman's feet.
+constexpr float ShamanFeetAboveBottom = 3.05f;
 
 float HalfWidth(const Engine::Camera& camera) { return camera.orthographicSize() * camera.aspect(); }
 } // namespace
@@ -94,8 +96,9 @@ void AddShamanSpawner(Engine::Scene& scene, const Engine::Camera& camera,
     Entities::ShamanSpawner::Def def;
     def.shaman = Entities::ShamanController::MakeTemplate();
     def.coolDown = 12.0f;
-    def.leftSpawnPoint = {-halfWidth + 0.6f, -top * 0.45f, 0.0f};
-    def.rightSpawnPoint = {halfWidth - 0.6f, -top * 0.45f, 0.0f};
+    // At the sides just above the x2 and quick-upgrade buttons, below the lowest houses.
+    def.leftSpawnPoint = {-halfWidth + 0.6f, -top + ShamanFeetAboveBottom, 0.0f};
+    def.rightSpawnPoint = {halfWidth - 0.6f, -top + ShamanFeetAboveBottom, 0.0f};
     scene.CreateObject("ShamanSpawner").AddComponent<Entities::ShamanSpawner>(std::move(def));
 
     PoolsManager::ObjectPoolEntity suns;

@@ -28,7 +28,7 @@ void GetCompensationDialog::OnDisable()
 
 GetCompensationDialog& GetCompensationDialog::Create(PrizeType prizeType)
 {
-    const Setups::PrizesSetup* setup = Core::Context::PrizesSetup();
+    const Setups::PrizesSetup* setup = &Setups::PrizesSetup::Current();
     _prizeEntity = setup ? setup->GetPrizeEntity(prizeType) : Setups::PrizeEntity{};
     _prizeEntity.Type = prizeType;
     if (Engine::Ui::Image* icon = _itemIcon.Get())

@@ -181,7 +181,7 @@ void GetPrizeDialog::Claim()
 
 void GetPrizeDialog::ApplyPrize()
 {
-    const Setups::PrizesSetup* setup = Core::Context::PrizesSetup();
+    const Setups::PrizesSetup* setup = &Setups::PrizesSetup::Current();
     const EQUIPMENT item = setup ? setup->GetPrizeEntity(_prizeType).EquipmentId : EQUIPMENT::NONE;
     if (item == EQUIPMENT::NONE)
     {

@@ -382,7 +382,7 @@ void NextLvlDialog::ShowBtns()
 
 bool NextLvlDialog::PrizeNotAcquired(PrizeType prizeType)
 {
-    const Setups::PrizesSetup* setup = Core::Context::PrizesSetup();
+    const Setups::PrizesSetup* setup = &Setups::PrizesSetup::Current();
     const EQUIPMENT id = setup ? setup->GetPrizeEntity(prizeType).EquipmentId : EQUIPMENT::NONE;
     if (id == EQUIPMENT::NECKLACE_1)
         return true;
@@ -392,7 +392,7 @@ bool NextLvlDialog::PrizeNotAcquired(PrizeType prizeType)
 
 void NextLvlDialog::EquipPrizeEquipment(PrizeType prizeType)
 {
-    const Setups::PrizesSetup* setup = Core::Context::PrizesSetup();
+    const Setups::PrizesSetup* setup = &Setups::PrizesSetup::Current();
     const EQUIPMENT id = setup ? setup->GetPrizeEntity(prizeType).EquipmentId : EQUIPMENT::NONE;
     if (EquipmentItem* item = Utils::EquipmentUtils::GetEquipmentItem(id))
         item->Equip();
@@ -403,7 +403,7 @@ void NextLvlDialog::ShowPrizeDialogIfNeed()
     const PrizeType prize = Utils::CitiesUtils::GetPrizeIfHas();
     if (prize == PrizeType::NONE)
         return;
-    const Setups::PrizesSetup* setup = Core::Context::PrizesSetup();
+    const Setups::PrizesSetup* setup = &Setups::PrizesSetup::Current();
     if (!setup || setup->GetPrizeEntity(prize).EquipmentId == EQUIPMENT::NONE)
     {
         Engine::Log::Error("[NextLvlDialog] " + std::string(Setups::PrizesSetup::AssetPath) +

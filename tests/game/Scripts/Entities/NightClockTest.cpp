@@ -9,6 +9,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Time.h"
 #include "Engine/Tweens.h"
+#include "Engine/Ui/Button.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
@@ -83,5 +84,55 @@ TEST_F(NightClockTest, AnUntouchedNightEndsInSunriseAndTheDefeatDialogAtTimeScal
     EXPECT_NE(FindInScene<Dialogs::DefeatDialog>(), nullptr);
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(sunrises, 1);
+}
+
+TEST_F(NightClockTest, RetimingFollowsTheBarAndNeverRaisesASecondSunrise)
+{
+    TimesOfDayController& clock = Clock();
+    // x2 with 100 s left: the rest of the arc in 50 s.
+    clock.SpeedUpTweens(2.0f, 100.0f);
+    const float start = SkyAngle();
+    app().Step(25.0);
+    EXPECT_NEAR(SkyAngle(), start + (215.0f - start) * 0.5f, 1.0f);
+    // Back to normal speed with 90 s left: the rest in 90 s.
+    clock.SetDefaultSpeedTweens(90.0f);
+    const float resumed = SkyAngle();
+    app().Step(45.0);
+    EXPECT_NEAR(SkyAngle(), resumed + (215.0f - resumed) * 0.5f, 1.0f);
+    app().Step(46.0);
+    EXPECT_EQ(sunrises, 1);
+    clock.SetDefaultSpeedTweens(10.0f);
+    app().Step(11.0);
+    EXPECT_EQ(sunrises, 1) << "a re-timing after sunrise raises none";
+}
+
+TEST_F(NightClockTest, TheFallOfTheCityStopsTheNight)
+{
+    app().Step(10.0);
+    SceneController::instance->ShowNextLevelDialog();
+    app().Step(3.0);
+    const float angle = SkyAngle();
+    EXPECT_FALSE(Clock().IsNightRunning());
+    app().Step(250.0);
+    EXPECT_EQ(sunrises, 0);
+    EXPECT_FLOAT_EQ(SkyAngle(), angle);
+}
+
+TEST_F(NightClockTest, RestartAfterDefeatLoadsHomeAtTimeScaleOneKeepingTheMoney)
+{
+    ResourcesUtils::AddMoney(50.0, AnalyticParams::none, "test", false, false, false);
+    const double money = ResourcesUtils::GetMoney();
+    app().Step(240.0 + Clock().SunriseDuration() + 1.0);
+    auto* defeat = FindInScene<Dialogs::DefeatDialog>();
+    ASSERT_NE(defeat, nullptr);
+    ASSERT_NE(defeat->_restartButton.Get(), nullptr);
+    defeat->_restartButton->Click();
+    EXPECT_DOUBLE_EQ(store.GetDouble(ResourcesUtils::STR_MONEY), money) << "the attack's money is kept";
+    app().Step(0.5);
+    EXPECT_EQ(Core::Context::SceneManager::CurrentScene(), SCENES_TYPE::HOME);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "the new scene's pause controller resumes time";
+    const auto& city = CitiesUtils::CurrentCity();
+    EXPECT_EQ(CitiesUtils::GetTimeDestroyingCity(city->ParentKingdomId(), city->Id()), 0) << "no record";
+    EXPECT_DOUBLE_EQ(ResourcesUtils::GetStars(), 0.0);
 }
 } // namespace
