@@ -3,6 +3,7 @@
 # make sanitize  tests under the address and undefined-behaviour sanitizers, data store under the thread sanitizer
 # make bench     build the benchmarks
 # make format-check  every source file formatted as .clang-format says
+# make fuzz      the fuzz targets (clang, address and undefined-behaviour sanitizers), each for FUZZ_SECONDS
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
@@ -10,8 +11,9 @@ JOBS       ?= $(shell nproc)
 GENERATOR   = $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 WERROR     := $(if $(CI),ON,OFF)
 ARGS       ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test sanitize sanitize-address sanitize-thread bench format-check clean
+.PHONY: deps build play test sanitize sanitize-address sanitize-thread bench fuzz format-check clean
 
 deps:
 	@bash tools/install-deps
@@ -30,7 +32,7 @@ sanitize: sanitize-address sanitize-thread
 
 sanitize-address: deps
 	@cmake -S . -B $(BUILD)-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DNIGHTHAUNT_TESTS_ONLY=ON \
-	  -DNIGHTHAUNT_SANITIZE=address,undefined -DNIGHTHAUNT_WERROR=$(WERROR) >/dev/null
+	  -DNIGHTHAUNT_SANITIZE=address,undefined,float-cast-overflow -DNIGHTHAUNT_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS) --target engine_tests game_tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
@@ -46,9 +48,17 @@ bench: deps
 	@cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DNIGHTHAUNT_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 
+# Warnings stay warnings here: the default compiler's build is the one that makes them errors.
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DNIGHTHAUNT_TESTS_ONLY=ON -DNIGHTHAUNT_FUZZ=ON -DNIGHTHAUNT_SANITIZE=address,undefined,float-cast-overflow \
+	  -DNIGHTHAUNT_WERROR=OFF >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
+	bash tools/run-fuzz $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 format-check: deps
 	@find app bench engine game tests \( -name '*.cpp' -o -name '*.h' \) -print0 | \
 	  xargs -0 -n 50 -P $(JOBS) clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz

@@ -15,7 +15,11 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/VerticalLayoutGroup.h"
 #include "Scenes/SceneKit.h"
+#include "Scripts/CameraPack/CameraDebug.h"
+#include "Scripts/CameraPack/CameraDebugSlider.h"
 #include "Scripts/CameraPack/TransparentCamera.h"
 #include "Scripts/CameraPack/TransparentCameraTarget.h"
 #include "Scripts/Core/Context.h"
@@ -35,6 +39,7 @@
 #include "Scripts/GlobalMap/Nodes/NodesValidator.h"
 #include "Scripts/GlobalMap/ProtectiveDome.h"
 #include "Scripts/ProgressMap/MapLevelStar.h"
+#include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/Setups/GlobalMapSceneConfig.h"
 #include "Scripts/Setups/KingdomConfigs.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
@@ -285,12 +290,49 @@ void MakeMapCanvas(Engine::Scene& scene, GlobalMapCanvas*& canvasOut)
     }));
 }
 
-const Setups::GlobalMapSceneConfig& SceneConfig()
+/// The camera tuning panel of debug builds: a show button in the top corner, one slider row per tuning field.
+void MakeCameraDebug(Engine::Scene& scene, TransparentCamera& camera)
 {
-    if (auto* config = Core::Context::GlobalMapSceneConfig())
-        return *config;
-    static const Setups::GlobalMapSceneConfig defaults;
-    return defaults;
+    auto& canvas = Scenes::MakeCanvas(scene, "CameraDebugCanvas", "UIDialogs", 900);
+    auto& debug = canvas.AddComponent<CameraDebug>();
+    Engine::Ref<CameraDebug> ref(&debug);
+    auto button = [&](Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor, Engine::Vector2 at,
+                      std::function<void(CameraDebug&)> action) -> Engine::GameObject& {
+        auto& object = MakeRect(parent, name, anchor, anchor, at, {90.0f, 90.0f});
+        AddImage(object, "map_switch_to_map", Engine::Color::white());
+        object.AddComponent<Engine::Ui::Button>().onClick.AddListener(Engine::Delegate<void()>([ref, action] {
+            if (auto* d = ref.Get())
+                action(*d);
+        }));
+        return object;
+    };
+    button(canvas, "ShowCameraDebug", {1.0f, 1.0f}, {-60.0f, -160.0f}, [](CameraDebug& d) { d.Show(); });
+    auto& panel = MakeRect(canvas, "Panel", {0.05f, 0.35f}, {0.95f, 0.75f}, {}, {});
+    AddImage(panel, "", {0.05f, 0.04f, 0.1f, 0.92f});
+    auto& rows = MakeRect(panel, "Rows", {0.0f, 0.0f}, {1.0f, 0.8f}, {}, {});
+    auto& layout = rows.AddComponent<Engine::Ui::VerticalLayoutGroup>();
+    (void)layout;
+    button(panel, "Close", {1.0f, 1.0f}, {-50.0f, -50.0f}, [](CameraDebug& d) { d.Close(); });
+    auto& fps = button(panel, "FrameRate", {0.0f, 1.0f}, {50.0f, -50.0f}, [](CameraDebug& d) { d.SwitchFrameRate(); });
+    CameraDebug::Parts parts;
+    parts.camera = &camera;
+    parts.panel = &panel;
+    parts.rowsParent = &rows;
+    parts.frameRateButton = &fps;
+    parts.rowTemplate = Engine::Template{"CameraDebugRow", [](Engine::GameObject& root) {
+                                             auto& rect = root.AddComponent<Engine::Ui::RectTransform>();
+                                             rect.SetSizeDelta({560.0f, 90.0f});
+                                             auto& label = MakeRect(root, "Label", {0.0f, 0.5f}, {1.0f, 1.0f}, {}, {});
+                                             auto& text = AddText(label, "", 24.0f, Engine::Color::white());
+                                             auto& bar = MakeRect(root, "Bar", {0.0f, 0.0f}, {1.0f, 0.45f}, {}, {});
+                                             AddImage(bar, "", {0.3f, 0.28f, 0.4f, 1.0f});
+                                             auto& fill = MakeRect(bar, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
+                                             AddImage(fill, "", {0.62f, 0.28f, 0.93f, 1.0f});
+                                             auto& slider = bar.AddComponent<Engine::Ui::Slider>();
+                                             slider.SetFillRect(fill.GetComponent<Engine::Ui::RectTransform>());
+                                             root.AddComponent<CameraDebugSlider>().SetParts(&slider, &text);
+                                         }};
+    debug.Setup(std::move(parts));
 }
 } // namespace
 
@@ -304,12 +346,14 @@ void BuildGlobalMapScene(Engine::Scene& scene, std::span<const MapCityPlace> pla
 {
     auto& camera = MakeMainCamera(scene, {0.05f, 0.07f, 0.16f, 1.0f});
     auto& mapCamera = camera.gameObject().AddComponent<TransparentCamera>();
-    const auto& config = SceneConfig();
-    mapCamera.moveSpeed = 9.0f;
-    mapCamera.swipeSmoothness = 0.12f;
+    // A drag follows the finger about one to one at the kingdoms' zoom and settles within half a second.
+    mapCamera.moveSpeed = 7.5f;
+    mapCamera.swipeSmoothness = 0.1f;
     mapCamera.zoomSpeed = 6.0f;
     mapCamera.maxDistancePerSwipe = 60.0f;
-    (void)config;
+
+    if (auto* global = Core::Context::GlobalConfig(); global && global->IsDebugActive)
+        MakeCameraDebug(scene, mapCamera);
 
     auto& pause = scene.CreateObject("GamePauseController").AddComponent<GamePauseController>();
     pause._resumeOnLoadScene = true;

@@ -11,6 +11,7 @@
 #include "Scenes/HomeSceneNight.h"
 #include "Scenes/HomeSceneParts.h"
 #include "Scenes/SceneKit.h"
+#include "Scripts/Boosters/RavenController.h"
 #include "Scripts/Character/FireballController.h"
 #include "Scripts/Character/PlayerAttackVolleys.h"
 #include "Scripts/Character/PlayerController.h"
@@ -129,6 +130,8 @@ void BuildHomeScene(Engine::Scene& scene)
     spirit.transform().SetLocalScale({SpiritScale, SpiritScale, 1.0f});
     auto& player = Character::PlayerController::BuildSpirit(spirit);
     player.SetMoon(&moon);
+    player.SetRavenTemplate(RavenController::MakeTemplate());
+    player.SetEyeTemplate(SkillEyeController::MakeTemplate());
     controller.SetPlayerController(&player);
     auto& volleys = controllerObject.AddComponent<Character::PlayerAttackVolleys>();
     volleys.SetGhostEffectTemplate(TouchGhost::MakeTemplate());
@@ -136,7 +139,6 @@ void BuildHomeScene(Engine::Scene& scene)
     auto& vehicles = scene.CreateObject("Vehicles");
     vehicles.SetActive(false);
     controller.SetVehicleController(&vehicles.AddComponent<VehicleController>());
-    scene.CreateObject("Eye").AddComponent<SkillEyeController>();
 
     controller.SetComixParent(&comixParent);
     controller.SetLoadingTemplate(LoadingTemplate());

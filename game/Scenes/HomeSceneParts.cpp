@@ -5,17 +5,25 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Scenes/SceneKit.h"
+#include "Scripts/Boosters/RavensFogController.h"
 #include "Scripts/Character/GodTouch.h"
+#include "Scripts/Character/PlayerController.h"
+#include "Scripts/Character/Skills/SkillEyeController.h"
+#include "Scripts/Character/Skills/SkillFogController.h"
+#include "Scripts/Character/Skills/SkillHandController.h"
 #include "Scripts/Character/TouchAttackTemplates.h"
 #include "Scripts/Character/X2ReloadController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Effects/EffectTemplates.h"
+#include "Scripts/Entities/Mandala.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/ResourceItemView.h"
+#include "Scripts/UI/AttackPanelsBuilder.h"
 #include "Scripts/UI/CanvasLocationBuilder.h"
 #include "Scripts/UI/HudBuilder.h"
 
@@ -31,7 +39,7 @@ using Engine::GameObject;
 /// foot. While the multishot booster runs, the god-touch hand rests on it and presses it by itself.
 void AddX2Button(GameObject& hud)
 {
-    GameObject& root = MakeRect(hud, "BtnX2", {0.0f, 0.0f}, {0.0f, 0.0f}, {112.0f, 150.0f}, {150.0f, 110.0f});
+    GameObject& root = MakeRect(hud, "BtnX2", {0.0f, 0.0f}, {0.0f, 0.0f}, {84.0f, 66.0f}, {150.0f, 110.0f});
     Engine::Ui::Image& background = AddImage(root, "ui_button_green", Color::white());
     auto& button = root.AddComponent<Engine::Ui::Button>();
     button.SetTargetGraphic(&background);
@@ -60,7 +68,7 @@ void AddX2Button(GameObject& hud)
 
     // The hand is drawn over the button and never takes a touch. Its pivot is the fingertip, turned to point
     // down at the target. It stays active here so it is laid out once; the god touch hides it when it begins.
-    GameObject& hand = MakeRect(hud, "GodTouchHand", {0.0f, 0.0f}, {0.0f, 0.0f}, {112.0f, 162.0f}, {96.0f, 96.0f});
+    GameObject& hand = MakeRect(hud, "GodTouchHand", {0.0f, 0.0f}, {0.0f, 0.0f}, {84.0f, 78.0f}, {96.0f, 96.0f});
     AddImage(hand, "hand", Color::white()).SetRaycastTarget(false);
     if (auto* rect = hand.GetComponent<Engine::Ui::RectTransform>())
     {
@@ -74,6 +82,75 @@ void AddX2Button(GameObject& hud)
     godTouch.SetX2Button(&button);
     godTouch.SetHand(&hand);
     godTouch.SetPressedSprite("ui_button");
+}
+
+/// The darkness booster's strike: a flash of lightning on the house, gone at once.
+Engine::Template LightningTemplate()
+{
+    return Engine::Template{"Lightning", [](GameObject& root) {
+                                root.SetLayer(Engine::Layers::IgnoreRaycast);
+                                root.transform().SetLocalScale({1.6f, 1.6f, 1.0f});
+                                auto& sprite = root.AddComponent<Engine::SpriteRenderer>();
+                                sprite.SetSprite("lightning");
+                                sprite.SetSortingOrder(360);
+                                Engine::Destroy(&root, 0.35f);
+                            }};
+}
+
+/// The jaws effect (no skill uses it).
+Engine::Template JawsTemplate()
+{
+    return Engine::Template{"Jaws", [](GameObject& root) {
+                                root.SetLayer(Engine::Layers::IgnoreRaycast);
+                                auto& sprite = root.AddComponent<Engine::SpriteRenderer>();
+                                sprite.SetSprite("claw_marks");
+                                sprite.SetSortingOrder(360);
+                                Engine::Destroy(&root, 1.0f);
+                            }};
+}
+
+/// The skill and booster effects the scene controller and the spirit place, the raven's fog over the city and
+/// the darkness mandala behind the spirit (both off until a booster shows them).
+void AddSkillAndBoosterParts(Engine::Scene& scene, Engine::Camera& camera, SceneController& controller, GameObject& hud)
+{
+    UI::AttackPanelsBuilder::AddBoosterPanel(hud);
+    UI::AttackPanelsBuilder::AddSkillsPanel(hud);
+    controller.SetSkillFogTemplate(SkillFogController::MakeTemplate());
+    controller.SetHandTemplate(SkillHandController::MakeTemplate());
+    controller.SetLightningTemplate(LightningTemplate());
+    controller.SetJawsTemplate(JawsTemplate());
+    controller.SetEyeTemplate(SkillEyeController::MakeTemplate());
+
+    GameObject& fog = scene.CreateObject("RavensFog");
+    fog.SetLayer(Engine::Layers::IgnoreRaycast);
+    const Engine::Vector3 centre = camera.transform().position();
+    fog.transform().SetPosition({centre.x, centre.y, 0.0f});
+    const float height = camera.orthographicSize() * 2.0f;
+    fog.transform().SetLocalScale({height / 0.04f, height / 0.04f, 1.0f});
+    auto& fogSprite = fog.AddComponent<Engine::SpriteRenderer>();
+    fogSprite.SetSprite("white");
+    Color clear = RavensFogController::FogColor();
+    clear.a = 0.0f;
+    fogSprite.SetColor(clear);
+    fogSprite.SetSortingOrder(335);
+    fog.AddComponent<RavensFogController>();
+    fog.SetActive(false);
+    controller.SetRavensFog(&fog);
+
+    if (Character::PlayerController* player = controller.GetPlayerController())
+    {
+        GameObject& mandalaObject = scene.CreateObject("Mandala");
+        mandalaObject.SetLayer(Engine::Layers::IgnoreRaycast);
+        mandalaObject.transform().SetPosition(player->transform().position() + Engine::Vector3{0.0f, 0.8f, 0.0f});
+        auto& sprite = mandalaObject.AddComponent<Engine::SpriteRenderer>();
+        sprite.SetSprite("mandala");
+        sprite.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+        sprite.SetSortingOrder(290);
+        auto& mandala = mandalaObject.AddComponent<Mandala>();
+        mandala.SetSpriteRenderer(&sprite);
+        mandalaObject.SetActive(false);
+        player->SetMandala(&mandala);
+    }
 }
 } // namespace
 
@@ -92,5 +169,6 @@ void AddHomeSceneParts(Engine::Scene& scene, Engine::Camera& camera, SceneContro
         pools.push_back(std::move(entry));
     for (auto& entry : Effects::EffectTemplates::DebuffPoolEntries())
         pools.push_back(std::move(entry));
+    AddSkillAndBoosterParts(scene, camera, controller, hud);
 }
 } // namespace Scenes

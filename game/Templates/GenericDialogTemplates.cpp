@@ -13,7 +13,9 @@
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/ExitDialog.h"
+#include "Scripts/Dialogs/FullScreenDialog.h"
 #include "Scripts/Dialogs/MessageDialog.h"
+#include "Scripts/Dialogs/PopupDialog.h"
 
 namespace Templates
 {
@@ -52,17 +54,20 @@ template <class T> void BuildMessage(GameObject& root, T& dialog, bool withBonus
     dialog._centerPosition = &Anchor(root, "CenterPosition", 0.0f);
     dialog._leftPosition = &Anchor(root, "LeftPosition", -720.0f);
 
-    GameObject& panel = MakePanel(root, {620.0f, withBonus ? 520.0f : 440.0f});
+    GameObject& panel = MakePanel(root, {620.0f, withBonus ? 540.0f : 460.0f});
     dialog._child = panel.GetComponent<Engine::Ui::RectTransform>();
-    GameObject& icon = MakeRect(panel, "TopIcon", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 10.0f}, {112.0f, 112.0f});
+    GameObject& icon = MakeRect(panel, "TopIcon", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -70.0f}, {112.0f, 112.0f});
+    // Icons are set at their native size; the scale makes a 64 px icon read at a glance.
+    icon.transform().SetLocalScale({1.8f, 1.8f, 1.0f});
     auto& iconImage = AddImage(icon, "", Color::white());
     iconImage.SetRaycastTarget(false);
     dialog._topIcon = &iconImage;
-    dialog._header = &DialogParts::AddLabel(panel, std::string(Dialogs::DialogWidgets::Title), "", {0.0f, 110.0f},
+    const float top = withBonus ? 270.0f : 230.0f;
+    dialog._header = &DialogParts::AddLabel(panel, std::string(Dialogs::DialogWidgets::Title), "", {0.0f, top - 170.0f},
                                             {520.0f, 70.0f}, 44.0f, true);
     dialog._message = &DialogParts::AddLabel(panel, std::string(Dialogs::DialogWidgets::Message), "",
-                                             {0.0f, withBonus ? 10.0f : -40.0f}, {540.0f, 180.0f}, 32.0f, false);
-    dialog._closeButton = &DialogParts::AddCloseButton(panel, {270.0f, withBonus ? 220.0f : 180.0f});
+                                             {0.0f, top - 300.0f}, {540.0f, 150.0f}, 32.0f, false);
+    dialog._closeButton = &DialogParts::AddCloseButton(panel, {270.0f, top - 40.0f});
 }
 } // namespace
 
@@ -185,5 +190,52 @@ Engine::Template ExitDialogTemplate()
                                                             Engine::Localization::Translate("UI_OK"), {0.0f, -130.0f},
                                                             {280.0f, 96.0f}, "ui_button_green");
         }};
+}
+
+Engine::Template PopupDialogTemplate()
+{
+    return Engine::Template{
+        "PopupDialog", [](GameObject& root) {
+            root.SetLayer(Engine::Layers::UI);
+            Engine::Ui::RectTransformDef rect;
+            rect.sizeDelta = {460.0f, 300.0f};
+            root.AddComponent<Engine::Ui::RectTransform>(rect);
+            auto& popup = root.AddComponent<Dialogs::PopupDialog>();
+            GameObject& background = MakeFullRect(root, "Background");
+            AddImage(background, "ui_panel", Color::white()).SetType(Engine::Ui::ImageType::Sliced);
+            popup._background = background.GetComponent<Engine::Ui::RectTransform>();
+            GameObject& icon =
+                MakeRect(root, "HeaderIcon", {0.0f, 1.0f}, {0.0f, 1.0f}, {56.0f, -52.0f}, {64.0f, 64.0f});
+            auto& iconImage = AddImage(icon, "", Color::white());
+            iconImage.SetRaycastTarget(false);
+            popup._headerIcon = &iconImage;
+            popup._header = &DialogParts::AddLabel(root, "Header", "", {30.0f, 98.0f}, {340.0f, 56.0f}, 32.0f, true);
+            popup._description =
+                &DialogParts::AddLabel(root, "Description", "", {0.0f, 24.0f}, {420.0f, 80.0f}, 26.0f, false);
+            popup._formula = &DialogParts::AddLabel(root, "Formula", "", {0.0f, -42.0f}, {420.0f, 50.0f}, 26.0f, false);
+            popup._closeButton = &DialogParts::AddCloseButton(root, {206.0f, 126.0f});
+            auto& confirm = DialogParts::AddLabelledButton(root, "ConfirmButton", "", {0.0f, -108.0f}, {260.0f, 72.0f},
+                                                           "ui_button_green");
+            popup._confirmButton = &confirm;
+            popup._confirmButtonText = confirm.gameObject().Find("Label")->GetComponent<Engine::Ui::Text>();
+            GameObject& confirmIcon =
+                MakeRect(confirm.gameObject(), "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {36.0f, 0.0f}, {44.0f, 44.0f});
+            auto& confirmIconImage = AddImage(confirmIcon, "", Color::white());
+            confirmIconImage.SetRaycastTarget(false);
+            popup._confirmButtonIcon = &confirmIconImage;
+        }};
+}
+
+Engine::Template FullScreenDialogTemplate()
+{
+    return Engine::Template{"FullScreenDialog", [](GameObject& root) {
+                                auto& dialog = root.AddComponent<Dialogs::FullScreenDialog>();
+                                DialogParts::MakeRoot(root);
+                                AddImage(root, "ui_panel", Color::white()).SetType(Engine::Ui::ImageType::Sliced);
+                                dialog._closeButton = &DialogParts::AddCloseButton(root, {300.0f, 580.0f});
+                                dialog._settingsButton = &DialogParts::AddLabelledButton(
+                                    root, "SettingsButton", Engine::Localization::Translate("SETTINGS_TITLE"),
+                                    {-220.0f, 580.0f}, {220.0f, 76.0f}, "ui_button");
+                            }};
 }
 } // namespace Templates

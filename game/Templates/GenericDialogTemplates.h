@@ -16,6 +16,9 @@ Engine::Template MessageDialogTemplate();
 Engine::Template BonusInfoDialogTemplate();
 Engine::Template ConfirmDialogTemplate();
 Engine::Template ExitDialogTemplate();
+/// The upgrade pop-up's bubble (a Dialogs::PopupDialog), 460 x 300, for its caller to place.
+Engine::Template PopupDialogTemplate();
+Engine::Template FullScreenDialogTemplate();
 
 /// Shared pieces of the dialog templates.
 namespace DialogParts

@@ -73,6 +73,11 @@ TEST(ProgramTest, AutoplayOfFiveMinutesOnAFreshFolderDestroysAtLeastTwoCities)
     db.Query("SELECT Value FROM HashedLong WHERE PrefName = 'CityDestroyed'", {},
              [&](const Engine::SqlRow& row) { destroyed = row.Int64(0); });
     EXPECT_GE(destroyed, 2);
+    // The way ran over the world map: the first city is completed there.
+    int64_t firstCity = -1;
+    db.Query("SELECT Value FROM HashedLong WHERE PrefName = 'IsCityNodeOpened_0_0'", {},
+             [&](const Engine::SqlRow& row) { firstCity = row.Int64(0); });
+    EXPECT_EQ(firstCity, 2);
 }
 } // namespace
 

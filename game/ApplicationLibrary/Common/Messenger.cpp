@@ -19,7 +19,7 @@ struct BusState
     HandlerMap<Messenger::BroadcastHandler> BROADCAST_HANDLERS;
     HandlerMap<Messenger::BroadcastBundleHandler> BROADCAST_BUNDLE_HANDLERS;
     // Never handed out itself: handlers get copies, so it never gets a dictionary of its own.
-    const Bundle EMPTY_BUNDLE;
+    const Bundle EMPTY_BUNDLE{};
 };
 
 // Made on first use of the bus, so that no other static's initialisation can reach it before it exists.

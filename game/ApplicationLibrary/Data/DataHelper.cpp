@@ -91,6 +91,16 @@ void DataHelper::OnAppPause(bool paused)
         _container->OnPause();
 }
 
+void DataHelper::OnUpdate()
+{
+    // The writer thread only counts its batches; the time is taken here, on the main thread's clock.
+    const uint64_t written = _container ? _container->WrittenBatches() : 0;
+    if (written == _seenBatches)
+        return;
+    _seenBatches = written;
+    _lastWriteTime = Engine::DateTime::Now();
+}
+
 Engine::SqliteAccess& DataHelper::Access()
 {
     if (auto* access = gameObject().GetComponent<Engine::SqliteAccess>())

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -193,6 +194,9 @@ public:
     /// The container that persists the records; null until created and when a second store on the object stayed
     /// inert.
     IDataContainer* Data() const { return _container.get(); }
+    /// Local time of the frame that first saw the container's last written batch (read on the main thread,
+    /// once per frame); none before the first write of this run.
+    std::optional<Engine::DateTime> LastWriteTime() const { return _lastWriteTime; }
 
     /// MD5 of the record's key and value text, as 32 lowercase hexadecimal digits.
     template <HashedRecord T> std::string GetHash(const T& record) const
@@ -217,6 +221,7 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnAppPause(bool paused) override;
+    void OnUpdate() override;
 
 private:
     struct TableBase
@@ -300,5 +305,7 @@ private:
     std::unordered_map<RecordType, std::unique_ptr<TableBase>> _data;
     std::unique_ptr<IDataContainer> _container;
     std::string _openProblem;
+    uint64_t _seenBatches = 0;
+    std::optional<Engine::DateTime> _lastWriteTime;
 };
 } // namespace CodeBase::ApplicationLibrary::Data

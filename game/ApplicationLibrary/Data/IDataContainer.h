@@ -1,5 +1,6 @@
 #pragma once
 // What persists the store's records: every save, delete and clear becomes a statement for the database.
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -72,6 +73,8 @@ public:
     virtual void OnDestroy() = 0;
     /// Writes what is queued, now, on the calling thread.
     virtual void OnPause() = 0;
+    /// Batches of statements written to the database so far (by any thread); 0 for a store that writes nothing.
+    virtual uint64_t WrittenBatches() const { return 0; }
 
 protected:
     virtual void Enqueue(std::string sql, std::vector<Engine::SqlValue> params) = 0;

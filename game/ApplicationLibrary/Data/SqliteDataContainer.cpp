@@ -143,6 +143,7 @@ void SqliteDataContainer::OnPause()
     _batchFailures = 0;
     ExecuteBatch(batch, Executor::MainThread);
     ReportBatch(batch, Executor::MainThread);
+    _writtenBatches.fetch_add(1, std::memory_order_acq_rel);
     MarkWritten(batch.back().Sequence);
 }
 
@@ -189,6 +190,7 @@ void SqliteDataContainer::RunWriterBatch()
     ExecuteBatch(batch, Executor::Writer);
     ReportBatch(batch, Executor::Writer);
     _writerBatches.fetch_add(1, std::memory_order_acq_rel);
+    _writtenBatches.fetch_add(1, std::memory_order_acq_rel);
     MarkWritten(batch.back().Sequence);
 }
 

@@ -77,6 +77,8 @@ public:
     bool WaitUntilWritten(std::chrono::milliseconds timeout) const { return WaitUntilWritten(QueuedCount(), timeout); }
     /// Batches the writer thread has finished.
     uint64_t WriterBatches() const { return _writerBatches.load(std::memory_order_acquire); }
+    /// Batches written by the writer thread or by a save on the main thread.
+    uint64_t WrittenBatches() const override { return _writtenBatches.load(std::memory_order_acquire); }
     const std::shared_ptr<Engine::SqliteDatabase>& SqlManager() const { return _sqlManager; }
 
 protected:
@@ -123,6 +125,7 @@ private:
     mutable std::condition_variable _written;
     uint64_t _writtenThrough = 0;
     std::atomic<uint64_t> _writerBatches{0};
+    std::atomic<uint64_t> _writtenBatches{0};
     /// Failures logged in the batch being written (under the execution lock).
     mutable size_t _batchFailures = 0;
 

@@ -9,11 +9,11 @@ AnimatingPrefabs::AnimatingPrefabs()
           {{"icon_coin"}, AnimateObjectType::MONEY},
           {{"icon_gem"}, AnimateObjectType::PREM_MONEY},
           {{"icon_fear"}, AnimateObjectType::DREAMS},
-          {{"fireball"}, AnimateObjectType::BOOSTER_MULTISHOT},
-          {{"cloud"}, AnimateObjectType::BOOSTER_DARKNESS},
-          {{"arrow"}, AnimateObjectType::BOOSTER_RAVEN},
-          {{"fireball"}, AnimateObjectType::BOOSTER_TRIPLESHOT},
-          {{"spirit_eye"}, AnimateObjectType::BOOSTER_EYE},
+          {{"ui_icon_booster_multishot"}, AnimateObjectType::BOOSTER_MULTISHOT},
+          {{"ui_icon_booster_darkness"}, AnimateObjectType::BOOSTER_DARKNESS},
+          {{"ui_icon_booster_raven"}, AnimateObjectType::BOOSTER_RAVEN},
+          {{"ui_icon_booster_tripleshot"}, AnimateObjectType::BOOSTER_TRIPLESHOT},
+          {{"ui_icon_booster_eye"}, AnimateObjectType::BOOSTER_EYE},
       }
 {
 }

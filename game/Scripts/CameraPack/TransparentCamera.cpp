@@ -21,6 +21,7 @@
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
+#include "Scripts/GlobalMap/GlobalMapServices.h"
 #include "Scripts/UI/Switcher.h"
 
 namespace
@@ -57,10 +58,7 @@ const Setups::GlobalMapSceneConfig& TransparentCamera::SceneConfig() const
 {
     if (_sceneConfig)
         return *_sceneConfig;
-    if (auto* config = Core::Context::GlobalMapSceneConfig())
-        return *config;
-    static const Setups::GlobalMapSceneConfig defaults;
-    return defaults;
+    return GlobalMap::GlobalMapServices::SceneConfig();
 }
 
 void TransparentCamera::OnCreate()

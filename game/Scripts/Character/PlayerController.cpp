@@ -13,6 +13,7 @@
 #include "Scripts/City/AttackSceneServices.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Entities/Catcher.h"
+#include "Scripts/Entities/Mandala.h"
 #include "Scripts/Entities/Necklace.h"
 #include "Scripts/Entities/PerkType.h"
 #include "Scripts/Entities/Staff.h"
@@ -38,7 +39,8 @@ bool IsWorn(const EquipmentItem* item) { return item && item->State() != Equipme
 void PlayerController::SetSkeletonAnimation(Engine::SkeletonView* skeleton) { _skeletonAnimation = skeleton; }
 void PlayerController::SetFireballShine(Engine::GameObject* shine) { _fireballShine = shine; }
 void PlayerController::SetMoon(Engine::SpriteRenderer* moon) { _moon = moon; }
-void PlayerController::SetMandala(Engine::GameObject* mandala) { _mandala = mandala; }
+void PlayerController::SetMandala(Mandala* mandala) { _mandala = mandala; }
+Mandala* PlayerController::GetMandala() const { return _mandala.Get(); }
 Engine::SkeletonView* PlayerController::SkeletonAnimation() const { return _skeletonAnimation.Get(); }
 
 const Setups::EquipmentsSetup& PlayerController::Equipments() const
@@ -84,7 +86,6 @@ void PlayerController::OnCreate()
     if (auto* skeleton = _skeletonAnimation.Get())
         skeleton->onEvent +=
             Engine::Delegate<void(const std::string&, const std::string&)>(this, &PlayerController::HandleEvent);
-    CheckBoostersActivation();
 }
 
 void PlayerController::OnEnable() { Listen(true); }
@@ -112,7 +113,13 @@ void PlayerController::Listen(bool listen)
     }
 }
 
-void PlayerController::OnBegin() { (void)Volleys(); }
+void PlayerController::OnBegin()
+{
+    (void)Volleys();
+    // At start, after the booster panel has registered, so a booster still running from an earlier scene is
+    // restored.
+    CheckBoostersActivation();
+}
 
 void PlayerController::OnLateUpdate()
 {
@@ -306,6 +313,8 @@ void PlayerController::SpawnRaven()
 {
     if (_ravenController)
         _raven = &Engine::Instantiate(_ravenController, nullptr);
+    if (auto* scene = SceneController::instance.Get())
+        scene->SpawnRavensFog();
 }
 
 void PlayerController::SpawnEye()
@@ -320,7 +329,10 @@ void PlayerController::ShowMandala()
     if (auto* moon = _moon.Get())
         Engine::Tweens::Fade(*moon, 0.0f, 1.0f);
     if (auto* mandala = _mandala.Get())
-        mandala->SetActive(true);
+    {
+        mandala->gameObject().SetActive(true);
+        mandala->Show();
+    }
     if (auto* scene = SceneController::instance.Get())
         scene->SetCityFogColor({0.0f, 0.0f, 0.0f, 1.0f}, 3.0f);
 }
@@ -330,7 +342,7 @@ void PlayerController::HideMandala()
     if (auto* moon = _moon.Get())
         Engine::Tweens::Fade(*moon, 1.0f, 1.0f);
     if (auto* mandala = _mandala.Get())
-        mandala->SetActive(false);
+        mandala->Hide();
     if (auto* scene = SceneController::instance.Get())
         scene->SetCityFogColor({1.0f, 1.0f, 1.0f, 1.0f}, 3.0f);
 }

@@ -23,6 +23,7 @@ namespace Setups
 class EquipmentsSetup;
 }
 class EquipmentItem;
+class Mandala;
 
 namespace Character
 {
@@ -77,7 +78,10 @@ public:
     void SetEquipmentsSetup(const Setups::EquipmentsSetup* setup) { _equipmentsSetup = setup; }
     void SetFireballShine(Engine::GameObject* shine);
     void SetMoon(Engine::SpriteRenderer* moon);
-    void SetMandala(Engine::GameObject* mandala);
+    void SetMandala(Mandala* mandala);
+    Mandala* GetMandala() const;
+    Engine::GameObject* Raven() const { return _raven.Get(); }
+    Engine::GameObject* Eye() const { return _eye.Get(); }
     void SetRavenTemplate(Engine::Template prefab) { _ravenController = std::move(prefab); }
     void SetEyeTemplate(Engine::Template prefab) { _skillEyeController = std::move(prefab); }
 
@@ -108,7 +112,7 @@ private:
     const Setups::EquipmentsSetup* _equipmentsSetup = nullptr;
     Engine::Ref<Engine::GameObject> _fireballShine;
     Engine::Ref<Engine::SpriteRenderer> _moon;
-    Engine::Ref<Engine::GameObject> _mandala;
+    Engine::Ref<Mandala> _mandala;
     Engine::Template _ravenController;
     Engine::Template _skillEyeController;
     Engine::Vector3 _startBulletObjPosition{};

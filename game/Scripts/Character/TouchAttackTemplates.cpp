@@ -8,6 +8,7 @@
 #include "Engine/Physics2D.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/TrailRenderer.h"
+#include "Scripts/Character/Skills/SpookyPartyGhostController.h"
 #include "Scripts/Character/TouchWave.h"
 #include "Scripts/Character/TouchesArea.h"
 #include "Scripts/Effects/SpookyPartyWave.h"
@@ -113,13 +114,7 @@ std::vector<PoolsManager::ObjectPoolEntity> PoolEntries(int waveCount)
 {
     std::vector<PoolsManager::ObjectPoolEntity> entries;
     entries.push_back(Entry(PooledObjectType::TOUCH_WAVE, TouchWaveTemplate(), waveCount));
-    entries.push_back(Entry(PooledObjectType::SPOOKY_WAVE,
-                            {"SpookyPartyWave",
-                             [](Engine::GameObject& root) {
-                                 root.SetLayer(Engine::Layers::IgnoreRaycast);
-                                 root.AddComponent<TouchEffects::SpookyPartyWave>();
-                             }},
-                            2));
+    entries.push_back(Entry(PooledObjectType::SPOOKY_WAVE, TouchEffects::SpookyPartyWave::MakeTemplate(), 8));
     return entries;
 }
 
@@ -137,7 +132,10 @@ TouchesArea& MakeTouchesArea(Engine::Scene& scene, Engine::Camera& camera)
     auto& area = object.AddComponent<TouchesArea>();
     area.SetCamera(&camera);
     area.SetTouchCollider(&collider);
-    area.Setup({.touchCircleOriginal = TouchCircleTemplate(), .warmOriginal = TouchWarmTemplate()});
+    area.Setup({.touchCircleOriginal = TouchCircleTemplate(),
+                .warmOriginal = TouchWarmTemplate(),
+                .spookyPartyGhost = SpookyPartyGhostController::MakeTemplate(false),
+                .spookyPartyUpgradedGhost = SpookyPartyGhostController::MakeTemplate(true)});
     return area;
 }
 } // namespace Character::TouchAttackTemplates

@@ -1,7 +1,9 @@
 #include "Scripts/City/SceneController.h"
 
 #include <cmath>
+#include <memory>
 
+#include "ApplicationLibrary/Common/DelayedCallback.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/GameObject.h"
@@ -13,16 +15,20 @@
 #include "Engine/TweenShortcuts.h"
 #include "Engine/Tweens.h"
 #include "Scripts/Character/PlayerController.h"
+#include "Scripts/Character/Skills/SkillHandController.h"
 #include "Scripts/City/AttackSceneServices.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/CityTemplates.h"
 #include "Scripts/City/HouseController.h"
+#include "Scripts/City/HousesDistances.h"
 #include "Scripts/Core/AnalyticEvents.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Effects/HouseDebuffs.h"
 #include "Scripts/Effects/TreeWaveAttack.h"
+#include "Scripts/Entities/Catcher.h"
+#include "Scripts/Entities/PerkType.h"
 #include "Scripts/Entities/TerribleTree.h"
 #include "Scripts/Entities/VehicleController.h"
 #include "Scripts/GameBalance.h"
@@ -32,12 +38,16 @@
 #include "Scripts/Setups/CitiesSetup.h"
 #include "Scripts/Setups/ComicsSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
+#include "Scripts/Setups/SkillsSetup.h"
 #include "Scripts/Tags.h"
+#include "Scripts/UI/CanvasLocationController.h"
 #include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
+#include "Scripts/Utils/EquipmentUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SettingsUtils.h"
+#include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
 #include "Templates/ComixTemplates.h"
 
@@ -90,6 +100,7 @@ void SceneController::OnEnable()
                            Messenger::BroadcastHandler(this, &SceneController::Pause));
     Messenger::AddListener(MessengerKeys::ON_PLAYER_CUSTOMS_DIALOG_CLOSED,
                            Messenger::BroadcastHandler(this, &SceneController::Resume));
+    ListenToReactions(true);
     _listening = true;
 }
 
@@ -126,6 +137,7 @@ void SceneController::OnDisable()
                               Messenger::BroadcastHandler(this, &SceneController::Pause));
     Messenger::RemoveListener(MessengerKeys::ON_PLAYER_CUSTOMS_DIALOG_CLOSED,
                               Messenger::BroadcastHandler(this, &SceneController::Resume));
+    ListenToReactions(false);
     _listening = false;
 }
 
@@ -387,4 +399,227 @@ void SceneController::OnUpdate()
         return;
     if (auto* dialogs = SceneDialogs(gameObject()))
         dialogs->ShowExitDialog();
+}
+
+// ---- Skill and booster reactions ----
+
+void SceneController::ListenToReactions(bool listen)
+{
+    const Messenger::BroadcastHandler money(this, &SceneController::SkillMoney);
+    const Messenger::BroadcastHandler darknessOn(this, &SceneController::BeginDarknessThunderstorm);
+    const Messenger::BroadcastHandler darknessOff(this, &SceneController::FinishDarknessThunderstorm);
+    const Messenger::BroadcastHandler catcher(this, &SceneController::OnCatcherButtonUsed);
+    if (listen)
+    {
+        Messenger::AddListener(MessengerKeys::ON_MONEY_BOOSTER_EXECUTED, money);
+        Messenger::AddListener(MessengerKeys::ON_DARKNESS_BOOSTER_EXECUTED, darknessOn);
+        Messenger::AddListener(MessengerKeys::ON_DARKNESS_BOOSTER_FINISHED, darknessOff);
+        Messenger::AddListener(MessengerKeys::ON_CATCHER_BUTTON_USED, catcher);
+    }
+    else
+    {
+        Messenger::RemoveListener(MessengerKeys::ON_MONEY_BOOSTER_EXECUTED, money);
+        Messenger::RemoveListener(MessengerKeys::ON_DARKNESS_BOOSTER_EXECUTED, darknessOn);
+        Messenger::RemoveListener(MessengerKeys::ON_DARKNESS_BOOSTER_FINISHED, darknessOff);
+        Messenger::RemoveListener(MessengerKeys::ON_CATCHER_BUTTON_USED, catcher);
+    }
+}
+
+void SceneController::SetRavensFog(Engine::GameObject* fog) { _ravensFog = fog; }
+
+void SceneController::InstantiateSkillFog()
+{
+    Utils::StatsUtils::AppendSpawnedFog(1);
+    if (_skillFog)
+        Engine::Instantiate(_skillFog, nullptr);
+}
+
+void SceneController::InstantiateMultiplyHandsWithDelay()
+{
+    const Skill* hand = Utils::SkillUtils::GetSkill(SKILLS::HAND);
+    const int waves = hand ? static_cast<int>(hand->GetPerkValue(PerkType::scratches_count, 1.0)) : 1;
+    const float delay = Utils::SkillUtils::CurrentSkillsSetup().handDelayBetweenRespawn;
+    for (int i = 0; i < waves; ++i)
+        Schedule("InstantiateMultiplyHands", delay * static_cast<float>(i), [this] { InstantiateMultiplyHands(); });
+}
+
+void SceneController::InstantiateMultiplyHands()
+{
+    City::PlaySound(transform(), SoundType::SKILL_CLAWS, 1.0f, 1.0f);
+    auto* city = _cityController.Get();
+    if (!city)
+        return;
+    HousesDistances houses;
+    houses.InitializeAliveHouseWithoutSorting(*city);
+    if (CitiesUtils::IsMainHouseOnCity() && !CitiesUtils::IsActiveMainHouseForDMG())
+        houses.RemoveHouse(HOUSES::MAIN_HOME);
+    const int hands = GameBalance::GetScratchHandsCount();
+    Utils::StatsUtils::AppendSpawnedHand(hands);
+    const auto& listed = houses.GetHousesDistance();
+    for (int i = 0; i < hands && i < static_cast<int>(listed.size()); ++i)
+        StartRoutine(InstantiateHand(listed[static_cast<size_t>(i)].house));
+}
+
+void SceneController::SkillHands(HOUSES selectedHouse) { StartRoutine(InstantiateHand(selectedHouse)); }
+
+Engine::Routine SceneController::InstantiateHand(HOUSES selectedHouseAddress)
+{
+    auto* city = _cityController.Get();
+    if (!city)
+        co_return;
+    const std::vector<HouseController*> houses = city->Houses();
+    std::vector<HOUSES> order;
+    order.reserve(houses.size());
+    for (auto* house : houses)
+        order.push_back(house->GetHouseType());
+    const Skill* hand = Utils::SkillUtils::GetSkill(SKILLS::HAND);
+    auto scratches =
+        std::make_shared<int>(hand ? static_cast<int>(hand->GetPerkValue(PerkType::scratches_count, 1.0)) : 1);
+    for (HOUSES address : order)
+    {
+        if (address != selectedHouseAddress)
+        {
+            co_await Engine::WaitSeconds{0.1f};
+            continue;
+        }
+        city = _cityController.Get();
+        HouseController* target = city ? city->GetHouse(address) : nullptr;
+        if (!target || !_skill1Prefab)
+            co_return;
+        auto& handObject = Engine::Instantiate(
+            _skill1Prefab, target->transform().position() + Engine::Vector3{0.5f, -0.6f, 0.0f}, nullptr);
+        handObject.transform().SetLocalScale({1.2f, 1.2f, 0.0f});
+        if (auto* controller = handObject.GetComponent<SkillHandController>())
+        {
+            Engine::Ref<SceneController> self(this);
+            controller->Setup(
+                [self, address, scratches] {
+                    auto* scene = self.Get();
+                    auto* cityNow = scene ? scene->GetCityController() : nullptr;
+                    if (HouseController* house = cityNow ? cityNow->GetHouse(address) : nullptr)
+                        house->MakeHitDamage(GameBalance::GetSkillDamage(SKILLS::HAND) / 5.0, DMG_PLACE::SKILL_HAND);
+                    --*scratches;
+                },
+                {});
+        }
+        co_return;
+    }
+}
+
+void SceneController::SkillMoney()
+{
+    City::PlaySound(transform(), SoundType::GETTING_MONEY, 1.0f, 1.0f);
+    if (auto* city = _cityController.Get())
+        for (auto* house : city->Houses())
+            SpawnFearItem(house->GetExpSpawnPosition(), CanvasLocationController::MoneyCounter, 1);
+    Schedule("AddMoney", 1.0f, [this] { AddMoney(); });
+}
+
+void SceneController::AddMoney()
+{
+    Utils::ResourcesUtils::AddMoney(GameBalance::GetMoneyBooster(), AnalyticParams::ad_watch, "bonus_money", true, true,
+                                    false);
+    Messenger::Broadcast(MessengerKeys::REFRESH_COUNTER_MONEY);
+}
+
+void SceneController::BeginDarknessThunderstorm()
+{
+    ++_darknessSeries;
+    ScheduleRepeating("DelayedDarknessThunderstorm", 1.5f, 1.5f, [this] { DelayedDarknessThunderstorm(); });
+}
+
+void SceneController::FinishDarknessThunderstorm()
+{
+    Cancel("DelayedDarknessThunderstorm");
+    _darknessSeries = 0;
+}
+
+void SceneController::DelayedDarknessThunderstorm()
+{
+    auto* city = _cityController.Get();
+    if (!city)
+        return;
+    std::vector<HouseController*> alive;
+    for (auto* house : city->Houses())
+        if (house->GetHP() > 0.0)
+            alive.push_back(house);
+    if (alive.empty())
+        return;
+    HouseController* house = alive[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(alive.size())))];
+    City::PlaySound(transform(), SoundType::BOOSTER_COVER_OF_DARKNESS_THUNDER, 1.0f, 1.0f);
+    if (_skill3Prefab)
+        Engine::Instantiate(_skill3Prefab, house->transform().position(), nullptr);
+    house->MakeHitDamage(house->GetMaxHP() * 0.05, DMG_PLACE::BOOSTER_DARKNESS);
+}
+
+void SceneController::OnCatcherButtonUsed()
+{
+    const Catcher* catcher = Utils::EquipmentUtils::CurrentCatcher();
+    if (!catcher)
+        return;
+    const double value =
+        catcher->GetPerkValue({PerkType::debuff_basic_fire_damage_simple, PerkType::debuff_golden_fire_damage_simple,
+                               PerkType::debuff_poison_damage_simple},
+                              0.0);
+    SetDebuffOnAllHouses(catcher->DebuffType(), value);
+}
+
+void SceneController::SetDebuffOnAllHouses(Effects::DebuffType debuffType, double damagePerDurationAppend)
+{
+    auto* city = _cityController.Get();
+    if (!city)
+        return;
+    for (auto* house : city->Houses())
+        if (house->GetHP() > 0.0)
+            SetDebuffOnHouse(debuffType, house, damagePerDurationAppend);
+}
+
+void SceneController::SpawnRavensFog()
+{
+    if (auto* fog = _ravensFog.Get())
+        fog->SetActive(true);
+    City::PlaySound(transform(), SoundType::BOOSTER_RAVER, 1.0f, 1.0f);
+}
+
+void SceneController::Skill2()
+{
+    City::PlaySound(transform(), SoundType::SKILL_JAWS, 1.0f, 1.0f);
+    Engine::Vector3 centre{};
+    auto* city = _cityController.Get();
+    if (HouseController* attacked = city ? city->GetHouse(CitiesUtils::AttackedHouse()) : nullptr)
+    {
+        centre = attacked->transform().position();
+        if (_skill2Prefab)
+        {
+            auto& jaws = Engine::Instantiate(_skill2Prefab, centre - Engine::Vector3{0.0f, 0.3f, 0.0f}, nullptr);
+            jaws.transform().SetLocalScale({2.0f, 2.0f, 2.0f});
+            centre = jaws.transform().position();
+        }
+    }
+    if (!city)
+        return;
+    for (auto* house : city->Houses())
+    {
+        const Engine::Vector3 p = house->transform().position();
+        const float dx = p.x - centre.x;
+        const float dy = p.y - centre.y;
+        if (std::sqrt(dx * dx + dy * dy) > 2.0f || house->GetHP() <= 0.0)
+            continue;
+        CitiesUtils::DecreaseBuildingsHP(house->GetHouseType(), Utils::SkillUtils::GetSkillDamage(SKILLS::VAMPIRISM));
+        if (auto* delayed = Core::Context::DelayedCallback())
+        {
+            Engine::Ref<SceneController> self(this);
+            delayed->Invoke(1.5f, Engine::Delegate<void()>([self, p] {
+                                if (auto* scene = self.Get())
+                                    scene->SpawnFearItem(p, CanvasLocationController::MoneyCounter, 1);
+                            }));
+        }
+    }
+}
+
+void SceneController::Skill3()
+{
+    City::PlaySound(transform(), SoundType::SKILL_EYE, 1.0f, 1.0f);
+    if (_skill3Eye)
+        Engine::Instantiate(_skill3Eye, Engine::Vector3{-5.0f, 0.0f, 0.0f}, nullptr);
 }

@@ -11,6 +11,7 @@
 #include "Engine/Event.h"
 #include "Engine/Math.h"
 #include "Engine/Object.h"
+#include "Engine/Routine.h"
 #include "Engine/Scene.h"
 #include "Scripts/City/DMG_PLACE.h"
 #include "Scripts/Entities/HOUSES.h"
@@ -68,6 +69,36 @@ public:
     void SetFireOnHouse(HouseController* house, bool golden, double damagePerDurationAppend);
     void SetPoisonOnHouse(HouseController* house, double damagePerDurationAppend);
 
+    // ---- Skill and booster reactions ----
+    /// Fog skill: one more fog in the statistics and a fog bank at the scene root.
+    void InstantiateSkillFog();
+    /// Hand skill: scratches_count waves of hands, handDelayBetweenRespawn s apart (the first at once).
+    void InstantiateMultiplyHandsWithDelay();
+    /// One wave: a hand on each of the first GetScratchHandsCount() living houses in city order (the main house
+    /// only once it may be damaged).
+    void InstantiateMultiplyHands();
+    /// One hand on one house (nothing calls it).
+    void SkillHands(HOUSES selectedHouse);
+    /// The hand routine: 0.1 s per house before the target in city order, then the hand.
+    Engine::Routine InstantiateHand(HOUSES selectedHouseAddress);
+    /// Money booster (ON_MONEY_BOOSTER_EXECUTED): an item flies from every house; 1 s later AddMoney.
+    void SkillMoney();
+    void AddMoney();
+    /// Darkness booster: a lightning strike every 1.5 s (several series may run; the finish stops them all).
+    void BeginDarknessThunderstorm();
+    void FinishDarknessThunderstorm();
+    void DelayedDarknessThunderstorm();
+    /// Catcher button (ON_CATCHER_BUTTON_USED): the catcher's debuff on every living house.
+    void OnCatcherButtonUsed();
+    void SetDebuffOnAllHouses(Effects::DebuffType debuffType, double damagePerDurationAppend);
+    /// The raven booster's fog over the city.
+    void SpawnRavensFog();
+    /// Jaws and eye effects (nothing calls them).
+    void Skill2();
+    void Skill3();
+    /// Series of darkness strikes now pending.
+    int DarknessSeriesCount() const { return _darknessSeries; }
+
     // ---- Feedback ----
     void SpawnTXTDmg(double dmg, Engine::Vector3 position, DMG_PLACE place);
     /// At most one pooled hit firework per 0.2 s of real time.
@@ -118,6 +149,14 @@ public:
     void SetComicsSetup(const Setups::ComicsSetup* comicsSetup) { _comicsSetup = comicsSetup; }
     void SetExplosionTemplate(Engine::Template prefab) { _explosionPrefab = std::move(prefab); }
     void SetLoadingTemplate(Engine::Template prefab) { _objInfoLoading = std::move(prefab); }
+    /// Skill and booster effects: fog bank, scratching hand, jaws, lightning strike, eye; the raven's fog object.
+    void SetSkillFogTemplate(Engine::Template prefab) { _skillFog = std::move(prefab); }
+    void SetHandTemplate(Engine::Template prefab) { _skill1Prefab = std::move(prefab); }
+    void SetJawsTemplate(Engine::Template prefab) { _skill2Prefab = std::move(prefab); }
+    void SetLightningTemplate(Engine::Template prefab) { _skill3Prefab = std::move(prefab); }
+    void SetEyeTemplate(Engine::Template prefab) { _skill3Eye = std::move(prefab); }
+    void SetRavensFog(Engine::GameObject* fog);
+    Engine::GameObject* RavensFog() const { return _ravensFog.Get(); }
     Character::PlayerController* GetPlayerController() const;
     Engine::Vector3 GetLocalCityPosition() const { return _localCityPosition; }
 
@@ -135,6 +174,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void ListenToReactions(bool listen);
     void ReinitializeCity();
     void ReinitializePlayer();
     void OnKillingHouse(HouseController& house);
@@ -157,6 +197,13 @@ private:
     const Setups::ComicsSetup* _comicsSetup = nullptr;
     Engine::Template _explosionPrefab;
     Engine::Template _objInfoLoading;
+    Engine::Template _skillFog;
+    Engine::Template _skill1Prefab;
+    Engine::Template _skill2Prefab;
+    Engine::Template _skill3Prefab;
+    Engine::Template _skill3Eye;
+    Engine::Ref<Engine::GameObject> _ravensFog;
+    int _darknessSeries = 0;
     Engine::Vector3 _localCityPosition{0.0f, 0.75f, 0.0f};
     int _waveStepAffectedHouses = 5;
     Engine::Delegate<void(Engine::Vector3, float, double, float)> _treeWaveHandler;

@@ -9,6 +9,8 @@
 #include "Engine/Time.h"
 #include "Engine/Tweens.h"
 #include "Engine/Ui/Button.h"
+#include "Scripts/Boosters/BoosterView.h"
+#include "Scripts/Character/Skills/UISkillsController.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
@@ -73,6 +75,12 @@ void Autoplay::OnUpdate()
     }
     if (_map.Update(Engine::Time::unscaledDeltaTime()))
         return;
+    _sincePowers += Engine::Time::unscaledDeltaTime();
+    if (_sincePowers >= PowersPollInterval)
+    {
+        _sincePowers = 0.0f;
+        UseBoostersAndSkills();
+    }
     _sinceTap += Engine::Time::unscaledDeltaTime();
     if (_sinceTap < TapInterval)
         return;
@@ -154,6 +162,29 @@ bool Autoplay::HandleDialogs()
         return true;
     }
     return false;
+}
+
+void Autoplay::UseBoostersAndSkills()
+{
+    SceneController* controller = SceneController::instance.Get();
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    if (!controller || !scene || controller->IsAttackStopped())
+        return;
+    for (BoosterView* view : scene->FindComponents<BoosterView>(false))
+    {
+        Engine::Ui::Button* button = view->Button();
+        if (button && button->IsInteractable() && BoosterEntity::BoosterCounter::GetCount(view->Type()) > 0)
+        {
+            button->Click();
+            break;
+        }
+    }
+    for (UISkillsController* skill : scene->FindComponents<UISkillsController>(false))
+        if (skill->IsBtnActive() && skill->Button())
+        {
+            skill->Button()->Click();
+            break;
+        }
 }
 
 void Autoplay::TapAttackedHouse()

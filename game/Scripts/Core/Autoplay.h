@@ -1,7 +1,8 @@
 #pragma once
 // Plays for the player (the --autoplay switch): taps the attacked house about six times a second through the
 // scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog,
-// pages through comics, and claims offered prizes, so attack follows attack unattended.
+// pages through comics, claims offered prizes, and uses owned boosters and ready skills, so attack follows
+// attack unattended.
 //
 // Dialogs are not searched for every frame: the bus's dialog and comic messages and scene loads mark the
 // dialogs as changed, and only then does HandleDialogs look through the scene (again each frame while it
@@ -24,6 +25,8 @@ public:
     static constexpr float ComicPageInterval = 0.4f;
     /// Unscaled seconds between two looks for dialogs when no message said anything changed.
     static constexpr float DialogPollInterval = 2.0f;
+    /// Unscaled seconds between two looks for a usable booster or a ready skill.
+    static constexpr float PowersPollInterval = 1.0f;
 
     int tapsSent() const { return _taps; }
     /// Times HandleDialogs has looked through the scene.
@@ -38,12 +41,16 @@ private:
     /// Presses the default action of the first dialog it knows; true when it found one.
     bool HandleDialogs();
     void TapAttackedHouse();
+    /// Presses, as a player would, a usable booster that has a count and a ready skill button (never the
+    /// cinema button, which leaves the attack).
+    void UseBoostersAndSkills();
     void OnDialogsChanged() { _dialogsChanged = true; }
     void OnSceneLoaded(Engine::Scene&) { _dialogsChanged = true; }
 
     MapAutoplay _map;
     float _sinceTap = 0.0f;
     float _sinceDialogSearch = 0.0f;
+    float _sincePowers = 0.0f;
     bool _dialogsChanged = true;
     int _taps = 0;
     int _dialogSearches = 0;

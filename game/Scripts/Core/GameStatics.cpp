@@ -103,6 +103,7 @@ void ResetGameStatics()
     TouchesArea::ResetForTests();
     CanvasLocationController::ResetForTests();
     BoostersManager::ResetForTests();
+    BoosterEntity::BoosterCounter::ResetForTests();
     Character::PlayerAttackVolleys::ResetForTests();
     Character::SetAttackSetupOverride(nullptr);
 

@@ -2,6 +2,10 @@
 // The city's crowd. Until the inhabitants exist nobody flees a house and there is no white crowd.
 #include "Engine/Behaviour.h"
 
+namespace Engine
+{
+class Collider2D;
+}
 class CrowdMemberController;
 
 class CrowController : public Engine::Behaviour
@@ -15,4 +19,7 @@ public:
     }
     /// The first active member of the white crowd (the healers), or null.
     CrowdMemberController* GetFirstActiveWhiteMember() const { return nullptr; }
+    /// A fog or party-wave touch of a crowd member's collider named "trigger" (a white member turns back, unless
+    /// the members are invulnerable). No member exists yet.
+    static void OnSkillTouchedMember(Engine::Collider2D& trigger) { (void)trigger; }
 };

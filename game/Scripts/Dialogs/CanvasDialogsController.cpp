@@ -6,6 +6,8 @@ namespace Dialogs
 {
 ::DialogsContainer* CanvasDialogsController::DialogsContainer() { return _instance->_dialogsContainer.operator->(); }
 
+void CanvasDialogsController::ShowSettingsDialog() { DialogsContainer()->ShowSettingsDialog(); }
+
 void CanvasDialogsController::OnCreate() { _instance = Engine::Ref<CanvasDialogsController>(this); }
 
 void CanvasDialogsController::OnBegin()

@@ -15,6 +15,8 @@ public:
     /// Engine::NullReferenceError.
     static ::DialogsContainer* DialogsContainer();
     static CanvasDialogsController* Instance() { return _instance.Get(); }
+    /// Opens the settings dialog through the container; nothing calls it yet.
+    static void ShowSettingsDialog();
 
     Engine::Ref<::DialogsContainer> _dialogsContainer;
 

@@ -30,11 +30,11 @@
 #include "Scripts/Dialogs/PlayerCustomizationDialog.h"
 #include "Scripts/Dialogs/PremShopDialog.h"
 #include "Scripts/Dialogs/SeasonTasksDialog.h"
-#include "Scripts/Dialogs/SettingsDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
 #include "Scripts/Tags.h"
 #include "Templates/GenericDialogTemplates.h"
 #include "Templates/ResultDialogTemplates.h"
+#include "Templates/SettingsDialogTemplate.h"
 
 namespace Dialogs
 {
@@ -146,7 +146,7 @@ void AssignDialogTemplates(DialogsContainer& c)
     c._confirmDialog = Templates::ConfirmDialogTemplate();
     c._playerCustomizationDialog =
         MakeDialogTemplate<PlayerCustomizationDialog>("PlayerCustomizationDialog", {"Spirit", "", ""});
-    c._settingsDialog = MakeDialogTemplate<SettingsDialog>("SettingsDialog", {"Settings", "", ""});
+    c._settingsDialog = Templates::SettingsDialogTemplate();
     c._guardianInfoDialog = MakeDialogTemplate<GuardianInfoDialog>("GuardianInfoDialog", {"Guardian", "", ""});
     c._equipmentListView = MakeDialogTemplate<EquipmentListView>("EquipmentListView", {"Equipment", "", ""});
     c._skillUpgradeDialog = MakeDialogTemplate<SkillUpgradeDialog>("SkillUpgradeDialog", {"Skill", "Upgrade", ""});

@@ -32,6 +32,21 @@ void HitHouse(HouseController& house, double damage)
     if (house.GetHP() > 0.0)
         house.Select(false);
 }
+/// One step of the wave: the houses [first, end) of the list within reach.
+void HitHouses(CityController& city, const std::vector<HouseDistance>& houses, size_t first, size_t end, double damage,
+               float maxDistance)
+{
+    const std::vector<HouseController*> cityHouses = city.Houses();
+    for (size_t i = first; i < end; ++i)
+    {
+        const HouseDistance& entry = houses[i];
+        if (entry.distance > static_cast<double>(maxDistance))
+            continue;
+        HouseController* house = HouseOf(city, cityHouses, entry);
+        if (house && house->GetHP() > 0.0)
+            HitHouse(*house, damage);
+    }
+}
 } // namespace
 
 Engine::RoutineHandle TreeWaveAttack::WaveAttack(Engine::Behaviour& host, CityController* city,
@@ -56,26 +71,22 @@ Engine::Routine TreeWaveAttack::WaveAttackRoutine(Engine::Ref<CityController> ci
                                                   float waveStepDuration, double damage, float maxDistance,
                                                   int affectedHousesPerStep)
 {
-    const size_t step = static_cast<size_t>(affectedHousesPerStep < 1 ? 1 : affectedHousesPerStep);
-    for (size_t first = 0; first < houses.size(); first += step)
-    {
-        CityController* current = city.Get();
-        if (!current)
-            co_return; // the city was replaced while the wave ran
-        const size_t end = first + step < houses.size() ? first + step : houses.size();
-        const std::vector<HouseController*> cityHouses = current->Houses();
-        for (size_t i = first; i < end; ++i)
+    // The routine is a lambda without captures (its arguments live in its frame): clang cannot lower a static
+    // coroutine under its function-type sanitizer with coverage, and a member call is not instrumented.
+    return [](Engine::Ref<CityController> target, std::vector<HouseDistance> list, float stepDuration, double hit,
+              float reach, int perStep) -> Engine::Routine {
+        const size_t step = static_cast<size_t>(perStep < 1 ? 1 : perStep);
+        for (size_t first = 0; first < list.size(); first += step)
         {
-            const HouseDistance& entry = houses[i];
-            if (entry.distance > static_cast<double>(maxDistance))
-                continue;
-            HouseController* house = HouseOf(*current, cityHouses, entry);
-            if (house && house->GetHP() > 0.0)
-                HitHouse(*house, damage);
+            CityController* current = target.Get();
+            if (!current)
+                co_return; // the city was replaced while the wave ran
+            const size_t end = first + step < list.size() ? first + step : list.size();
+            HitHouses(*current, list, first, end, hit, reach);
+            if (end - first == step)
+                co_await Engine::WaitSeconds{stepDuration};
         }
-        if (end - first == step)
-            co_await Engine::WaitSeconds{waveStepDuration};
-    }
-    co_await Engine::NextFrame{};
+        co_await Engine::NextFrame{};
+    }(std::move(city), std::move(houses), waveStepDuration, damage, maxDistance, affectedHousesPerStep);
 }
 } // namespace Effects

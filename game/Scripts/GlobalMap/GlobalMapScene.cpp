@@ -41,13 +41,7 @@ using GameTutorial::TutorialController;
 using GameTutorial::TutorialStepName;
 using namespace CameraPack::Commands;
 
-const Setups::GlobalMapSceneConfig& Config()
-{
-    if (auto* config = Core::Context::GlobalMapSceneConfig())
-        return *config;
-    static const Setups::GlobalMapSceneConfig defaults;
-    return defaults;
-}
+const Setups::GlobalMapSceneConfig& Config() { return GlobalMapServices::SceneConfig(); }
 
 TransparentCamera* MapCamera() { return Core::Context::TransparentCameraProvider().CameraHandler.Camera(); }
 

@@ -5,10 +5,12 @@
 #include "Engine/GameObject.h"
 #include "Engine/Localization.h"
 #include "Scripts/Core/AudioController.h"
+#include "Scripts/Core/Context.h"
 #include "Scripts/Core/MasterSoundsManager.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/GlobalMap/Nodes/GlobalMapNode.h"
+#include "Scripts/Setups/GlobalMapSceneConfig.h"
 
 namespace GlobalMap
 {
@@ -46,4 +48,14 @@ void GlobalMapServices::ShowLockedMessage(const std::string& header, const std::
 }
 
 CodeBase::ApplicationLibrary::Data::IDataService* GlobalMapServices::Data() { return GlobalMapNode::DataService(); }
+
+const Setups::GlobalMapSceneConfig& GlobalMapServices::SceneConfig()
+{
+    if (_sceneConfig)
+        return *_sceneConfig;
+    if (auto* config = Core::Context::GlobalMapSceneConfig())
+        return *config;
+    static const Setups::GlobalMapSceneConfig defaults;
+    return defaults;
+}
 } // namespace GlobalMap

@@ -15,6 +15,10 @@ namespace CodeBase::ApplicationLibrary::Data
 class IDataService;
 }
 class DialogsContainer;
+namespace Setups
+{
+struct GlobalMapSceneConfig;
+}
 
 namespace GlobalMap
 {
@@ -32,5 +36,12 @@ public:
     static void ShowLockedMessage(const std::string& header, const std::string& message);
     /// The store the map reads and writes; the context's unless one is set.
     static CodeBase::ApplicationLibrary::Data::IDataService* Data();
+    /// The map scene's settings: the one set here, else the context's asset, else the class defaults.
+    static const Setups::GlobalMapSceneConfig& SceneConfig();
+    /// Overrides the context's asset (tests, tools); null goes back to it.
+    static void SetSceneConfig(const Setups::GlobalMapSceneConfig* config) { _sceneConfig = config; }
+
+private:
+    static inline const Setups::GlobalMapSceneConfig* _sceneConfig = nullptr;
 };
 } // namespace GlobalMap

@@ -32,13 +32,7 @@ using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 using GameTutorial::TutorialController;
 using GameTutorial::TutorialStepName;
 
-const Setups::GlobalMapSceneConfig& Config()
-{
-    if (auto* config = Core::Context::GlobalMapSceneConfig())
-        return *config;
-    static const Setups::GlobalMapSceneConfig defaults;
-    return defaults;
-}
+const Setups::GlobalMapSceneConfig& Config() { return GlobalMapServices::SceneConfig(); }
 } // namespace
 
 struct KingdomView::Appearing

@@ -101,7 +101,7 @@ btnQuickUpgradeController& HudBuilder::AddQuickUpgradeButton(GameObject& canvas)
 {
     // Below the lowest houses of every city, so the button hides none of them from taps.
     GameObject& root =
-        Scenes::MakeRect(canvas, "btnQuickUpgrade", {1.0f, 0.0f}, {1.0f, 0.0f}, {-112.0f, 150.0f}, {190.0f, 120.0f});
+        Scenes::MakeRect(canvas, "btnQuickUpgrade", {1.0f, 0.0f}, {1.0f, 0.0f}, {-104.0f, 70.0f}, {190.0f, 120.0f});
     Engine::Ui::Image& background = AddPlainImage(root, "ui_button_green", Color::white(), true);
     Engine::Ui::SelectableDef selectable;
     selectable.transition = Engine::Ui::Transition::Scale;

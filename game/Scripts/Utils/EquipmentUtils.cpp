@@ -6,6 +6,7 @@
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Log.h"
 #include "Scripts/Ads/AdsTimerController.h"
+#include "Scripts/Boosters/BoostersManager.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Setups/CatcherSetup.h"
@@ -372,9 +373,5 @@ void EquipmentUtils::RentTimer(TIMER_TYPE timer)
         controller->ActivateCountdownTimer(timer);
 }
 
-void EquipmentUtils::RavenCompensation()
-{
-    // The booster counts live with the boosters of the attack scene, which are not part of the game yet.
-    Engine::Log::Warning("EquipmentUtils.OpenOrGetCompensation: no booster store yet; 5 RAVEN boosters not granted");
-}
+void EquipmentUtils::RavenCompensation() { BoostersManager::AddToBoosterCount(BoosterType::RAVEN, 5); }
 } // namespace Utils

@@ -47,6 +47,14 @@ CodeBase::ApplicationLibrary::Data::IDataService& SettingsUtils::Data()
     throw Engine::InvalidOperationError("SettingsUtils: no data store");
 }
 
+const ProgressSave& SettingsUtils::LastProgressSave()
+{
+    if (auto* store = Core::Context::DataHelper())
+        if (auto written = store->LastWriteTime())
+            _lastProgressSave = {*written};
+    return _lastProgressSave;
+}
+
 void SettingsUtils::Initialize()
 {
     auto& data = Data();

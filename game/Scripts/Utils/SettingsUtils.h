@@ -51,7 +51,8 @@ public:
     /// Stores the flag and saves 1 or -1.
     static void SetGDPRIsOn(bool value);
 
-    static const ProgressSave& LastProgressSave() { return _lastProgressSave; }
+    /// When the data store last wrote a batch to the database in this run; until then the stored default.
+    static const ProgressSave& LastProgressSave();
     static void SetLastProgressSave(ProgressSave value) { _lastProgressSave = value; }
 
     /// The four pages of the studio, opened in the system browser.

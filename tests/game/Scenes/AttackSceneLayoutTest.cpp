@@ -1,6 +1,6 @@
 // The attack scene's composition on a reference phone and a tall one, for every city layout: the HUD on top, the
 // spirit at the bottom, the city filling the band between them, and nothing of the HUD, the moon or the spirit
-// covering a house or each other.
+// covering a house or each other; the booster and skill panels beside them likewise.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,6 +144,15 @@ TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
         ASSERT_NE(x2, nullptr);
         quick->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
         const std::vector<Box> buttons{UiBox(*quick), UiBox(*x2)};
+        // The booster and skill panels, measured whether or not they are shown for this player.
+        std::vector<Box> panels;
+        for (const char* name : {"BoosterRAVEN", "BoosterMULTISHOTS", "BoosterEYE", "BtnCinema", "SkillFOG",
+                                 "SkillSPOOKY_PARTY", "SkillHAND"})
+        {
+            Engine::GameObject* object = scene.Find(name);
+            ASSERT_NE(object, nullptr) << name;
+            panels.push_back(UiBox(*object));
+        }
 
         Engine::GameObject* moonObject = nullptr;
         for (const auto& root : scene.rootObjects())
@@ -229,6 +238,22 @@ TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
         for (const Box& button : buttons)
             for (const Box& house : houses)
                 EXPECT_FALSE(button.Overlaps(house)) << button << " " << house;
+        for (size_t i = 0; i < panels.size(); ++i)
+        {
+            const Box& panel = panels[i];
+            EXPECT_GE(panel.x0, 0.0f) << panel;
+            EXPECT_LE(panel.x1, static_cast<float>(screen.width)) << panel;
+            EXPECT_GE(panel.y0, 0.0f) << panel;
+            EXPECT_FALSE(panel.Overlaps(spirit)) << panel << " " << spirit;
+            for (const Box& house : houses)
+                EXPECT_FALSE(panel.Overlaps(house)) << panel << " " << house;
+            for (const Box& other : overlays)
+                EXPECT_FALSE(panel.Overlaps(other)) << panel << " " << other;
+            for (const Box& button : buttons)
+                EXPECT_FALSE(panel.Overlaps(button)) << panel << " " << button;
+            for (size_t j = i + 1; j < panels.size(); ++j)
+                EXPECT_FALSE(panel.Overlaps(panels[j])) << panel << " " << panels[j];
+        }
     }
 }
 

@@ -236,6 +236,26 @@ TEST_F(DataStoreHelperTest, ValueWrittenByItsBatchSurvivesAKill)
     EXPECT_EQ(OpenStore().GetLong("gold"), 42);
 }
 
+TEST_F(DataStoreHelperTest, TheLastWriteTimeIsTheFrameThatSawTheWriterFinishABatch)
+{
+    auto& store = OpenStore();
+    app().RunFrame();
+    EXPECT_FALSE(store.LastWriteTime()) << "nothing written yet in this run";
+    store.SetLong("gold", 42);
+    Container(store).WakeWriter();
+    ASSERT_TRUE(Container(store).WaitUntilWritten(10s));
+    app().RunFrame();
+    const auto first = store.LastWriteTime();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Ticks, Engine::DateTime::Now().Ticks);
+    app().Step(5.0);
+    EXPECT_EQ(store.LastWriteTime()->Ticks, first->Ticks) << "no new batch, no new time";
+    store.SetLong("gold", 43);
+    app().SendPause(true);
+    app().RunFrame();
+    EXPECT_GT(store.LastWriteTime()->Ticks, first->Ticks) << "a save on the main thread counts too";
+}
+
 struct DamageCase
 {
     const char* name;

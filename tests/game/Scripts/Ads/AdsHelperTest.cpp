@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"Failed", true, Engine::AdOutcome::Fail, 1.0f, 0, 1, 0, 1, 1.0f},
                       OutcomeCase{"StartedPausedEndsUnpaused", true, Engine::AdOutcome::Reward, 0.0f, 1, 1, 1, 0,
                                   1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(AdsHelperTest, AfterAFailedVideoTheNextRunsOnlyItsOwnReward)
 {

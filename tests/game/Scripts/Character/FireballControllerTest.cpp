@@ -168,7 +168,7 @@ TEST_F(FireballControllerTest, ARicochetWithNoHouseInRangeFadesAfterTheFirstHit)
 
 TEST_F(FireballControllerTest, AReusedBonusFireballHasTheTemplateLook)
 {
-    BoostersManager::SetBoosterActive(BoosterType::TRIPLE_SHOTS, true);
+    SetBoosterRunning(BoosterType::TRIPLE_SHOTS, true);
     BuildScene();
     player->StartSpawnFireballs();
     app().Step(0.25);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../Utils/CityStateFixture.h"
+#include "Engine/Clock.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/SkeletonView.h"
@@ -32,6 +33,16 @@ protected:
         CityStateFixture::SetUp();
         ResetAttack();
         Utils::StatsUtils::SetDataService(&store);
+        BoosterEntity::BoosterCounter::SetDataService(&store);
+        for (const auto& entry : Engine::EnumEntries<BoosterType>())
+            if (entry.value != BoosterType::NONE)
+            {
+                BoosterEntity entity;
+                entity.Type = entry.value;
+                entity.DurationSeconds = 60;
+                boostersSetup._boostersEntities.push_back(entity);
+            }
+        BoostersManager::SetSetupOverride(&boostersSetup);
         attackSetup.initialPlayerDamage = 10.0;
         attackSetup.playerDamageGrowth = 0.0;
         Character::SetAttackSetupOverride(&attackSetup);
@@ -48,6 +59,7 @@ protected:
     {
         Character::SetAttackSetupOverride(nullptr);
         BoostersManager::ResetForTests();
+        BoosterEntity::BoosterCounter::ResetForTests();
         Character::PlayerAttackVolleys::ResetForTests();
         Character::PlayerController::ResetForTests();
         SceneController::ResetForTests();
@@ -66,6 +78,7 @@ protected:
             fireballs.Count = 8;
             auto& pools = scene.CreateObject("Pools").AddComponent<PoolsManager>();
             pools.SetPoolsSetup(std::make_shared<PoolsSetup>(std::vector<PoolsManager::ObjectPoolEntity>{fireballs}));
+            scene.CreateObject("BoosterPanel").AddComponent<BoostersManager>();
             controller = &scene.CreateObject("SceneController").AddComponent<SceneController>();
             auto& spirit = scene.CreateObject("Player");
             spirit.transform().SetPosition({0.0f, -4.0f, 0.0f});
@@ -83,6 +96,19 @@ protected:
         ASSERT_GE(city->Houses().size(), 4u);
     }
 
+    /// A booster of that kind used now (or never used), as the panel stores it.
+    void SetBoosterRunning(BoosterType type, bool running)
+    {
+        const int64_t ticks = running ? Engine::Clock::UtcNowTicks() : 0;
+        if (auto* manager = BoostersManager::Instance())
+            if (auto* entity = manager->GetEntity(type))
+            {
+                entity->SetExecutionTimeTicks(ticks);
+                return;
+            }
+        store.SetLong(std::string(BoosterEntity::Prefix) + Engine::EnumName(type), ticks);
+    }
+
     HouseController* Attacked() const { return controller->GetSelectedHouse(); }
 
     /// Every fireball of the pool that is out and flying, chaining or fading.
@@ -97,6 +123,7 @@ protected:
     double FireballDamage() const { return GameBalance::GetFireballDamage(false); }
 
     Setups::PlayerAttackSetup attackSetup;
+    Boosters::BoostersSetup boostersSetup;
     SceneController* controller = nullptr;
     Character::PlayerController* player = nullptr;
     CityController* city = nullptr;

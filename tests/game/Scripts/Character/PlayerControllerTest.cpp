@@ -105,7 +105,7 @@ TEST_F(PlayerControllerTest, VolleyCompositionFollowsTheBoosters)
     app().Step(1.5);
 
     // Triple shots: one at once and two bonus fireballs 0.2 and 0.4 s later, all at the attacked house.
-    BoostersManager::SetBoosterActive(BoosterType::TRIPLE_SHOTS, true);
+    SetBoosterRunning(BoosterType::TRIPLE_SHOTS, true);
     player->StartSpawnFireballs();
     EXPECT_EQ(ActiveFireballs().size(), 1u);
     app().Step(0.25);
@@ -121,10 +121,10 @@ TEST_F(PlayerControllerTest, VolleyCompositionFollowsTheBoosters)
     }
     EXPECT_EQ(bonus, 2);
     app().Step(1.5);
-    BoostersManager::SetBoosterActive(BoosterType::TRIPLE_SHOTS, false);
+    SetBoosterRunning(BoosterType::TRIPLE_SHOTS, false);
 
     // Multishots: the main fireball plus three at three other houses, never the main house.
-    BoostersManager::SetBoosterActive(BoosterType::MULTISHOTS, true);
+    SetBoosterRunning(BoosterType::MULTISHOTS, true);
     attackSetup._randomTargets = true;
     player->StartSpawnFireballs();
     std::set<HouseController*> others;

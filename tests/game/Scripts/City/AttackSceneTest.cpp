@@ -9,15 +9,18 @@
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
 #include "Engine/Scene.h"
+#include "Engine/Ui/Button.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/EnergyShieldController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Dialogs/ExitDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/GameBalance.h"
+#include "Scripts/Setups/ComicsSetup.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
@@ -236,6 +239,47 @@ TEST_F(AttackSceneTest, TwoBackKeysLeaveOneExitDialog)
 
 namespace
 {
+TEST_F(AttackSceneTest, AFirstBossWinShowsTheFreedCreaturesComicAndGoesOnWhenItEnds)
+{
+    const auto shipped = Setups::ComicsSetup::Load();
+    const Setups::ComicsSetup empty;
+    for (const Setups::ComicsSetup* comics : {&shipped, &empty})
+    {
+        Utils::CreaturesUtils::ResetForTests();
+        Utils::CreaturesUtils::SetDataService(&store);
+        SetMap({{{CITIES::CITY_1_1, true}}});
+        Start();
+        LoadTestScene(Scenes::BuildHomeScene, "Home");
+        app().RunFrame();
+        auto* scene = SceneController::instance.Get();
+        ASSERT_NE(scene, nullptr);
+        scene->SetComicsSetup(comics);
+        const CREATURES creature = CitiesUtils::GetCurrentCityCreature();
+        ASSERT_NE(creature, CREATURES::NONE);
+        heard.clear();
+        Record({MessengerKeys::ON_COMIX_SHOW});
+        int goneOn = 0;
+        scene->ShowComicsAndGetCreatureIfNeed([&] { ++goneOn; }, true);
+        EXPECT_TRUE(Utils::CreaturesUtils::GetCreatureState(creature)) << "caught either way";
+        auto* viewer = FindInScene<Dialogs::ComixViewController>();
+        if (comics == &empty)
+        {
+            EXPECT_EQ(viewer, nullptr);
+            EXPECT_EQ(goneOn, 1) << "no comic: on at once";
+            continue;
+        }
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->gameObject().name(), "Comix_" + Engine::EnumName(creature));
+        EXPECT_EQ(viewer->comicsSheets.size(), 3u);
+        EXPECT_EQ(Count(MessengerKeys::ON_COMIX_SHOW), 1);
+        app().Step(1.5);
+        EXPECT_EQ(goneOn, 0);
+        viewer->_btnNextSlide->Click();
+        EXPECT_EQ(goneOn, 1);
+        EXPECT_TRUE(viewer->gameObject().activeSelf()) << "the attack scene's comic does not close itself";
+    }
+}
+
 TEST_F(AttackSceneTest, GoToMapBanksTheLevelSavesTheResultAndLeavesAfterTwoAndAHalfSeconds)
 {
     auto& city = StartAttack(CITIES::CITY_1_1);

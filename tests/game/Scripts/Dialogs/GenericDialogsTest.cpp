@@ -14,6 +14,8 @@
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/MessageDialog.h"
+#include "Scripts/Dialogs/PopupDialog.h"
+#include "Templates/GenericDialogTemplates.h"
 
 namespace
 {
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CloseableDialogTest,
                                            CloseCase{"HideArea", "HideArea", false, 1, 0},
                                            CloseCase{"HideAreaSwitchedOff", "HideArea", true, 0, 0},
                                            CloseCase{"CloseButtonWithHideAreaOff", "CloseDialog", true, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GenericDialogsTest, TheTopIconShowsOnlyWhenTheOpenerSetsOne)
 {
@@ -150,5 +152,40 @@ TEST_F(GenericDialogsTest, ConfirmRunsItsActionOnceAndStaysOpenCloseHidesWithATa
     dialog = container().gameObject().GetComponentInChildren<ConfirmDialog>();
     dialog->_okButton->Click();
     EXPECT_FALSE(dialog->_okButton->interactable()) << "without an action OK only switches itself off";
+}
+
+TEST_F(GenericDialogsTest, APopupHidesAQuarterSecondAfterAPressAnywhereOrItsConfirm)
+{
+    for (bool confirm : {false, true})
+    {
+        auto& root = Engine::Instantiate(Templates::PopupDialogTemplate(), &container().gameObject());
+        auto* popup = root.GetComponent<PopupDialog>();
+        EXPECT_EQ(root.transform().localScale().y, PopupDialog::SourceScale.y);
+        EXPECT_FALSE(popup->ConfirmButton()->gameObject().activeSelf());
+        int hidden = 0;
+        int confirmed = 0;
+        popup->Inflate("Fog", "Longer fog", "3 s").AddOnHiddenListener([&] { ++hidden; });
+        if (confirm)
+            popup->AddConfirmButton("Open", [&] { ++confirmed; }, {"ui_icon_money"});
+        popup->ShowAnimated();
+        app().Step(PopupDialog::ShowAnimationDuration + 0.05);
+        EXPECT_NEAR(root.transform().localScale().x, 1.0f, 1e-4);
+
+        Engine::Ref<Engine::GameObject> alive(&root);
+        if (confirm)
+            popup->ConfirmButton()->Click();
+        else
+            Messenger::Broadcast(MessengerKeys::ON_POINTER_DOWN);
+        EXPECT_EQ(confirmed, confirm ? 1 : 0);
+        app().Step(0.15);
+        EXPECT_EQ(hidden, 0) << "it shrinks first";
+        app().Step(0.15);
+        EXPECT_EQ(hidden, 1);
+        EXPECT_FALSE(alive) << confirm;
+        EXPECT_EQ(TimesPlayed("tap_upgrade"), confirm ? 1u : 0u);
+        Messenger::Broadcast(MessengerKeys::ON_POINTER_DOWN);
+        EXPECT_EQ(hidden, 1) << "a destroyed pop-up no longer listens";
+    }
+    EXPECT_EQ(TimesPlayed("tap_simple"), 2u);
 }
 } // namespace

@@ -1,0 +1,40 @@
+#include "Scripts/Character/Skills/SkillClawsController.h"
+
+#include "Engine/FrameAnimator.h"
+#include "Engine/GameObject.h"
+
+void SkillClawsController::SetAnimation(Engine::FrameAnimator* animator) { _Animation = animator; }
+
+void SkillClawsController::OnBegin()
+{
+    if (!_Animation.Get())
+        _Animation = GetComponent<Engine::FrameAnimator>();
+    ShowAnimation();
+}
+
+void SkillClawsController::Setup(std::function<void()> action)
+{
+    _EndSkillAction = std::move(action);
+    Schedule("DoSkillAction", 1.0f, [this] { DoSkillAction(); });
+}
+
+void SkillClawsController::ShowAnimation()
+{
+    if (auto* animator = _Animation.Get(); animator && animator->HasState(StateName))
+        animator->Play(StateName);
+}
+
+void SkillClawsController::RestartAnimation()
+{
+    if (auto* animator = _Animation.Get(); animator && animator->HasState(StateName))
+    {
+        animator->Play(StateName, 0.0f);
+        animator->Play(StateName);
+    }
+}
+
+void SkillClawsController::DoSkillAction()
+{
+    if (_EndSkillAction)
+        _EndSkillAction();
+}

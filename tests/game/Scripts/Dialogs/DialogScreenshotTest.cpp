@@ -1,0 +1,149 @@
+// Pictures of the settings dialog, a message dialog with its lock icon and a creature's comic over the attack
+// scene at 720 x 1280, checked at a few points.
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../Utils/CityStateFixture.h"
+#include "ApplicationLibrary/Dialogs/DialogsContainer.h"
+#include "Engine/GameObject.h"
+#include "Engine/PaintSurface.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
+#include "Scenes/HomeScene.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/SceneController.h"
+#include "Scripts/Dialogs/CanvasDialogsController.h"
+#include "Scripts/Dialogs/ComixViewController.h"
+#include "Scripts/Dialogs/MessageDialog.h"
+#include "Scripts/Dialogs/SettingsDialog.h"
+#include "Scripts/ResourceCounter.h"
+#include "Scripts/Utils/SettingsUtils.h"
+#include "Scripts/Utils/StatsUtils.h"
+#include "Templates/ComixTemplates.h"
+
+namespace
+{
+using Engine::Color;
+
+class DialogScreenshotTest : public GameTests::CityStateFixture
+{
+protected:
+    void SetUp() override
+    {
+        CityStateFixture::SetUp();
+        Utils::StatsUtils::ResetForTests();
+        Utils::StatsUtils::SetDataService(&store);
+        Utils::SettingsUtils::ResetForTests();
+        Utils::SettingsUtils::SetDataService(&store);
+        SceneController::ResetForTests();
+        HouseController::ResetForTests();
+        ResourceCounter::ResetForTests();
+        Dialogs::CanvasDialogsController::ResetForTests();
+        auto backend = Engine::CreateOffscreenBackend(720, 1280);
+        ASSERT_NE(backend, nullptr);
+        surface = Engine::PaintSurfaceOf(*backend);
+        app().SetRenderBackend(std::move(backend));
+        SetMap({{{CITIES::CITY_1_3}}});
+        Start();
+        LoadTestScene(Scenes::BuildHomeScene, "Home");
+        app().RunFrame();
+    }
+    void TearDown() override
+    {
+        SceneController::ResetForTests();
+        ResourceCounter::ResetForTests();
+        Utils::StatsUtils::ResetForTests();
+        Utils::SettingsUtils::ResetForTests();
+        Dialogs::CanvasDialogsController::ResetForTests();
+        CityStateFixture::TearDown();
+    }
+    DialogsContainer& container() { return *Dialogs::CanvasDialogsController::DialogsContainer(); }
+    void Shoot(const std::string& name)
+    {
+        // NIGHTHAUNT_SHOTS keeps the pictures for a look; otherwise they go with the test's folder.
+        const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
+        const std::string file = (keep ? std::filesystem::path(keep) : _dir.path()) / (name + ".png");
+        ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
+    }
+    /// The pixel at a point of a rectangle (its own space, origin at the pivot).
+    Color At(const Engine::GameObject& object, Engine::Vector2 local = {})
+    {
+        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
+        EXPECT_NE(rect, nullptr) << object.name();
+        const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, local);
+        return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    /// Whether some pixel of the rectangle passes the test (a glyph of a text, for instance).
+    bool Any(const Engine::GameObject& object, const std::function<bool(Color)>& test)
+    {
+        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
+        const Engine::Rect r = rect->rect();
+        for (float y = r.y + 2.0f; y < r.y + r.height; y += 2.0f)
+            for (float x = r.x + 2.0f; x < r.x + r.width; x += 2.0f)
+                if (test(At(object, {x, y})))
+                    return true;
+        return false;
+    }
+    static bool Light(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
+
+    Engine::IPaintSurface* surface = nullptr;
+};
+
+TEST_F(DialogScreenshotTest, SettingsOverTheAttackShowTheLanguageBothKnobsAndTheWaysOut)
+{
+    Utils::SettingsUtils::SetGDPRIsOn(false); // one knob at each end
+    container().ShowSettingsDialog();
+    auto* dialog = container().gameObject().GetComponentInChildren<Dialogs::SettingsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    app().Step(0.5);
+    Shoot("settings");
+
+    EXPECT_TRUE(Any(dialog->_currentLanguageText->gameObject(), Light)) << "the language code is drawn";
+    for (auto* slider : {dialog->_soundSlider.Get(), dialog->_GDPRSlider.Get()})
+    {
+        const auto* knob = slider->handleRect();
+        ASSERT_NE(knob, nullptr);
+        EXPECT_TRUE(Light(At(knob->gameObject()))) << "a visible knob";
+    }
+    const Color map = At(dialog->_btnBackToMap->gameObject(), {-100.0f, 0.0f});
+    EXPECT_GT(map.g, map.r) << "the green back-to-map button";
+    const Color restart = At(dialog->_btnRestart->gameObject(), {-100.0f, 0.0f});
+    EXPECT_GT(restart.r, restart.b) << "the orange restart button";
+}
+
+TEST_F(DialogScreenshotTest, AMessageWithTheLockIconAfterItsSlide)
+{
+    Dialogs::MessageDialog* dialog = container().ShowMessageDialog("Locked", "Destroy more cities first");
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetTopIcon({"ui_dialog_lock"});
+    app().Step(0.5);
+    Shoot("message");
+    EXPECT_TRUE(Any(dialog->_topIcon->gameObject(), [](Color c) { return c.r > 0.75f && c.b > 0.8f; }))
+        << "the lock's body";
+    EXPECT_TRUE(Any(dialog->_header->gameObject(), Light)) << "the header is drawn on the panel in the centre";
+    const Color left = surface->ReadPixel(20, 640);
+    EXPECT_LT(left.r + left.g + left.b, 0.6f) << "the shadow dims the scene";
+}
+
+TEST_F(DialogScreenshotTest, ACreaturesComicWithItsThreeSheets)
+{
+    auto& comic = Engine::Instantiate(Templates::ComixTemplate(CREATURES::UNICORN), &container().gameObject());
+    auto* viewer = comic.GetComponent<Dialogs::ComixViewController>();
+    app().RunFrame();
+    viewer->Show();
+    app().Step(1.6);
+    Shoot("comic");
+    for (const auto& sheet : viewer->comicsSheets)
+    {
+        const Color c = At(sheet->gameObject(), {0.0f, 60.0f});
+        EXPECT_GT(c.r + c.g + c.b, 0.3f) << sheet->gameObject().name() << " is drawn over the dark backdrop";
+        EXPECT_TRUE(Any(*sheet->gameObject().Find("Caption"), Light)) << "captioned";
+    }
+}
+} // namespace
