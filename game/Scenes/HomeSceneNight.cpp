@@ -1,11 +1,17 @@
 #include "Scenes/HomeSceneNight.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
+#include "Scripts/City/CityController.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/SceneController.h"
 #include "Scripts/Entities/ShamanController.h"
 #include "Scripts/Entities/ShamanSpawner.h"
 #include "Scripts/Entities/SkyArcFollower.h"
@@ -26,10 +32,52 @@ constexpr float MoonArcHeight = 30.0f;
 /// the night end a little below the left end.
 constexpr float MoonStartAngle = -17.5f;
 constexpr float SunriseDuration = 2.5f;
-/// World units from the bottom edge to a shaman's feet.
-constexpr float ShamanFeetAboveBottom = 3.05f;
+/// World units from the side edge to a shaman, and the height of its feet unless the city leaves a better place.
+constexpr float ShamanFromEdge = 0.5f;
+constexpr float ShamanFeetY = -0.5f;
 
 float HalfWidth(const Engine::Camera& camera) { return camera.orthographicSize() * camera.aspect(); }
+
+/// A shaman's drawn width and height (world units) around its feet.
+constexpr float ShamanHalfWidth = 0.45f;
+constexpr float ShamanHeight = 0.95f;
+/// World units the HUD takes at the bottom (buttons, boosters, skills) and at the top.
+constexpr float BottomHudHeight = 3.5f;
+constexpr float TopHudHeight = 3.4f;
+
+/// The feet height that centres a shaman standing at x in the tallest free stretch of [low, high] beside the
+/// houses; `fallback` when no stretch is tall enough.
+float FreeFeetHeight(const std::vector<Engine::Rect>& houses, float x, float low, float high, float fallback)
+{
+    std::vector<std::pair<float, float>> taken;
+    for (const Engine::Rect& house : houses)
+        if (house.x < x + ShamanHalfWidth && x - ShamanHalfWidth < house.x + house.width)
+            taken.emplace_back(house.y - 0.1f, house.y + house.height + 0.1f);
+    std::sort(taken.begin(), taken.end());
+    float bestLow = 0.0f;
+    float bestLength = -1.0f;
+    float cursor = low;
+    auto consider = [&](float from, float to) {
+        if (to - from > bestLength)
+        {
+            bestLength = to - from;
+            bestLow = from;
+        }
+    };
+    for (const auto& [from, to] : taken)
+    {
+        if (from > cursor)
+            consider(cursor, std::min(from, high));
+        cursor = std::max(cursor, to);
+        if (cursor >= high)
+            break;
+    }
+    if (cursor < high)
+        consider(cursor, high);
+    if (bestLength < ShamanHeight)
+        return fallback;
+    return bestLow + (bestLength - ShamanHeight) * 0.5f;
+}
 } // namespace
 
 void AddNightClock(Engine::Scene& scene, const Engine::Camera& camera, Engine::GameObject& controllerObject,
@@ -91,14 +139,27 @@ void AddNightClock(Engine::Scene& scene, const Engine::Camera& camera, Engine::G
 void AddShamanSpawner(Engine::Scene& scene, const Engine::Camera& camera,
                       std::vector<PoolsManager::ObjectPoolEntity>& pools)
 {
-    const float top = camera.orthographicSize();
     const float halfWidth = HalfWidth(camera);
     Entities::ShamanSpawner::Def def;
     def.shaman = Entities::ShamanController::MakeTemplate();
     def.coolDown = 12.0f;
-    // At the sides just above the x2 and quick-upgrade buttons, below the lowest houses.
-    def.leftSpawnPoint = {-halfWidth + 0.6f, -top + ShamanFeetAboveBottom, 0.0f};
-    def.rightSpawnPoint = {halfWidth - 0.6f, -top + ShamanFeetAboveBottom, 0.0f};
+    // In the margins beside the city: at each side, in the tallest stretch between the bottom and the top HUD
+    // that no house of the built city reaches into.
+    def.leftSpawnPoint = {-halfWidth + ShamanFromEdge, ShamanFeetY, 0.0f};
+    def.rightSpawnPoint = {halfWidth - ShamanFromEdge, ShamanFeetY, 0.0f};
+    const float top = camera.orthographicSize();
+    def.fitSpawnPoints = [top](Engine::Vector3& left, Engine::Vector3& right) {
+        const SceneController* scene = SceneController::instance.Get();
+        const CityController* city = scene ? scene->GetCityController() : nullptr;
+        if (!city)
+            return;
+        std::vector<Engine::Rect> houses;
+        for (const HouseController* house : city->Houses())
+            if (const auto* sprite = house->GetComponent<Engine::SpriteRenderer>())
+                houses.push_back(sprite->bounds());
+        for (Engine::Vector3* point : {&left, &right})
+            point->y = FreeFeetHeight(houses, point->x, -top + BottomHudHeight, top - TopHudHeight, point->y);
+    };
     scene.CreateObject("ShamanSpawner").AddComponent<Entities::ShamanSpawner>(std::move(def));
 
     PoolsManager::ObjectPoolEntity suns;

@@ -276,7 +276,7 @@ Engine::Template ShamanController::MakeTemplate()
     return Engine::Template{
         "Shaman", [](Engine::GameObject& root) {
             root.SetLayer(City::CityLayers::HouseDamage);
-            root.transform().SetLocalScale({0.75f, 0.75f, 1.0f});
+            root.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
             auto& skeleton = root.AddComponent<Engine::SkeletonView>();
             skeleton.SetSkeleton("shaman");
             skeleton.SetSortingOrder(ShamanOrder);

@@ -16,7 +16,7 @@ namespace Entities
 {
 ShamanSpawner::ShamanSpawner(Def def)
     : _shaman(std::move(def.shaman)), _coolDown(def.coolDown), _leftSpawnPoint(def.leftSpawnPoint),
-      _rightSpawnPoint(def.rightSpawnPoint)
+      _rightSpawnPoint(def.rightSpawnPoint), _fitSpawnPoints(std::move(def.fitSpawnPoints))
 {
 }
 
@@ -38,6 +38,8 @@ void ShamanSpawner::OnDisable()
 
 void ShamanSpawner::OnBegin()
 {
+    if (_fitSpawnPoints)
+        _fitSpawnPoints(_leftSpawnPoint, _rightSpawnPoint);
     if (Utils::GlobalMapUtils::CurrentLevelGlobalId() + 1 < FirstShamanLevelNumber)
         return;
     if (Engine::Scene* scene = gameObject().scene())

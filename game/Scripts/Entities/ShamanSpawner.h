@@ -2,6 +2,8 @@
 // Sends two shamans to the sides of the city from level number 21 on, each after a cool-down, and the next one
 // of a side a cool-down after the last one died. A spawn that falls due while the tutorial helper shows or the
 // city is changing is dropped; after sunrise nothing is spawned.
+#include <functional>
+
 #include "Engine/Behaviour.h"
 #include "Engine/Math.h"
 #include "Engine/Object.h"
@@ -28,6 +30,8 @@ public:
         float coolDown = 12.0f;
         Engine::Vector3 leftSpawnPoint{};
         Engine::Vector3 rightSpawnPoint{};
+        /// When set, fits the two spawn points (left, right) to the scene once it has started.
+        std::function<void(Engine::Vector3& left, Engine::Vector3& right)> fitSpawnPoints;
     };
 
     ShamanSpawner() = default;
@@ -61,6 +65,7 @@ private:
     float _coolDown = 12.0f;
     Engine::Vector3 _leftSpawnPoint{};
     Engine::Vector3 _rightSpawnPoint{};
+    std::function<void(Engine::Vector3&, Engine::Vector3&)> _fitSpawnPoints;
     Engine::Ref<ShamanController> _leftShaman;
     Engine::Ref<ShamanController> _rightShaman;
     Engine::Ref<LevelProgressScrollbar> _levelProgressScrollbar;
