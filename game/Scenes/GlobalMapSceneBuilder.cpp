@@ -281,7 +281,7 @@ void MakeMapCanvas(Engine::Scene& scene, GlobalMapCanvas*& canvasOut)
     auto& component = canvas.AddComponent<GlobalMapCanvas>();
     canvasOut = &component;
     auto& button = MakeRect(canvas, "ChangeSceneButton", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 72.0f}, {120.0f, 120.0f});
-    AddImage(button, "map_switch_to_base", Engine::Color::white());
+    component.SetSwitchIcon(&AddImage(button, "map_switch_to_base", Engine::Color::white()));
     auto& click = button.AddComponent<Engine::Ui::Button>();
     Engine::Ref<GlobalMapCanvas> ref(&component);
     click.onClick.AddListener(Engine::Delegate<void()>([ref] {

@@ -115,11 +115,11 @@ void Build(GameObject& root)
     dialog._soundToggleText = sound.text;
     dialog._soundToggleBackground = sound.background;
     const Switch consent = AddSwitch(panel, "Consent", 150.0f, std::string(Dialogs::SettingsDialog::GDPRTerm));
-    dialog._GDPRSwitchButton = consent.trigger;
-    dialog._GDPRSlider = consent.slider;
-    dialog._GDPRToggle = consent.toggle;
-    dialog._GDPRToggleText = consent.text;
-    dialog._GDPRToggleBackground = consent.background;
+    dialog._gdprSwitchButton = consent.trigger;
+    dialog._gdprSlider = consent.slider;
+    dialog._gdprToggle = consent.toggle;
+    dialog._gdprToggleText = consent.text;
+    dialog._gdprToggleBackground = consent.background;
 
     GameObject& privacy = Row(panel, "Privacy", 45.0f);
     privacy.GetComponent<Engine::Ui::Image>()->SetRaycastTarget(true);

@@ -101,6 +101,73 @@ inline bool PolygonCapsuleOverlap(const std::vector<Vector2>& poly, Vector2 a, V
     return false;
 }
 
+/// The outline's turning direction when every turn goes the same way (collinear points allowed), as for boxes,
+/// ellipses and regular shapes: 1 counter-clockwise, -1 clockwise; 0 when it is not convex.
+inline int ConvexOrientation(const std::vector<Vector2>& poly)
+{
+    const size_t n = poly.size();
+    if (n < 3)
+        return 0;
+    int sign = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const Vector2 a = poly[i];
+        const Vector2 b = poly[(i + 1) % n];
+        const Vector2 c = poly[(i + 2) % n];
+        const float turn = Cross(Sub(b, a), Sub(c, b));
+        if (turn > 0.0f)
+        {
+            if (sign < 0)
+                return 0;
+            sign = 1;
+        }
+        else if (turn < 0.0f)
+        {
+            if (sign > 0)
+                return 0;
+            sign = -1;
+        }
+    }
+    return sign;
+}
+
+/// p inside (or on) a convex outline of the given orientation.
+inline bool ConvexContains(const std::vector<Vector2>& poly, int orientation, Vector2 p)
+{
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if (Cross(Sub(poly[i], poly[j]), Sub(p, poly[j])) * static_cast<float>(orientation) < 0.0f)
+            return false;
+    return true;
+}
+
+/// Some edge normal of `from` separates p and q (touching is not separated).
+inline bool SeparatedByAnEdgeOf(const std::vector<Vector2>& from, const std::vector<Vector2>& p,
+                                const std::vector<Vector2>& q)
+{
+    for (size_t i = 0, j = from.size() - 1; i < from.size(); j = i++)
+    {
+        const Vector2 edge = Sub(from[i], from[j]);
+        const Vector2 axis{edge.y, -edge.x};
+        float minP = Dot(axis, p[0]), maxP = minP;
+        for (const Vector2 v : p)
+        {
+            const float d = Dot(axis, v);
+            minP = std::min(minP, d);
+            maxP = std::max(maxP, d);
+        }
+        float minQ = Dot(axis, q[0]), maxQ = minQ;
+        for (const Vector2 v : q)
+        {
+            const float d = Dot(axis, v);
+            minQ = std::min(minQ, d);
+            maxQ = std::max(maxQ, d);
+        }
+        if (maxP < minQ || maxQ < minP)
+            return true;
+    }
+    return false;
+}
+
 inline bool ShapesOverlap(const Shape& x, const Shape& y)
 {
     if (!x.bounds.Intersects(y.bounds))
@@ -111,6 +178,16 @@ inline bool ShapesOverlap(const Shape& x, const Shape& y)
     {
         const auto& p = x.polygon;
         const auto& q = y.polygon;
+        // Two convex outlines: the centre of one inside the other settles most overlaps at once (waves around
+        // one tap, a wave on its house); else separating axes, without divisions or edge pairs.
+        const int pTurn = ConvexOrientation(p);
+        const int qTurn = pTurn != 0 ? ConvexOrientation(q) : 0;
+        if (pTurn != 0 && qTurn != 0)
+        {
+            if (ConvexContains(q, qTurn, x.bounds.center()) || ConvexContains(p, pTurn, y.bounds.center()))
+                return true;
+            return !SeparatedByAnEdgeOf(p, p, q) && !SeparatedByAnEdgeOf(q, p, q);
+        }
         for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
             for (size_t k = 0, l = q.size() - 1; k < q.size(); l = k++)
                 if (SegmentsIntersect(p[j], p[i], q[l], q[k]))

@@ -60,7 +60,7 @@ void SettingsDialog::OnCreate()
     CloseableDialog::OnCreate();
     RefreshTexts();
     ShowSwitch(SettingsUtils::SoundIsOn(), _soundSlider.Get(), _soundToggle.Get(), _soundToggleBackground.Get(), false);
-    ShowSwitch(SettingsUtils::GDPRIsOn(), _GDPRSlider.Get(), _GDPRToggle.Get(), _GDPRToggleBackground.Get(), false);
+    ShowSwitch(SettingsUtils::GDPRIsOn(), _gdprSlider.Get(), _gdprToggle.Get(), _gdprToggleBackground.Get(), false);
     const Engine::DateTime saved = SettingsUtils::LastProgressSave().DateAndTime;
     if (auto* text = _lastSaveDateText.Get())
         text->SetText(Engine::Format::ToString(saved, "d", Engine::Culture::Invariant()));
@@ -95,7 +95,7 @@ void SettingsDialog::OnEnable()
     CloseableDialog::OnEnable();
     if (auto* trigger = _soundSwitchButton.Get())
         trigger->SetPointerDownAction([this] { OnSoundSwitch(); });
-    if (auto* trigger = _GDPRSwitchButton.Get())
+    if (auto* trigger = _gdprSwitchButton.Get())
         trigger->SetPointerDownAction([this] { OnGDPRSwitch(); });
     Messenger::AddListener(MessengerKeys::ON_POPUP_OPEN,
                            Messenger::BroadcastHandler(this, &SettingsDialog::HideFromBus));
@@ -106,7 +106,7 @@ void SettingsDialog::OnDisable()
     CloseableDialog::OnDisable();
     if (auto* trigger = _soundSwitchButton.Get())
         trigger->SetPointerDownAction(nullptr);
-    if (auto* trigger = _GDPRSwitchButton.Get())
+    if (auto* trigger = _gdprSwitchButton.Get())
         trigger->SetPointerDownAction(nullptr);
     Messenger::RemoveListener(MessengerKeys::ON_POPUP_OPEN,
                               Messenger::BroadcastHandler(this, &SettingsDialog::HideFromBus));
@@ -127,7 +127,7 @@ void SettingsDialog::RefreshTexts()
         text->SetText(Upper(SettingsUtils::GetCurrentLanguageCode()));
     if (auto* text = _soundToggleText.Get())
         text->SetText(Engine::Localization::Translate(SoundTerm));
-    if (auto* text = _GDPRToggleText.Get())
+    if (auto* text = _gdprToggleText.Get())
         text->SetText(Engine::Localization::Translate(GDPRTerm));
 }
 
@@ -177,7 +177,7 @@ void SettingsDialog::OnGDPRSwitch()
 {
     PlayTap();
     SettingsUtils::SetGDPRIsOn(!SettingsUtils::GDPRIsOn());
-    ShowSwitch(SettingsUtils::GDPRIsOn(), _GDPRSlider.Get(), _GDPRToggle.Get(), _GDPRToggleBackground.Get(), true);
+    ShowSwitch(SettingsUtils::GDPRIsOn(), _gdprSlider.Get(), _gdprToggle.Get(), _gdprToggleBackground.Get(), true);
 }
 
 void SettingsDialog::OnPrivacyLinkClick()

@@ -38,11 +38,11 @@ public:
     Engine::Ref<Engine::Ui::Toggle> _soundToggle;
     Engine::Ref<Engine::Ui::Text> _soundToggleText;
     Engine::Ref<Engine::Ui::Image> _soundToggleBackground;
-    Engine::Ref<UITrigger> _GDPRSwitchButton;
-    Engine::Ref<Engine::Ui::Slider> _GDPRSlider;
-    Engine::Ref<Engine::Ui::Toggle> _GDPRToggle;
-    Engine::Ref<Engine::Ui::Text> _GDPRToggleText;
-    Engine::Ref<Engine::Ui::Image> _GDPRToggleBackground;
+    Engine::Ref<UITrigger> _gdprSwitchButton;
+    Engine::Ref<Engine::Ui::Slider> _gdprSlider;
+    Engine::Ref<Engine::Ui::Toggle> _gdprToggle;
+    Engine::Ref<Engine::Ui::Text> _gdprToggleText;
+    Engine::Ref<Engine::Ui::Image> _gdprToggleBackground;
     Engine::Ref<Engine::Ui::Button> _privacyLink;
     Engine::Ref<Engine::Ui::Text> _lastSaveDateText;
     Engine::Ref<Engine::Ui::Text> _lastSaveTimeText;

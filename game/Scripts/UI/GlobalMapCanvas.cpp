@@ -1,6 +1,7 @@
 #include "Scripts/UI/GlobalMapCanvas.h"
 
 #include "ApplicationLibrary/Data/IDataService.h"
+#include "Engine/Ui/Image.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/GlobalMap/GlobalMapServices.h"
@@ -25,6 +26,26 @@ bool GlobalMapCanvas::IsCinemaAvailable()
 }
 
 void GlobalMapCanvas::SetScene(GlobalMap::GlobalMapScene* scene) { _globalMapScene = scene; }
+
+void GlobalMapCanvas::SetSwitchIcon(Engine::Ui::Image* icon) { _switchIcon = icon; }
+
+void GlobalMapCanvas::OnEnable()
+{
+    GlobalMap::GlobalMapScene::CurrentSceneVariantChanged().Add(
+        Engine::Delegate<void(GlobalMap::SceneVariant)>(this, &GlobalMapCanvas::OnSceneVariantChanged));
+}
+
+void GlobalMapCanvas::OnDisable()
+{
+    GlobalMap::GlobalMapScene::CurrentSceneVariantChanged().Remove(
+        Engine::Delegate<void(GlobalMap::SceneVariant)>(this, &GlobalMapCanvas::OnSceneVariantChanged));
+}
+
+void GlobalMapCanvas::OnSceneVariantChanged(GlobalMap::SceneVariant variant)
+{
+    if (auto* icon = _switchIcon.Get())
+        icon->SetSprite(variant == GlobalMap::SceneVariant::PlayerBase ? "map_switch_to_map" : "map_switch_to_base");
+}
 
 void GlobalMapCanvas::OnCreate()
 {

@@ -3,6 +3,12 @@
 // button's place. The cinema itself comes with its dialog.
 #include "Engine/Behaviour.h"
 #include "Engine/Object.h"
+#include "Scripts/GlobalMap/SceneVariant.h"
+
+namespace Engine::Ui
+{
+class Image;
+}
 
 namespace GlobalMap
 {
@@ -27,6 +33,8 @@ public:
     static void ResetForTests();
 
     void SetScene(GlobalMap::GlobalMapScene* scene);
+    /// The variant switch's icon: the home base's while the kingdoms show, the map's while the home base does.
+    void SetSwitchIcon(Engine::Ui::Image* icon);
     /// Shows the cinema button when the cinema is available (the button comes with the cinema).
     void UpdateCinemaButton() {}
     void ClickChangeSceneType() { ChangeSceneType(); }
@@ -36,9 +44,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void OnSceneVariantChanged(GlobalMap::SceneVariant variant);
+
     Engine::Ref<GlobalMap::GlobalMapScene> _globalMapScene;
+    Engine::Ref<Engine::Ui::Image> _switchIcon;
     static inline Engine::Ref<GlobalMapCanvas> _instance;
 };

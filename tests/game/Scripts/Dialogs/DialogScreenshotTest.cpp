@@ -105,7 +105,7 @@ TEST_F(DialogScreenshotTest, SettingsOverTheAttackShowTheLanguageBothKnobsAndThe
     Shoot("settings");
 
     EXPECT_TRUE(Any(dialog->_currentLanguageText->gameObject(), Light)) << "the language code is drawn";
-    for (auto* slider : {dialog->_soundSlider.Get(), dialog->_GDPRSlider.Get()})
+    for (auto* slider : {dialog->_soundSlider.Get(), dialog->_gdprSlider.Get()})
     {
         const auto* knob = slider->handleRect();
         ASSERT_NE(knob, nullptr);

@@ -98,7 +98,7 @@ TEST_F(SettingsDialogTest, TheSoundSwitchSavesAtOnceAndSlidesOverAPausedScene)
     EXPECT_NEAR(dialog._soundToggleBackground->color().a, 1.0f, 1e-4);
     EXPECT_EQ(TimesPlayed("tap_simple"), 1u);
 
-    Press(dialog._GDPRSwitchButton);
+    Press(dialog._gdprSwitchButton);
     EXPECT_EQ(store.GetLong("GDPR_is_on"), -1);
 
     SettingsUtils::ResetForTests();

@@ -8,9 +8,11 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Tweens.h"
 #include "MapSceneFixture.h"
+#include "Scripts/CameraPack/SceneScroller.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/MessageDialog.h"
+#include "Scripts/GlobalMap/AirBalloon.h"
 #include "Scripts/GlobalMap/Fog.h"
 #include "Scripts/GlobalMap/ProtectiveDome.h"
 #include "Scripts/ProgressMap/MapLevelStar.h"
@@ -287,5 +289,51 @@ TEST_F(MapSceneFixture, StarsAboveThreeDrawThree)
     ASSERT_EQ(stars.size(), 3u);
     for (const auto& star : stars)
         EXPECT_TRUE(star->IsFull());
+}
+} // namespace
+
+namespace
+{
+TEST_F(MapSceneFixture, KingdomsFirstShownBySwitchingAreInitialisedThen)
+{
+    StoreKingdom(0, GlobalMap::NodeState::OPENED);
+    StoreCity(0, 0, GlobalMap::NodeState::COMPLETED);
+    StoreCity(0, 1, GlobalMap::NodeState::OPENED);
+    Utils::CitiesUtils::SaveCityTimer(0, 0, 40);
+    Utils::CitiesUtils::SaveCityTimer(0, 1, 40);
+    Start();
+    Utils::CitiesUtils::IncreaseCountDestroyedCity();
+    Utils::CitiesUtils::IncreaseCountDestroyedCity();
+    GlobalMapScene& map = OpenMap(true); // the tutorial keeps the start on the home base
+    ASSERT_FALSE(map.KingdomsInitialized());
+    EXPECT_EQ(Node(0, 1).CurrentState(), GlobalMap::NodeState::LOCKED) << "not loaded yet";
+
+    bool isKingdomScene = true;
+    bool called = false;
+    map.SwitchSceneVariant([&] { called = true; }, isKingdomScene);
+    app().Step(1.0);
+    EXPECT_TRUE(map.KingdomsInitialized());
+    EXPECT_EQ(Node(0, 1).CurrentState(), GlobalMap::NodeState::OPENED);
+    EXPECT_TRUE(View(0, 1).gameObject().activeInHierarchy());
+    EXPECT_TRUE(called);
+}
+
+TEST_F(MapSceneFixture, TheBalloonFindsItsWayPointWithoutAScroller)
+{
+    Start();
+    OpenMap();
+    ASSERT_EQ(SceneScroller::Instance(), nullptr);
+    Engine::GameObject* waypoint = GlobalMap::AirBalloon::GetScreenUpClosestWaypoint();
+    ASSERT_NE(waypoint, nullptr);
+    // The way point nearest a third of the view above the camera's centre.
+    const Engine::Camera& camera = *Engine::Camera::main();
+    const float wanted = camera.transform().position().y + camera.orthographicSize() / 3.0f;
+    for (const auto& other : GlobalMap::AirBalloonPath::Path())
+    {
+        if (!other.Get())
+            continue;
+        EXPECT_LE(std::abs(waypoint->transform().position().y - wanted),
+                  std::abs(other->transform().position().y - wanted) + 1e-4f);
+    }
 }
 } // namespace

@@ -1,5 +1,8 @@
 #include "Scripts/Utils/SettingsUtils.h"
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "ApplicationLibrary/Common/Messenger.h"
@@ -128,5 +131,21 @@ TEST_F(SettingsUtilsTest, LinksComeFromTheShippedAssetAndOpenThroughTheBrowser)
     EXPECT_EQ(opened[1], SettingsUtils::Links().videoChannelUrl);
     EXPECT_EQ(opened[2], SettingsUtils::EMAIL_URL());
     EXPECT_EQ(opened[2].rfind("mailto:" + SettingsUtils::Links().supportEmail + "?subject=", 0), 0u);
+}
+
+TEST_F(SettingsUtilsTest, StoredValuesOutsideTheirRangeReadAsTheirDefaults)
+{
+    const std::string before = Engine::Localization::CurrentLanguageName();
+    _store.strings["current_language"] = "Klingon";
+    const std::pair<int64_t, bool> flags[] = {{0, true}, {1, true}, {7, true}, {-1, false}, {-9, false}};
+    for (auto [stored, on] : flags)
+    {
+        _store.longs["sound_is_on"] = stored;
+        _store.longs["GDPR_is_on"] = stored;
+        SettingsUtils::Initialize();
+        EXPECT_EQ(SettingsUtils::SoundIsOn(), on) << stored;
+        EXPECT_EQ(SettingsUtils::GDPRIsOn(), on) << stored;
+    }
+    EXPECT_EQ(Engine::Localization::CurrentLanguageName(), before) << "an unknown language leaves the default";
 }
 } // namespace
