@@ -56,6 +56,9 @@ namespace Core
 class Context : public Engine::Behaviour
 {
 public:
+    /// Begins after the data store and before every component that reads the context's references.
+    static constexpr int ExecutionOrder = -900;
+
     /// What the loader scene wires onto the context's object (the editor references, in their order).
     struct References
     {

@@ -5,6 +5,7 @@
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Clock.h"
+#include "Engine/Log.h"
 #include "Scripts/Core/Context.h"
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
@@ -14,10 +15,13 @@ using CodeBase::ApplicationLibrary::Data::IDataService;
 namespace
 {
 int64_t Long(IDataService* data, const std::string& key) { return data ? data->GetLong(key) : 0; }
+void NoStore(const std::string& key) { Engine::Log::Error("[SessionUtils] no data store: " + key + " is not saved"); }
 void SetLongIn(IDataService* data, const std::string& key, int64_t value)
 {
     if (data)
         data->SetLong(key, value);
+    else
+        NoStore(key);
 }
 } // namespace
 
@@ -44,6 +48,8 @@ void SessionUtils::AppendSessionsCount()
     }
     if (data)
         data->AppendLong(SESSIONS, 1);
+    else
+        NoStore(SESSIONS);
     SetLongIn(data, SESSION_START, Engine::Clock::UtcNowTicks());
     Messenger::Broadcast(MessengerKeys::SESSIONS_COUNT_CHANGED);
 }

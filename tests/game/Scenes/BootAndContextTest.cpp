@@ -16,6 +16,8 @@
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameInputController.h"
+#include "Scripts/Core/GameStatics.h"
+#include "Scripts/Core/SessionUtils.h"
 
 using CodeBase::ApplicationLibrary::Bootloader::ProjectIntegrityHandler;
 using Core::Context;
@@ -229,5 +231,24 @@ TEST_F(BootAndContextTest, InputSwitchTurnsTheNewScenesRaycasterAndEventSystemOf
     EXPECT_FALSE(scene->FindComponents<Engine::EventSystem>(true).front()->enabled());
     Context::GameInputController()->SetInputEnabled(true);
     EXPECT_TRUE(scene->FindComponents<Engine::Physics2DRaycaster>(true).front()->enabled());
+}
+} // namespace
+
+namespace
+{
+TEST_F(BootAndContextTest, EveryStartOfTheLoaderSceneCountsASession)
+{
+    BootToLoader();
+    EXPECT_EQ(SessionUtils::GetSessionsCount(), 1);
+    const int64_t stoppedAt = clock().UtcNowTicks();
+    _app.reset(); // quitting pauses, which stores the stop time and flushes the store
+    Core::ResetGameStatics();
+
+    // A second start on the same folder, later than the gap that separates sessions.
+    _app = std::make_unique<Engine::Application>(TestSupport::HeadlessConfig(_dir.path()));
+    clock().SetUtcNow(stoppedAt + 10 * 60 * Engine::TicksPerSecond);
+    Scenes::RegisterAll(app());
+    BootToLoader();
+    EXPECT_EQ(SessionUtils::GetSessionsCount(), 2);
 }
 } // namespace
