@@ -154,7 +154,7 @@ void LevelProgressScrollbar::SpeedUp(float duration, float multiplier)
     StartRunSlider(1.0f / multiplier);
     if (Engine::Ui::Image* slider = _imgSlider.Get())
         Engine::Tweens::ColorTo(*slider, _speedUpSliderColor, SliderColorDuration);
-    if (TimesOfDayController* clock = _timesOfDayController.Get())
+    if (auto* clock = _timesOfDayController.Get())
         clock->SpeedUpTweens(multiplier, static_cast<float>(_timerSeconds));
 }
 
@@ -165,7 +165,7 @@ void LevelProgressScrollbar::SetDefaultSpeed()
     SetDefaultSpeedTimer();
     if (Engine::Ui::Text* text = _txtCounter.Get())
         Engine::Tweens::Scale(text->transform(), _defaultTimerScale, TextScaleDuration);
-    if (TimesOfDayController* clock = _timesOfDayController.Get())
+    if (auto* clock = _timesOfDayController.Get())
         clock->SetDefaultSpeedTweens(static_cast<float>(_timerSeconds));
     StartRunSlider(1.0f);
     if (Engine::Ui::Image* slider = _imgSlider.Get())
@@ -177,7 +177,7 @@ void LevelProgressScrollbar::Stop()
     DestroyingTimeCounter::Stop();
     Cancel(SetDefaultSpeedTimerName);
     Cancel(RunSliderTimer);
-    if (TimesOfDayController* clock = _timesOfDayController.Get())
+    if (auto* clock = _timesOfDayController.Get())
         clock->KillTweens();
 }
 
