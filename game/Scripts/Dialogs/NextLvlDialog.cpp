@@ -525,7 +525,7 @@ void NextLvlDialog::GoToMap()
         Utils::StatsUtils::AppendMaxMoney(Utils::ResourcesUtils::GetCashedMoney());
         Utils::ResourcesUtils::ClearCashedMoney();
         Core::Context::SceneManager::LoadScene(
-            Utils::CreaturesUtils::NeedToOpenHallAfterLoading ? SCENES_TYPE::HALL : SCENES_TYPE::GLOBAL_MAP);
+            Utils::CreaturesUtils::Own().NeedToOpenHallAfterLoading ? SCENES_TYPE::HALL : SCENES_TYPE::GLOBAL_MAP);
     };
     auto afterDelay = [leave, firstTime] {
         if (auto* input = Core::Context::GameInputController())

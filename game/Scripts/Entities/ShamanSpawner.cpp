@@ -58,7 +58,7 @@ void ShamanSpawner::OnDestroy()
 
 bool ShamanSpawner::MaySpawn() const
 {
-    if (_isStopped || GameTutorial::TutorHelper::IsHelperActive)
+    if (_isStopped || GameTutorial::TutorHelper::Own().IsHelperActive)
         return false;
     const SceneController* scene = SceneController::instance.Get();
     return !scene || (!scene->IsCityChangingAvailable() && !scene->IsCityChanging());

@@ -39,18 +39,11 @@ protected:
     void SetUp() override
     {
         CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        ResourceCounter::ResetForTests();
     }
     void TearDown() override
     {
         SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         CityStateFixture::TearDown();
     }
     /// The attack scene of a one-city map (an ordinary city, no staff bonus).

@@ -36,13 +36,7 @@ protected:
     void SetUp() override
     {
         CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        Utils::EquipmentUtils::ResetForTests();
-        Utils::EquipmentUtils::SetDataService(&store);
         Utils::EquipmentUtils::SetStaffsSetup(std::make_shared<Setups::StaffsSetup>(Setups::StaffsSetup::Load()));
         Utils::EquipmentUtils::SetNecklacesSetup(
             std::make_shared<Setups::NecklaceSetup>(Setups::NecklaceSetup::Load()));
@@ -58,8 +52,6 @@ protected:
     void TearDown() override
     {
         SceneController::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        Utils::EquipmentUtils::ResetForTests();
         CityStateFixture::TearDown();
     }
     template <class T> T* Find() { return app().scenes().activeScene()->FindComponent<T>(); }

@@ -37,12 +37,7 @@ protected:
     void SetUp() override
     {
         CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        ResourceCounter::ResetForTests();
         auto backend = Engine::CreateOffscreenBackend(720, 1280);
         ASSERT_NE(backend, nullptr);
         surface = Engine::PaintSurfaceOf(*backend);
@@ -55,8 +50,6 @@ protected:
     void TearDown() override
     {
         SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         Engine::Time::SetTimeScale(1.0f);
         CityStateFixture::TearDown();
     }

@@ -33,11 +33,7 @@ protected:
     void SetUp() override
     {
         CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
         SetMap({{{CITIES::CITY_1_3}}});
         Start();
         LoadTestScene(Scenes::BuildHomeScene, "Home");
@@ -47,7 +43,6 @@ protected:
     void TearDown() override
     {
         SceneController::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         Engine::Time::SetTimeScale(1.0f);
         CityStateFixture::TearDown();
     }

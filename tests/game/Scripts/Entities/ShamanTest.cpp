@@ -32,16 +32,11 @@ protected:
     void SetUp() override
     {
         CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
     }
     void TearDown() override
     {
         SceneController::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         Engine::Time::SetTimeScale(1.0f);
         CityStateFixture::TearDown();
     }
