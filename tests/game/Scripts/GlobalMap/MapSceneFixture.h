@@ -22,6 +22,8 @@
 #include "Scripts/GlobalMap/Nodes/KingdomNode.h"
 #include "Scripts/Setups/GlobalMapSceneConfig.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
+#include "Scripts/Utils/LocationUpgradesUtils.h"
+#include "Scripts/Utils/SkillUtils.h"
 
 namespace GameTests
 {
@@ -39,9 +41,14 @@ public:
         GlobalMap::GlobalMapNode::SetDataService(&store);
         GlobalMap::GlobalMapServices::SetSceneConfig(&sceneConfig);
         GameTutorial::TutorialController::SetDataService(&store);
+        // The bottom menu's dots read these.
+        LocationUpgradesUtils::SetDataService(&store);
+        Utils::SkillUtils::SetDataService(&store);
     }
     void TearDown() override
     {
+        LocationUpgradesUtils::SetDataService(nullptr);
+        Utils::SkillUtils::SetDataService(nullptr);
         CityStateFixture::TearDown();
         Core::ResetGameStatics();
         GlobalMap::GlobalMapServices::SetSceneConfig(nullptr);
