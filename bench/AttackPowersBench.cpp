@@ -26,6 +26,7 @@
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Core/GameStatics.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
@@ -47,6 +48,7 @@ using Keys = CodeBase::ApplicationLibrary::Common::MessengerKeys;
 struct PowersScene
 {
     GameTests::MemoryDataService store;
+    Core::GameState state{store};
     Setups::KingdomConfigs configs;
     Setups::SkillsSetup skills;
     GameUpgradesMap::UpgradesMapSetup map;
@@ -73,16 +75,8 @@ struct PowersScene
         city.RelatedCity = CITIES::CITY_3_1;
         kingdom._citiesConfigs.push_back(city);
         configs.ConfigWorkingClone = {kingdom};
-        Utils::CitiesUtils::SetDataService(&store);
-        Utils::GlobalMapUtils::SetDataService(&store);
         Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
-        Utils::ResourcesUtils::SetDataService(&store);
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-        Utils::SkillUtils::SetDataService(&store);
-        GameBalance::SetDataService(&store);
         GameBalance::SetKingdomConfigs(&configs);
-        BoosterEntity::BoosterCounter::SetDataService(&store);
         Utils::GlobalMapUtils::Initialize();
         Utils::CitiesUtils::Initialize();
 

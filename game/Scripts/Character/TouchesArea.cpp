@@ -20,7 +20,9 @@
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Crowd/CrowController.h"
+#include "Scripts/Crowd/CrowdMemberController.h"
 #include "Scripts/Effects/SpookyPartyWave.h"
 #include "Scripts/Effects/TouchWarm.h"
 #include "Scripts/Entities/PerkType.h"
@@ -34,13 +36,6 @@
 #include "Scripts/Utils/PerkSources.h"
 #include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
-
-#if __has_include("Scripts/Crowd/CrowdMemberController.h")
-#include "Scripts/Crowd/CrowdMemberController.h"
-#define NH_CROWD_MEMBERS 1
-#else
-#define NH_CROWD_MEMBERS 0
-#endif
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
@@ -57,6 +52,8 @@ CityController* SceneCity()
 }
 } // namespace
 
+TouchesArea::State& TouchesArea::Own() { return Core::State().touchesArea; }
+
 void TouchesArea::Setup(Def def) { _def = std::move(def); }
 void TouchesArea::SetCamera(Engine::Camera* camera) { _camera = Engine::Ref<Engine::Camera>(camera); }
 void TouchesArea::SetTouchCollider(Engine::Collider2D* collider)
@@ -66,8 +63,8 @@ void TouchesArea::SetTouchCollider(Engine::Collider2D* collider)
 
 const Setups::PlayerAttackSetup& TouchesArea::AttackSetup()
 {
-    if (_attackSetup)
-        return *_attackSetup;
+    if (Own()._attackSetup)
+        return *Own()._attackSetup;
     if (const auto* fromContext = Core::Context::PlayerAttackSetup())
         return *fromContext;
     static const Setups::PlayerAttackSetup defaults{};
@@ -85,6 +82,7 @@ void TouchesArea::OnEnable()
 {
     Messenger::AddListener(MessengerKeys::ON_LEVEL_COMPLETE,
                            Messenger::BroadcastHandler(this, &TouchesArea::OnEndGame));
+    HouseController::Own().OnHouseTapped += Engine::Delegate<void(Engine::Vector2)>(this, &TouchesArea::OnHouseTap);
     _listening = true;
 }
 
@@ -94,6 +92,9 @@ void TouchesArea::OnDisable()
         return;
     Messenger::RemoveListener(MessengerKeys::ON_LEVEL_COMPLETE,
                               Messenger::BroadcastHandler(this, &TouchesArea::OnEndGame));
+    // After a full restart the game state, and the event with it, is gone already.
+    if (Core::HasState())
+        HouseController::Own().OnHouseTapped -= Engine::Delegate<void(Engine::Vector2)>(this, &TouchesArea::OnHouseTap);
     _listening = false;
 }
 
@@ -106,13 +107,10 @@ Engine::Camera* TouchesArea::CameraOrMain() const
 
 void TouchesArea::OnHouseTap(Engine::Vector2 screenPosition)
 {
-    auto* area = _instance.Get();
-    if (!area)
-        return;
     auto* scene = SceneController::instance.Get();
     if (scene && scene->IsAttackStopped())
         return;
-    area->SpawnWaveOnTouch(screenPosition);
+    SpawnWaveOnTouch(screenPosition);
 }
 
 void TouchesArea::OnPointerDown(Engine::PointerEventData& eventData)
@@ -287,12 +285,10 @@ void TouchesArea::ActivateSpookyParty()
 
 Engine::Vector3 TouchesArea::NextGhostPosition()
 {
-#if NH_CROWD_MEMBERS
     if (auto* crowd = _crowController.Get())
         if (auto* healer = crowd->GetFirstActiveWhiteMember())
             if (healer->transform().position().y > _lowestBuildingPoint.y)
                 return healer->transform().position();
-#endif
     std::vector<HouseController*> houses;
     for (const auto& ref : _houses)
         if (auto* house = ref.Get())
@@ -309,7 +305,8 @@ Engine::Vector3 TouchesArea::NextGhostPosition()
     const auto& city = Utils::CitiesUtils::CurrentCity();
     if (!city || !city->IsBossLevel())
         return {Engine::Random::Range(-3.0f, 3.0f),
-                Engine::Random::Range(CityController::minYposColliders, CityController::maxYposColliders), 0.0f};
+                Engine::Random::Range(CityController::Own().minYposColliders, CityController::Own().maxYposColliders),
+                0.0f};
     const auto offset = Engine::Random::InsideUnitCircle();
     const Engine::Vector3 main = _mainHouse ? _mainHouse->transform().position() : Engine::Vector3{};
     return main + Engine::Vector3{offset.x, offset.y, 0.0f};

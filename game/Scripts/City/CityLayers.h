@@ -9,6 +9,6 @@ namespace City::CityLayers
 inline constexpr int HouseDamage = 8;
 
 /// HouseDamage collides only with "Ignore Raycast"; effects do not collide with Default (the house and tap
-/// area pointer colliders), so every hit of an effect on a house is counted once.
+/// area pointer colliders), so every hit of an effect on a house is counted once, nor with one another.
 void ConfigureCollisions();
 } // namespace City::CityLayers

@@ -140,13 +140,13 @@ TEST_F(BootAndContextTest, ScenesLoadByTypeAndUnmappedTypesAreNotFound)
 TEST_F(BootAndContextTest, GameClockTicksEverySecondOfGameTimeOnly)
 {
     BootToLoader();
-    AdsHelper::interstitialTimer = 0.0f;
+    AdsHelper::Own().interstitialTimer = 0.0f;
     app().Step(3.0);
-    EXPECT_NEAR(AdsHelper::interstitialTimer, 3.0f, 1.0f);
-    float before = AdsHelper::interstitialTimer;
+    EXPECT_NEAR(AdsHelper::Own().interstitialTimer, 3.0f, 1.0f);
+    float before = AdsHelper::Own().interstitialTimer;
     Engine::Time::SetTimeScale(0.0f);
     app().Step(5.0);
-    EXPECT_EQ(AdsHelper::interstitialTimer, before);
+    EXPECT_EQ(AdsHelper::Own().interstitialTimer, before);
 }
 
 TEST_F(BootAndContextTest, FirstSessionCountsStartsAndASecondContextRemovesItself)

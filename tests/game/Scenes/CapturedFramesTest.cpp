@@ -33,7 +33,6 @@ protected:
         Engine::Screenshots::SetPaintOnlyCapturedFrames(false);
         SceneController::ResetForTests();
         ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         CityStateFixture::TearDown();
     }
 
@@ -43,23 +42,12 @@ protected:
     {
         ResetAll();
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
         ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         _app.reset();
         store = {};
         _app = std::make_unique<Engine::Application>(TestSupport::HeadlessConfig(_dir.path() / name));
         _app->simulatedClock()->SetLocalOffsetSeconds(0);
-        Utils::CitiesUtils::SetDataService(&store);
-        Utils::GlobalMapUtils::SetDataService(&store);
-        Utils::CreaturesUtils::SetDataService(&store);
-        CreatureFearsCollector::SetDataService(&store);
-        Utils::ResourcesUtils::SetDataService(&store);
-        GameBalance::SetDataService(&store);
         Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-
         auto backend = Engine::CreateOffscreenBackend(720, 1280);
         Engine::IPaintSurface* surface = Engine::PaintSurfaceOf(*backend);
         app().SetRenderBackend(std::move(backend));

@@ -22,8 +22,6 @@
 #include "Scripts/GlobalMap/Nodes/KingdomNode.h"
 #include "Scripts/Setups/GlobalMapSceneConfig.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
-#include "Scripts/Utils/LocationUpgradesUtils.h"
-#include "Scripts/Utils/SkillUtils.h"
 
 namespace GameTests
 {
@@ -40,15 +38,9 @@ public:
         sceneConfig = Setups::GlobalMapSceneConfig::Load();
         GlobalMap::GlobalMapNode::SetDataService(&store);
         GlobalMap::GlobalMapServices::SetSceneConfig(&sceneConfig);
-        GameTutorial::TutorialController::SetDataService(&store);
-        // The bottom menu's dots read these.
-        LocationUpgradesUtils::SetDataService(&store);
-        Utils::SkillUtils::SetDataService(&store);
     }
     void TearDown() override
     {
-        LocationUpgradesUtils::SetDataService(nullptr);
-        Utils::SkillUtils::SetDataService(nullptr);
         CityStateFixture::TearDown();
         Core::ResetGameStatics();
         GlobalMap::GlobalMapServices::SetSceneConfig(nullptr);
@@ -62,7 +54,6 @@ public:
         GlobalMap::AirBalloonPath::ResetForTests();
         GlobalMapCanvas::ResetForTests();
         GameTutorial::TutorialController::ResetForTests();
-        GameTutorial::TutorialController::SetDataService(&store);
         CodeBase::ApplicationLibrary::Common::Messenger::ResetForTests();
         store.longs.clear();
         store.strings.clear();

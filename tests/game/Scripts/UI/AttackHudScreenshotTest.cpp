@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../Utils/CityStateFixture.h"
+#include "../City/AttackSceneFixture.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
@@ -29,27 +29,9 @@
 
 namespace
 {
-class AttackHudScreenshotTest : public GameTests::CityStateFixture
+class AttackHudScreenshotTest : public GameTests::AttackSceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-        SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        ResourceCounter::ResetForTests();
-    }
-    void TearDown() override
-    {
-        TouchesArea::SetAttackSetup(nullptr);
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        CityStateFixture::TearDown();
-    }
     static bool IsBackground(Engine::Color c)
     {
         return std::abs(c.r - 0.07f) < 0.04f && std::abs(c.g - 0.06f) < 0.04f && std::abs(c.b - 0.15f) < 0.04f;
@@ -66,10 +48,7 @@ TEST_F(AttackHudScreenshotTest, AFewHitsShowOnTheMoneyCounter)
     // The shipped tap waves, as the game draws them.
     static const Setups::PlayerAttackSetup shipped = Setups::PlayerAttackSetup::Load();
     TouchesArea::SetAttackSetup(&shipped);
-    SetMap({{{CITIES::CITY_1_3}}});
-    Start();
-    LoadTestScene(Scenes::BuildHomeScene, "Home");
-    app().RunFrame();
+    StartAttack(CITIES::CITY_1_3);
     ResourceCounter* money = ResourceCounter::GetCounterInstance(Utils::ResourceType::MONEY);
     ASSERT_NE(money, nullptr) << "the attack scene has no HUD money counter";
     ASSERT_NE(SceneController::instance.Get(), nullptr);

@@ -171,13 +171,16 @@ TEST_F(SwitcherTest, TheWideRoadmapClosesOpenDialogsElseSwitchesTheVariant)
     app().Step(2.0);
     auto* dialogs = GlobalMap::GlobalMapServices::Dialogs();
     ASSERT_NE(dialogs, nullptr);
-    dialogs->ShowMessageDialog("header", "message");
+    Engine::Ref<Dialogs::MessageDialog> message(dialogs->ShowMessageDialog("header", "message"));
+    ASSERT_NE(message.Get(), nullptr);
     app().RunFrame();
     ASSERT_TRUE(dialogs->HasActiveDialogs());
     const GlobalMap::SceneVariant before = GlobalMap::GlobalMapScene::CurrentSceneVariant();
     Tap(Menu().RoadmapToggle());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Menu().isAnimating());
     app().Step(1.0);
-    EXPECT_FALSE(dialogs->HasActiveDialogs());
+    EXPECT_EQ(message.Get(), nullptr) << "the open dialog was hidden";
     EXPECT_EQ(GlobalMap::GlobalMapScene::CurrentSceneVariant(), before);
     Tap(Menu().RoadmapToggle());
     app().Step(4.0);
