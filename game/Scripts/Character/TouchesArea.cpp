@@ -21,6 +21,7 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Crowd/CrowController.h"
+#include "Scripts/Crowd/CrowdMemberController.h"
 #include "Scripts/Effects/SpookyPartyWave.h"
 #include "Scripts/Effects/TouchWarm.h"
 #include "Scripts/Entities/PerkType.h"
@@ -34,13 +35,6 @@
 #include "Scripts/Utils/PerkSources.h"
 #include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
-
-#if __has_include("Scripts/Crowd/CrowdMemberController.h")
-#include "Scripts/Crowd/CrowdMemberController.h"
-#define NH_CROWD_MEMBERS 1
-#else
-#define NH_CROWD_MEMBERS 0
-#endif
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
@@ -287,12 +281,10 @@ void TouchesArea::ActivateSpookyParty()
 
 Engine::Vector3 TouchesArea::NextGhostPosition()
 {
-#if NH_CROWD_MEMBERS
     if (auto* crowd = _crowController.Get())
         if (auto* healer = crowd->GetFirstActiveWhiteMember())
             if (healer->transform().position().y > _lowestBuildingPoint.y)
                 return healer->transform().position();
-#endif
     std::vector<HouseController*> houses;
     for (const auto& ref : _houses)
         if (auto* house = ref.Get())

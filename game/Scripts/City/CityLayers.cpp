@@ -9,5 +9,10 @@ void ConfigureCollisions()
     for (int layer = 0; layer < 32; ++layer)
         Engine::Physics2D::IgnoreLayerCollision(HouseDamage, layer, layer != Engine::Layers::IgnoreRaycast);
     Engine::Physics2D::IgnoreLayerCollision(Engine::Layers::IgnoreRaycast, Engine::Layers::Default, true);
+    for (int layer = 0; layer < 32; ++layer)
+    {
+        Engine::Physics2D::IgnoreLayerCollision(WayPoints, layer, layer != CrowdWalker);
+        Engine::Physics2D::IgnoreLayerCollision(CrowdWalker, layer, layer != WayPoints);
+    }
 }
 } // namespace City::CityLayers

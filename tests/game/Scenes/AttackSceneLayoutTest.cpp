@@ -236,7 +236,7 @@ TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AttackSceneLayoutTest,
-                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340}), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340}), [](const auto& screen) {
+                             return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });
 } // namespace
