@@ -268,6 +268,8 @@ int main(int argc, char** argv)
             return 5;
         }
         app.SetRenderBackend(std::move(surface));
+        // Only the captured frame is painted; the frames before it run as in any headless run.
+        Engine::Screenshots::SetPaintOnlyCapturedFrames(true);
     }
 
     // The screenshot frame; the run ends after it unless --frames or --seconds runs longer.

@@ -29,6 +29,7 @@
 #include "Scripts/City/CityLayers.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/HouseVisualsTemplates.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/ObjectPools/PoolsSetup.h"
 #include "Scripts/Setups/KingdomConfigs.h"
@@ -49,6 +50,7 @@ constexpr int HouseCount = 30;
 struct AttackScene
 {
     GameTests::MemoryDataService store;
+    Core::GameState state{store};
     Setups::KingdomConfigs configs;
     Setups::PlayerAttackSetup attack;
     std::unique_ptr<Application> app;
@@ -71,13 +73,7 @@ struct AttackScene
         city.RelatedCity = Layout;
         kingdom._citiesConfigs.push_back(city);
         configs.ConfigWorkingClone.push_back(kingdom);
-        Utils::CitiesUtils::SetDataService(&store);
-        Utils::GlobalMapUtils::SetDataService(&store);
         Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
-        Utils::ResourcesUtils::SetDataService(&store);
-        Utils::StatsUtils::SetDataService(&store);
-        Setups::TapsUpgradeSetup::SetDataService(&store);
-        GameBalance::SetDataService(&store);
         GameBalance::SetKingdomConfigs(&configs);
         attack.playerTouchAttackType = TOUCH_ATTACK_TYPE::DAMAGE_EXPANDING_AREA;
         GameBalance::SetPlayerAttackSetup(&attack);
@@ -108,12 +104,6 @@ struct AttackScene
         app.reset();
         Physics2D::ResetLayerCollisionMatrix();
         TouchesArea::ResetForTests();
-        Utils::CitiesUtils::ResetForTests();
-        Utils::GlobalMapUtils::ResetForTests();
-        Utils::ResourcesUtils::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        Setups::TapsUpgradeSetup::ResetForTests();
-        GameBalance::ResetForTests();
         CodeBase::ApplicationLibrary::Common::Messenger::ResetForTests();
     }
 

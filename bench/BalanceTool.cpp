@@ -37,6 +37,7 @@
 #include "Engine/SpriteCatalogue.h"
 #include "Scripts/Character/TouchAttackTemplates.h"
 #include "Scripts/City/CityTemplates.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Entities/Building.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
@@ -177,10 +178,10 @@ double CompletionReward(const Setups::GlobalConfig& config, double seconds)
 
 GameTests::MemoryDataService g_store;
 
+/// The stored tap level, read afresh (the cached one is forgotten).
 void SetTapLevel(int32_t level)
 {
-    Setups::TapsUpgradeSetup::ResetForTests();
-    Setups::TapsUpgradeSetup::SetDataService(&g_store);
+    Setups::TapsUpgradeSetup::Own() = {};
     g_store.SetLong(Setups::TapsUpgradeSetup::CurrentTapsLevelPrefix, level);
 }
 
@@ -205,14 +206,12 @@ int Run(const std::filesystem::path& assets)
     const auto taps = Setups::TapsUpgradeSetup::Load();
     const auto global = Setups::GlobalConfig::Load();
     const auto templates = City::CityTemplates::Load();
+    Core::GameState state{g_store};
     GameBalance::SetKingdomConfigs(&kingdoms);
     GameBalance::SetPlayerAttackSetup(&attack);
     GameBalance::SetTapsUpgradeSetup(&taps);
     GameBalance::SetGlobalConfig(&global);
-    GameBalance::SetDataService(&g_store);
     Utils::GlobalMapUtils::SetKingdomConfigs(&kingdoms);
-    CitiesUtils::SetDataService(&g_store);
-
     SetTapLevel(1);
     const double radius = GameBalance::GetTouchMaxRadius();
     const double rx = radius * WaveStretchX * WorldUnitsPerRadius, ry = radius * WorldUnitsPerRadius;

@@ -33,6 +33,7 @@
 #include "Scripts/City/CityTemplates.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Core/GameStatics.h"
 #include "Scripts/Effects/Debuff.h"
 #include "Scripts/Effects/EffectTemplates.h"
@@ -296,12 +297,6 @@ private:
 
     void SetUpCityState()
     {
-        Utils::CitiesUtils::SetDataService(&_store);
-        Utils::GlobalMapUtils::SetDataService(&_store);
-        Utils::CreaturesUtils::SetDataService(&_store);
-        Utils::ResourcesUtils::SetDataService(&_store);
-        Utils::StatsUtils::SetDataService(&_store);
-        GameBalance::SetDataService(&_store);
         // Houses that never fall during the run.
         _configs._initialAllHp = 1e15;
         Setups::KingdomConfig kingdom;
@@ -374,6 +369,7 @@ private:
     }
 
     GameTests::MemoryDataService _store;
+    Core::GameState state{_store};
     Setups::KingdomConfigs _configs;
     Setups::PlayerAttackSetup _attackSetup;
     std::unique_ptr<Engine::Application> _app;

@@ -15,6 +15,7 @@
 #include "Engine/PaintSurface.h"
 #include "Engine/Scene.h"
 #include "Scenes/GlobalMapSceneBuilder.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Core/GameStatics.h"
 #include "Scripts/GlobalMap/Fog.h"
 #include "Scripts/GlobalMap/GlobalMapServices.h"
@@ -31,6 +32,7 @@ namespace
 struct WorldMap
 {
     GameTests::MemoryDataService store;
+    Core::GameState state{store};
     Setups::KingdomConfigs configs;
     Setups::GlobalMapSceneConfig sceneConfig;
     std::unique_ptr<Application> app;
@@ -49,8 +51,6 @@ struct WorldMap
             app->SetRenderBackend(CreateOffscreenBackend(720, 1280));
         configs = Setups::KingdomConfigs::Load();
         sceneConfig = Setups::GlobalMapSceneConfig::Load();
-        Utils::CitiesUtils::SetDataService(&store);
-        Utils::GlobalMapUtils::SetDataService(&store);
         Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
         GlobalMap::GlobalMapNode::SetDataService(&store);
         GlobalMap::GlobalMapServices::SetSceneConfig(&sceneConfig);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ApplicationLibrary/Canvas/GamePauseController.h"
+#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
@@ -104,6 +105,8 @@ void BuildHomeScene(Engine::Scene& scene)
     auto& poolsObject = scene.CreateObject("Pools");
     auto& poolsManager = poolsObject.AddComponent<PoolsManager>();
 
+    // The icons of the HUD and the dialogs come from here; placed before them.
+    UISpriteContainer::Place(scene);
     auto& dialogs = Dialogs::AddDialogsCanvas(scene);
     auto& hud = MakeCanvas(scene, "CanvasLocation", "UIScene", 0);
     auto& comixParent = MakeFullRect(hud, "ComixParent");

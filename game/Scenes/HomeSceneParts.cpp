@@ -132,7 +132,8 @@ void AddSkillAndBoosterParts(Engine::Scene& scene, Engine::Camera& camera, Scene
     Color clear = RavensFogController::FogColor();
     clear.a = 0.0f;
     fogSprite.SetColor(clear);
-    fogSprite.SetSortingOrder(335);
+    // Over the houses, under the effects and the spirit.
+    fogSprite.SetSortingOrder(200);
     fog.AddComponent<RavensFogController>();
     fog.SetActive(false);
     controller.SetRavensFog(&fog);

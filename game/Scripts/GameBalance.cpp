@@ -9,6 +9,7 @@
 #include "Engine/Random.h"
 #include "Scripts/Ads/TIMER_TYPE.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Entities/CITIES.h"
 #include "Scripts/Entities/CREATURES.h"
 #include "Scripts/Entities/EquipmentItem.h"
@@ -38,11 +39,6 @@ using Utils::PerkSources;
 
 namespace
 {
-const Setups::PlayerAttackSetup* g_playerAttackSetup = nullptr;
-const Setups::GlobalConfig* g_globalConfig = nullptr;
-const Setups::TapsUpgradeSetup* g_tapsUpgradeSetup = nullptr;
-const Setups::KingdomConfigs* g_kingdomConfigs = nullptr;
-
 template <class T> const T& DefaultOf()
 {
     static const T defaults{};
@@ -51,19 +47,22 @@ template <class T> const T& DefaultOf()
 
 const Setups::PlayerAttackSetup& AttackSetup()
 {
-    if (g_playerAttackSetup)
-        return *g_playerAttackSetup;
+    if (GameBalance::Own().playerAttackSetup)
+        return *GameBalance::Own().playerAttackSetup;
     if (const auto* fromContext = Core::Context::PlayerAttackSetup())
         return *fromContext;
     return DefaultOf<Setups::PlayerAttackSetup>();
 }
 
-const Setups::GlobalConfig& Config() { return g_globalConfig ? *g_globalConfig : Setups::GlobalConfig::Current(); }
+const Setups::GlobalConfig& Config()
+{
+    return GameBalance::Own().globalConfig ? *GameBalance::Own().globalConfig : Setups::GlobalConfig::Current();
+}
 
 const Setups::TapsUpgradeSetup& TapsSetup()
 {
-    if (g_tapsUpgradeSetup)
-        return *g_tapsUpgradeSetup;
+    if (GameBalance::Own().tapsUpgradeSetup)
+        return *GameBalance::Own().tapsUpgradeSetup;
     if (const auto* fromContext = Core::Context::TapsUpgradeSetup())
         return *fromContext;
     return DefaultOf<Setups::TapsUpgradeSetup>();
@@ -71,8 +70,8 @@ const Setups::TapsUpgradeSetup& TapsSetup()
 
 const Setups::KingdomConfigs& Kingdoms()
 {
-    if (g_kingdomConfigs)
-        return *g_kingdomConfigs;
+    if (GameBalance::Own().kingdomConfigs)
+        return *GameBalance::Own().kingdomConfigs;
     if (const auto* fromContext = Core::Context::KingdomConfigs())
         return *fromContext;
     return DefaultOf<Setups::KingdomConfigs>();
@@ -138,6 +137,8 @@ std::string ScaledOneDecimal(double b, double p, bool up)
 }
 } // namespace
 
+GameBalance::State& GameBalance::Own() { return Core::State().balance; }
+
 const std::map<CREATURES, double>& GameBalance::CreatureProfits()
 {
     static const std::map<CREATURES, double> profits{
@@ -154,15 +155,15 @@ const std::map<CREATURES, double>& GameBalance::CreatureProfits()
 double GameBalance::GetPlayerDamage()
 {
     const auto& setup = AttackSetup();
-    const double source =
-        setup.initialPlayerDamage + setup.playerDamageGrowth * static_cast<double>(Utils::PlayerUtils::_attackLevel);
+    const double source = setup.initialPlayerDamage +
+                          setup.playerDamageGrowth * static_cast<double>(Utils::PlayerUtils::Own()._attackLevel);
     const auto* map = Map();
     return map ? map->GetUpgradedPlayerDamage(source) : source;
 }
 
 double GameBalance::GetFireballDamage(bool isFromBonus)
 {
-    if (GameTutorial::TutorHelper::IsHelperActive)
+    if (GameTutorial::TutorHelper::Own().IsHelperActive)
         return 0.0;
     const auto& setup = AttackSetup();
     double d = GetPlayerDamage() * static_cast<double>(setup.fireballDamageMultiplier);
@@ -309,12 +310,12 @@ int64_t GameBalance::GetMaximumExperienceForLVL(int64_t lvl) { return lvl * Conf
 
 double GameBalance::GetUpgradePriceTouch()
 {
-    return AttackSetup().initialTouchPrice * static_cast<double>(Utils::PlayerUtils::touchLVL);
+    return AttackSetup().initialTouchPrice * static_cast<double>(Utils::PlayerUtils::Own().touchLVL);
 }
 
 double GameBalance::GetUpgradePriceFireball()
 {
-    return AttackSetup().initialFireballPrice * static_cast<double>(Utils::PlayerUtils::fireballLVL);
+    return AttackSetup().initialFireballPrice * static_cast<double>(Utils::PlayerUtils::Own().fireballLVL);
 }
 
 double GameBalance::GetLocationUpgradePrice(const Skill& skill)
@@ -366,23 +367,20 @@ double GameBalance::GetCreatureProfitPerHour(CREATURES creature, float rateSecon
 
 void GameBalance::ActivateX2Damage()
 {
-    _timeX2DMGActivating = Engine::Clock::UtcNowTicks();
-    CodeBase::ApplicationLibrary::Data::IDataService* data = _data ? _data : Core::Context::DataHelper();
-    if (data)
-        data->SetLong(X2DamageActivationTime, _timeX2DMGActivating);
+    Own()._timeX2DMGActivating = Engine::Clock::UtcNowTicks();
+    Core::State().data.SetLong(X2DamageActivationTime, Own()._timeX2DMGActivating);
 }
 
 void GameBalance::InitializeX2DMGActivatingTime()
 {
-    CodeBase::ApplicationLibrary::Data::IDataService* data = _data ? _data : Core::Context::DataHelper();
-    _timeX2DMGActivating = data ? data->GetLong(X2DamageActivationTime) : 0;
+    Own()._timeX2DMGActivating = Core::State().data.GetLong(X2DamageActivationTime);
 }
 
-int64_t GameBalance::GetX2DamageActivationTime() { return _timeX2DMGActivating; }
+int64_t GameBalance::GetX2DamageActivationTime() { return Own()._timeX2DMGActivating; }
 
 bool GameBalance::IsX2DamageActive()
 {
-    return Engine::Clock::UtcNowTicks() < X2DamageDurationTicks + _timeX2DMGActivating;
+    return Engine::Clock::UtcNowTicks() < X2DamageDurationTicks + Own()._timeX2DMGActivating;
 }
 
 // ---- Upgrades-map info texts ----
@@ -569,18 +567,16 @@ double GameBalance::GetWeaponReloadTime()
 
 // ---- Inputs ----
 
-void GameBalance::SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-void GameBalance::SetPlayerAttackSetup(const Setups::PlayerAttackSetup* setup) { g_playerAttackSetup = setup; }
-void GameBalance::SetGlobalConfig(const Setups::GlobalConfig* config) { g_globalConfig = config; }
-void GameBalance::SetTapsUpgradeSetup(const Setups::TapsUpgradeSetup* setup) { g_tapsUpgradeSetup = setup; }
-void GameBalance::SetKingdomConfigs(const Setups::KingdomConfigs* configs) { g_kingdomConfigs = configs; }
-
-void GameBalance::ResetForTests()
+void GameBalance::SetPlayerAttackSetup(const Setups::PlayerAttackSetup* setup)
 {
-    _timeX2DMGActivating = 0;
-    _data = nullptr;
-    g_playerAttackSetup = nullptr;
-    g_globalConfig = nullptr;
-    g_tapsUpgradeSetup = nullptr;
-    g_kingdomConfigs = nullptr;
+    GameBalance::Own().playerAttackSetup = setup;
+}
+void GameBalance::SetGlobalConfig(const Setups::GlobalConfig* config) { GameBalance::Own().globalConfig = config; }
+void GameBalance::SetTapsUpgradeSetup(const Setups::TapsUpgradeSetup* setup)
+{
+    GameBalance::Own().tapsUpgradeSetup = setup;
+}
+void GameBalance::SetKingdomConfigs(const Setups::KingdomConfigs* configs)
+{
+    GameBalance::Own().kingdomConfigs = configs;
 }

@@ -130,18 +130,22 @@ public:
     static double GetExpForDestroyingHouse();
     static CITIES GetNextCity(CITIES currentCity, int64_t countDestroyedCity);
     static double GetWeaponReloadTime();
-
-    /// The store of the double-damage time; null means the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
     /// Configuration overrides (tests, tools); null means the context's asset, else the class defaults.
     static void SetPlayerAttackSetup(const Setups::PlayerAttackSetup* setup);
     static void SetGlobalConfig(const Setups::GlobalConfig* config);
     static void SetTapsUpgradeSetup(const Setups::TapsUpgradeSetup* setup);
     static void SetKingdomConfigs(const Setups::KingdomConfigs* configs);
-    /// Activation time 0, the context's store and assets.
-    static void ResetForTests();
 
-private:
-    static inline int64_t _timeX2DMGActivating = 0;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        int64_t _timeX2DMGActivating = 0;
+        /// Configuration overrides (tests, tools); null means the context's asset, else the class defaults.
+        const Setups::PlayerAttackSetup* playerAttackSetup = nullptr;
+        const Setups::GlobalConfig* globalConfig = nullptr;
+        const Setups::TapsUpgradeSetup* tapsUpgradeSetup = nullptr;
+        const Setups::KingdomConfigs* kingdomConfigs = nullptr;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };

@@ -21,27 +21,6 @@ using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 
 namespace
 {
-// The night clock re-times the sky with the bar. Its speed operations come with the night clock's own work;
-// until the clock offers them the sky simply keeps its pace.
-template <class Clock> void SpeedUpSky(Clock* clock, float multiplier, float timeLeft)
-{
-    if constexpr (requires { clock->SpeedUpTweens(multiplier, timeLeft); })
-        if (clock)
-            clock->SpeedUpTweens(multiplier, timeLeft);
-}
-template <class Clock> void DefaultSpeedSky(Clock* clock, float timeLeft)
-{
-    if constexpr (requires { clock->SetDefaultSpeedTweens(timeLeft); })
-        if (clock)
-            clock->SetDefaultSpeedTweens(timeLeft);
-}
-template <class Clock> void StopSky(Clock* clock)
-{
-    if constexpr (requires { clock->KillTweens(); })
-        if (clock)
-            clock->KillTweens();
-}
-
 int64_t SecondsFor1Star() { return Setups::GlobalConfig::Current().secondsDestroyingFor1Star; }
 } // namespace
 
@@ -175,7 +154,8 @@ void LevelProgressScrollbar::SpeedUp(float duration, float multiplier)
     StartRunSlider(1.0f / multiplier);
     if (Engine::Ui::Image* slider = _imgSlider.Get())
         Engine::Tweens::ColorTo(*slider, _speedUpSliderColor, SliderColorDuration);
-    SpeedUpSky(_timesOfDayController.Get(), multiplier, static_cast<float>(_timerSeconds));
+    if (auto* clock = _timesOfDayController.Get())
+        clock->SpeedUpTweens(multiplier, static_cast<float>(_timerSeconds));
 }
 
 void LevelProgressScrollbar::SetDefaultSpeed()
@@ -185,7 +165,8 @@ void LevelProgressScrollbar::SetDefaultSpeed()
     SetDefaultSpeedTimer();
     if (Engine::Ui::Text* text = _txtCounter.Get())
         Engine::Tweens::Scale(text->transform(), _defaultTimerScale, TextScaleDuration);
-    DefaultSpeedSky(_timesOfDayController.Get(), static_cast<float>(_timerSeconds));
+    if (auto* clock = _timesOfDayController.Get())
+        clock->SetDefaultSpeedTweens(static_cast<float>(_timerSeconds));
     StartRunSlider(1.0f);
     if (Engine::Ui::Image* slider = _imgSlider.Get())
         Engine::Tweens::ColorTo(*slider, _defaultSliderColor, SliderColorDuration);
@@ -196,7 +177,8 @@ void LevelProgressScrollbar::Stop()
     DestroyingTimeCounter::Stop();
     Cancel(SetDefaultSpeedTimerName);
     Cancel(RunSliderTimer);
-    StopSky(_timesOfDayController.Get());
+    if (auto* clock = _timesOfDayController.Get())
+        clock->KillTweens();
 }
 
 void LevelProgressScrollbar::ForEachMarker(void (*fn)(StarLevelProgressScrollBar&)) const

@@ -12,12 +12,8 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Core/Context.h"
-#include "Scripts/Utils/ResourcesUtils.h"
-
-#if __has_include("Scripts/UI/CanvasLocationController.h")
 #include "Scripts/UI/CanvasLocationController.h"
-#define NH_HAS_CANVAS_LOCATION 1
-#endif
+#include "Scripts/Utils/ResourcesUtils.h"
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
@@ -28,15 +24,10 @@ namespace
 /// The heads-up canvas keeps the world points of the money and premium-money icons (the end of money pick-ups).
 void LinkToCanvas(ResourceType type, Engine::Vector3 position)
 {
-#ifdef NH_HAS_CANVAS_LOCATION
     if (type == ResourceType::MONEY)
-        CanvasLocationController::MoneyCounter = position;
+        CanvasLocationController::Own().MoneyCounter = position;
     else if (type == ResourceType::PREM_MONEY)
-        CanvasLocationController::PremMoneyCounter = position;
-#else
-    (void)type;
-    (void)position;
-#endif
+        CanvasLocationController::Own().PremMoneyCounter = position;
 }
 } // namespace
 

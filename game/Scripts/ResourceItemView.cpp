@@ -37,21 +37,9 @@ void ResourceItemView::SetupFlyingItem(Engine::GameObject& item, Engine::Vector3
 
 std::string ResourceItemView::ResourceSprite(ResourceType type)
 {
-    if (UISpriteContainer::Instance())
-        if (const Engine::SpriteRef* icon = UISpriteContainer::GetResourceIcon(type))
-            if (!icon->empty() && Engine::SpriteCatalogue::Instance().Contains(icon->name))
-                return icon->name;
-    switch (type)
-    {
-    case ResourceType::PREM_MONEY:
-        return "icon_gem";
-    case ResourceType::STARS:
-        return "icon_star";
-    case ResourceType::DREAMS:
-        return "icon_fear";
-    default:
-        return "icon_coin";
-    }
+    // No entry, or no container in the scene: the item shows nothing.
+    const Engine::SpriteRef* icon = UISpriteContainer::GetResourceIcon(type);
+    return icon ? icon->name : std::string();
 }
 
 void ResourceItemView::OnCreate()

@@ -14,6 +14,7 @@
 #include "Engine/Ui/Text.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Entities/SKILLS.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/ResourceCounter.h"
@@ -49,8 +50,6 @@ btnQuickUpgradeController::btnQuickUpgradeController(QuickUpgradeButtonDef def)
       _miniIconsSetup(std::move(def.miniIconsSetup)), _btnUpgrade(def.btnUpgrade)
 {
 }
-
-IDataService* btnQuickUpgradeController::Data() { return _data ? _data : Core::Context::DataHelper(); }
 
 double btnQuickUpgradeController::Money() { return Utils::ResourcesUtils::GetMoney(); }
 
@@ -88,8 +87,8 @@ void btnQuickUpgradeController::OnEnable()
 void btnQuickUpgradeController::OnBegin()
 {
     RecheckNearestUpgrade();
-    IDataService* data = Data();
-    if (!data || data->GetLong(FirstBuyKey) <= 0)
+    IDataService& data = Core::State().data;
+    if (data.GetLong(FirstBuyKey) <= 0)
         ScheduleRepeating(CheckAvailabilityTimer, 1.0f, 1.0f, [this] { CheckAvailability(); });
 }
 
@@ -173,8 +172,8 @@ void btnQuickUpgradeController::OnClickFastUpgrade()
 {
     if (!(initialPriceUpgrade < Money()))
         return;
-    IDataService* data = Data();
-    if (data && data->GetLong(FirstBuyKey) <= 0)
+    IDataService& data = Core::State().data;
+    if (data.GetLong(FirstBuyKey) <= 0)
         OnFirstBuy();
     UpgradeCurrentUpgrade();
 }
@@ -184,8 +183,7 @@ void btnQuickUpgradeController::OnFirstBuy()
     if (_tutorHandRoutine)
         StopRoutine(_tutorHandRoutine);
     _tutorHandRoutine = {};
-    if (IDataService* data = Data())
-        data->SetLong(FirstBuyKey, 1);
+    Core::State().data.SetLong(FirstBuyKey, 1);
 }
 
 void btnQuickUpgradeController::UpgradeCurrentUpgrade()

@@ -67,10 +67,6 @@ public:
     FAST_UPGRADES fastUpgrade() const { return _fastUpgrade; }
     double initialPriceUpgrade = 0.0;
 
-    /// The store of "first_buy"; null (the default) is the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-    static void ResetForTests() { _data = nullptr; }
-
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -78,13 +74,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
     static double Money();
     double OfferDamage() const;
     void MoneyRefreshed() { RecheckActivatingBtn(); }
     void ClickHandler() { OnClickFastUpgrade(); }
-
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 
     Engine::Ref<Engine::Ui::Text> _txtCost;
     Engine::Ref<Engine::Ui::Text> _txtDmg;

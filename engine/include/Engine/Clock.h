@@ -44,13 +44,22 @@ public:
     int64_t LocalNowTicks() const override { return _utcTicks + _localOffsetTicks; }
     double RealtimeSinceStartup() const override { return _realSeconds; }
 
-    void SetUtcNow(int64_t ticks) { _utcTicks = ticks; }
+    void SetUtcNow(int64_t ticks)
+    {
+        _utcTicks = ticks;
+        _baseUtcTicks = ticks;
+        _advancedSeconds = 0.0;
+    }
     void SetLocalOffsetSeconds(int64_t seconds) { _localOffsetTicks = seconds * TicksPerSecond; }
     /// Moves UTC, local and real time forward together.
     void Advance(double seconds);
 
 private:
     int64_t _utcTicks;
+    /// UTC is the time set last plus the exact sum of the steps since, rounded once, so frames that are not a
+    /// whole number of ticks (1/60 s) add no drift.
+    int64_t _baseUtcTicks;
+    double _advancedSeconds = 0.0;
     int64_t _localOffsetTicks;
     double _realSeconds = 0.0;
 };

@@ -37,6 +37,19 @@ template <class E> struct EnumEntry
     }                                                                                                                  \
     inline constexpr std::string_view NhEnumTypeName(Name*) { return #Name; }
 
+/// The same inside a class: the table functions are hidden friends, found through the enumeration.
+#define NH_NESTED_ENUM(Name, Underlying, LIST)                                                                         \
+    enum class Name : Underlying                                                                                       \
+    {                                                                                                                  \
+        LIST(NH_ENUM_VALUE_)                                                                                           \
+    };                                                                                                                 \
+    friend constexpr auto NhEnumEntries(Name*)                                                                         \
+    {                                                                                                                  \
+        using EnumType_ = Name;                                                                                        \
+        return std::to_array<::Engine::EnumEntry<Name>>({LIST(NH_ENUM_ENTRY_)});                                       \
+    }                                                                                                                  \
+    friend constexpr std::string_view NhEnumTypeName(Name*) { return #Name; }
+
 namespace Engine
 {
 template <class E>

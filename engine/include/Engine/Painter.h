@@ -34,7 +34,8 @@ struct Quad
 /// Values that change how a sprite's art is drawn (the material properties the backend understands).
 struct SpriteMaterial
 {
-    /// "_ColorMultiplier": RGB brightness; 1 draws the art as it is, 0 black, above 1 brighter.
+    /// "_ColorMultiplier": what the art adds to the picture; 1 draws the art as it is, below 1 fades it towards
+    /// transparent (0 draws nothing), above 1 brighter.
     float brightness = 1.0f;
     /// "_OutlineAlpha": opacity of the art's outer outlines.
     float outlineAlpha = 1.0f;

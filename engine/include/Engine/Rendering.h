@@ -73,5 +73,11 @@ namespace Screenshots
 /// Writes the picture of frame `frame` (Time::frameCount() during that frame's drawing) to `file` as PNG
 /// once drawn; `done` gets whether it worked. Needs a backend that draws (window or off-screen surface).
 void Request(std::filesystem::path file, int64_t frame, std::function<void(bool ok)> done = {});
+/// Whether a requested picture is due at `frame` (requested for it or an earlier one).
+bool AnyDue(int64_t frame);
+/// When set, only the frames a picture is taken at are painted; the others run the same, unpainted (a headless
+/// screenshot run). Off by default.
+void SetPaintOnlyCapturedFrames(bool value);
+bool PaintOnlyCapturedFrames();
 } // namespace Screenshots
 } // namespace Engine

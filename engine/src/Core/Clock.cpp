@@ -1,5 +1,7 @@
 #include "Engine/Clock.h"
 
+#include <cmath>
+
 #include <chrono>
 #include <ctime>
 
@@ -36,13 +38,15 @@ int64_t RealClock::LocalNowTicks() const
 double RealClock::RealtimeSinceStartup() const { return (SteadyNs() - _startSteadyNs) / 1e9; }
 
 SimulatedClock::SimulatedClock()
-    : _utcTicks(SystemUtcTicks()), _localOffsetTicks(Clock::SystemLocalOffsetSeconds() * TicksPerSecond)
+    : _utcTicks(SystemUtcTicks()), _baseUtcTicks(_utcTicks),
+      _localOffsetTicks(Clock::SystemLocalOffsetSeconds() * TicksPerSecond)
 {
 }
 
 void SimulatedClock::Advance(double seconds)
 {
-    _utcTicks += static_cast<int64_t>(seconds * static_cast<double>(TicksPerSecond) + 0.5);
+    _advancedSeconds += seconds;
+    _utcTicks = _baseUtcTicks + std::llround(_advancedSeconds * static_cast<double>(TicksPerSecond));
     _realSeconds += seconds;
 }
 

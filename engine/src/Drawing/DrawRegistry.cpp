@@ -20,6 +20,7 @@ std::map<std::string, int, std::less<>>& LayerTable()
 std::vector<DrawRegistry::Entry> g_entries;
 uint64_t g_serial = 1;
 std::vector<DrawRegistry::ScreenshotRequest> g_screenshots;
+bool g_paintOnlyCaptured = false;
 } // namespace
 
 namespace SortingLayers
@@ -84,6 +85,15 @@ void Request(std::filesystem::path file, int64_t frame, std::function<void(bool 
 {
     g_screenshots.push_back({std::move(file), frame, std::move(done)});
 }
+
+bool AnyDue(int64_t frame)
+{
+    return std::any_of(g_screenshots.begin(), g_screenshots.end(),
+                       [frame](const DrawRegistry::ScreenshotRequest& r) { return r.frame <= frame; });
+}
+
+void SetPaintOnlyCapturedFrames(bool value) { g_paintOnlyCaptured = value; }
+bool PaintOnlyCapturedFrames() { return g_paintOnlyCaptured; }
 } // namespace Screenshots
 
 namespace DrawRegistry

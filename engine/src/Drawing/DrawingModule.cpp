@@ -52,6 +52,8 @@ public:
             FailDueScreenshots();
             return;
         }
+        if (Screenshots::PaintOnlyCapturedFrames() && !Screenshots::AnyDue(Time::frameCount()))
+            return;
         std::vector<Camera*> cameras = Camera::allCameras();
         Color clear = cameras.empty() ? Color::FromRGBA8(12, 10, 24) : cameras.front()->backgroundColor();
         Painter& painter = surface->BeginPaint(clear);

@@ -23,6 +23,8 @@ void WorldText::Draw(Painter& painter, const Camera& camera)
     style.fontSize = _fontSize * scale * ppu;
     style.outlineWidth = _outlineWidth * scale * ppu;
     style.color = _style.color * material().TintValue();
+    // The outline fades with the letters.
+    style.outlineColor.a *= style.color.a;
     if (style.fontSize < 1.0f)
         return;
     Vector2 p0 = ToScreen(camera, {b.xMin(), b.yMin(), 0}), p1 = ToScreen(camera, {b.xMax(), b.yMax(), 0});

@@ -186,8 +186,9 @@ void SdlPainter::SpriteLayers(const SpriteTextures& tex, const std::vector<Vecto
 {
     const SpriteMaterial& m = draw.material;
     float bright = std::max(0.0f, m.brightness);
-    Color base{draw.tint.r * std::min(bright, 1.0f), draw.tint.g * std::min(bright, 1.0f),
-               draw.tint.b * std::min(bright, 1.0f), draw.tint.a};
+    // Below 1 the multiplier takes away what the sprite adds to the picture: it fades towards transparent,
+    // never towards an opaque black.
+    Color base{draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a * std::min(bright, 1.0f)};
     int n = static_cast<int>(positions.size()), ni = static_cast<int>(indices.size());
     float blend = Mathf::Clamp01(m.gradientBlend);
     Geometry(tex.body, positions.data(), uvs.data(), n, indices.data(), ni, base);
@@ -274,7 +275,7 @@ void SdlPainter::DrawSprite(const SpriteDraw& draw)
         {
             // Default material values: one layer, one blit when the quad is a rectangle.
             float b = std::max(0.0f, m.brightness);
-            Color tint{draw.tint.r * b, draw.tint.g * b, draw.tint.b * b, draw.tint.a};
+            Color tint{draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a * b};
             SDL_Texture* one = tex->composite ? tex->composite : tex->body;
             if (Blit(one, q, draw.flipX, draw.flipY, tint))
                 return;

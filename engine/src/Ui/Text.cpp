@@ -28,6 +28,8 @@ TextStyle Text::StyleAt(float size) const
     style.richText = _richText;
     style.lineSpacing = _lineSpacing;
     style.outlineColor = _outlineColor;
+    // The outline fades with the letters.
+    style.outlineColor.a *= style.color.a;
     style.outlineWidth = _outlineWidth;
     return style;
 }

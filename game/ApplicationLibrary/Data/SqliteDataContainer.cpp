@@ -1,9 +1,11 @@
 #include "ApplicationLibrary/Data/SqliteDataContainer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 
 #include "Engine/Log.h"
 
@@ -134,17 +136,19 @@ void SqliteDataContainer::OnPause()
     if (_queuedSize.load(std::memory_order_acquire) == 0)
         return;
     std::lock_guard execution(_pauseLockObject);
-    std::lock_guard lock(_lockObject);
     std::deque<Command> batch;
-    batch.swap(_commandsQueue);
-    _queuedSize.store(0, std::memory_order_release);
+    {
+        std::lock_guard lock(_lockObject);
+        batch.swap(_commandsQueue);
+        _queuedSize.store(0, std::memory_order_release);
+    }
     if (batch.empty())
         return;
     _batchFailures = 0;
     ExecuteBatch(batch, Executor::MainThread);
     ReportBatch(batch, Executor::MainThread);
     _writtenBatches.fetch_add(1, std::memory_order_acq_rel);
-    MarkWritten(batch.back().Sequence);
+    RequeueKept(batch.back().Sequence, Executor::MainThread);
 }
 
 void SqliteDataContainer::ExecuteCommands()
@@ -154,7 +158,8 @@ void SqliteDataContainer::ExecuteCommands()
     {
         if (!_destroying.load())
             _wake.wait_for(lock, _period, [this] { return _destroying.load() || _wakeRequested; });
-        if (_destroying.load() && _commandsQueue.empty())
+        // Once the store closes, its own flush on the main thread writes what is left.
+        if (_destroying.load())
             return;
         if (_commandsQueue.empty())
         {
@@ -191,7 +196,54 @@ void SqliteDataContainer::RunWriterBatch()
     ReportBatch(batch, Executor::Writer);
     _writerBatches.fetch_add(1, std::memory_order_acq_rel);
     _writtenBatches.fetch_add(1, std::memory_order_acq_rel);
-    MarkWritten(batch.back().Sequence);
+    RequeueKept(batch.back().Sequence, Executor::Writer);
+}
+
+namespace
+{
+/// Result codes after which the same statement may well succeed later.
+bool MayPass(const Engine::SqliteError& error)
+{
+    constexpr int Busy = 5, Locked = 6, NoMemory = 7, IoError = 10, Full = 13;
+    const int code = error.primaryCode();
+    return code == Busy || code == Locked || code == NoMemory || code == IoError || code == Full;
+}
+} // namespace
+
+void SqliteDataContainer::Failed(const Engine::SqliteError& error, const Command& command, Executor executor)
+{
+    LogFailure(error, command.Sql, executor);
+    Keep(error, command);
+}
+
+void SqliteDataContainer::Keep(const Engine::SqliteError& error, const Command& command)
+{
+    if (MayPass(error))
+        _kept.push_back(command);
+}
+
+void SqliteDataContainer::RequeueKept(uint64_t batchEnd, Executor executor)
+{
+    if (_kept.empty())
+    {
+        MarkWritten(batchEnd);
+        return;
+    }
+    std::sort(_kept.begin(), _kept.end(), [](const Command& a, const Command& b) { return a.Sequence < b.Sequence; });
+    MarkWritten(_kept.front().Sequence - 1);
+    std::lock_guard lock(_lockObject);
+    if (_destroying.load() && executor == Executor::MainThread)
+    {
+        // The closing flush: nothing will try again.
+        for (const Command& command : _kept)
+            Engine::Log::Error(std::string(SqlErrorPrefix) + "not written before the store closed   " + command.Sql);
+        _kept.clear();
+        return;
+    }
+    _commandsQueue.insert(_commandsQueue.begin(), std::make_move_iterator(_kept.begin()),
+                          std::make_move_iterator(_kept.end()));
+    _queuedSize.store(_commandsQueue.size(), std::memory_order_release);
+    _kept.clear();
 }
 
 void SqliteDataContainer::ExecuteBatch(const std::deque<Command>& batch, Executor executor)
@@ -211,7 +263,7 @@ void SqliteDataContainer::ExecuteBatch(const std::deque<Command>& batch, Executo
         }
         catch (const Engine::SqliteError& error)
         {
-            LogFailure(error, command.Sql, executor);
+            Failed(error, command, executor);
             // After a full disk, an I/O error, a busy database or a lack of memory SQLite ends the transaction
             // itself, taking the earlier statements of the batch with it.
             if (inTransaction && !database.InTransaction())
@@ -265,6 +317,7 @@ bool SqliteDataContainer::Replay(std::vector<const Command*>& statements, Execut
                 statements.clear();
                 return false;
             }
+            Keep(error, *statements[i]);
             statements.erase(statements.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
@@ -281,7 +334,7 @@ void SqliteDataContainer::RunEachAlone(const std::vector<const Command*>& statem
         }
         catch (const Engine::SqliteError& error)
         {
-            LogFailure(error, command->Sql, executor);
+            Failed(error, *command, executor);
         }
     }
 }
@@ -304,10 +357,12 @@ void SqliteDataContainer::ReportBatch(const std::deque<Command>& batch, Executor
 {
     if (_batchFailures == 0)
         return;
-    Engine::Log::Error("[DataStore] A batch of " + std::to_string(batch.size()) + " saves (" +
-                       (executor == Executor::Writer ? "writer" : "pause") + ", saves " +
-                       std::to_string(batch.front().Sequence) + " to " + std::to_string(batch.back().Sequence) +
-                       ") had " + std::to_string(_batchFailures) + " failed statements; the others were written");
+    Engine::Log::Error(
+        "[DataStore] A batch of " + std::to_string(batch.size()) + " saves (" +
+        (executor == Executor::Writer ? "writer" : "pause") + ", saves " + std::to_string(batch.front().Sequence) +
+        " to " + std::to_string(batch.back().Sequence) + ") had " + std::to_string(_batchFailures) +
+        " failed statements; the others were written" +
+        (_kept.empty() ? std::string() : "; " + std::to_string(_kept.size()) + " wait for the next batch"));
     _batchFailures = 0;
 }
 

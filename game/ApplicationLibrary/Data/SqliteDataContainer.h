@@ -96,8 +96,16 @@ private:
     void ExecuteCommands();
     void RunWriterBatch();
     /// Runs the batch in one transaction. A failing statement is logged and the next one runs; when SQLite has
-    /// rolled the transaction back, the statements that had run in it are run again in a new one.
+    /// rolled the transaction back, the statements that had run in it are run again in a new one. A statement
+    /// that failed for a passing reason (busy, locked, disk full, I/O, memory) is queued again, ahead of the
+    /// newer ones, for the next batch; one that fails for good (a constraint) is dropped.
     void ExecuteBatch(const std::deque<Command>& batch, Executor executor);
+    /// Logs the failure and keeps the statement for the next batch when the reason may pass.
+    void Failed(const Engine::SqliteError& error, const Command& command, Executor executor);
+    void Keep(const Engine::SqliteError& error, const Command& command);
+    /// Puts the kept statements back at the head of the queue; the sequence written through is what lies
+    /// before the first of them.
+    void RequeueKept(uint64_t batchEnd, Executor executor);
     /// Runs them again in a new transaction; false when that is not possible, in which case each has been run
     /// on its own.
     bool Replay(std::vector<const Command*>& statements, Executor executor);
@@ -125,6 +133,7 @@ private:
     mutable std::condition_variable _written;
     uint64_t _writtenThrough = 0;
     std::atomic<uint64_t> _writerBatches{0};
+    std::vector<Command> _kept; // statements of the running batch to try again; under the execution lock
     std::atomic<uint64_t> _writtenBatches{0};
     /// Failures logged in the batch being written (under the execution lock).
     mutable size_t _batchFailures = 0;

@@ -1,8 +1,11 @@
 #pragma once
 // The line-based key, separator, value text format of properties files.
+#include <cstdint>
 #include <istream>
 #include <map>
 #include <string>
+
+#include "Engine/Enum.h"
 
 namespace CodeBase::ApplicationLibrary::L10n
 {
@@ -10,15 +13,8 @@ class PropertiesUtils
 {
 public:
     /// Parser states.
-    enum class State : int32_t
-    {
-        None = 0,
-        Slash = 1,
-        Unicode = 2,
-        Continue = 3,
-        KeyDone = 4,
-        Ignore = 5,
-    };
+#define NH_PROPERTIES_STATE(X) X(None, 0) X(Slash, 1) X(Unicode, 2) X(Continue, 3) X(KeyDone, 4) X(Ignore, 5)
+    NH_NESTED_ENUM(State, int32_t, NH_PROPERTIES_STATE)
     static constexpr const char* LineSeparator = "\n";
 
     /// Adds every key-value line of the stream. Lines starting with "#" or "!" are comments; the key ends at

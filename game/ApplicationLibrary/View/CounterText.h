@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Behaviour.h"
+#include "Engine/Enum.h"
 #include "Engine/Object.h"
 
 namespace Engine::Ui
@@ -18,14 +19,10 @@ namespace Corvinth::Hexmoor::Library::View
 class CounterText : public Engine::Behaviour
 {
 public:
-    enum class Type : int32_t
-    {
-        BASE = 0,
-        FORMATTED_STRING = 1,
-        FORMATTED_LOCALIZED_STRING = 2,
-        CUSTOM_FORMATTER = 3,
-        LOCALIZED_CUSTOM_FORMATTER = 4,
-    };
+#define NH_COUNTER_TEXT_TYPE(X)                                                                                        \
+    X(BASE, 0)                                                                                                         \
+    X(FORMATTED_STRING, 1) X(FORMATTED_LOCALIZED_STRING, 2) X(CUSTOM_FORMATTER, 3) X(LOCALIZED_CUSTOM_FORMATTER, 4)
+    NH_NESTED_ENUM(Type, int32_t, NH_COUNTER_TEXT_TYPE)
     using CustomFormatter = std::function<std::string(double value)>;
     using CompleteHandler = std::function<void()>;
     using ChangeHandler = std::function<void(double value, double change)>;

@@ -294,26 +294,83 @@ Engine::GameObject* RecycleListView::ViewAt(int32_t position) const
     return it == _usedItemsByPosition.end() ? nullptr : it->second.ItemView.Get();
 }
 
-bool RecycleListView::IsVisible(int32_t position)
+RecycleListView::Viewport RecycleListView::CurrentViewport() const
 {
     Engine::Ui::RectTransform* parent = Parent();
-    const Engine::Vector2 offset = parent ? parent->anchoredPosition() : Engine::Vector2{};
-    Engine::Ui::RectTransform* viewport = nullptr;
+    Engine::Ui::RectTransform* view = nullptr;
     if (auto* scroll = _scrollRect.Get())
-        viewport = scroll->GetComponent<Engine::Ui::RectTransform>();
-    const Engine::Rect view = viewport ? viewport->rect() : (parent ? parent->rect() : Engine::Rect{});
-    const Engine::Vector2 at = GetItemPosition(position);
-    const Engine::Vector2 size = GetItemSize(position);
+        view = scroll->GetComponent<Engine::Ui::RectTransform>();
+    if (!view)
+        view = parent;
+    const Engine::Rect rect = view ? view->rect() : Engine::Rect{};
+    return {parent ? parent->anchoredPosition() : Engine::Vector2{}, {rect.width, rect.height}};
+}
+
+bool RecycleListView::IsVisible(int32_t position) { return IsVisible(position, CurrentViewport()); }
+
+bool RecycleListView::IsVisible(int32_t position, const Viewport& viewport)
+{
+    PositionSource& source = Source();
+    const Engine::Vector2 at = source.GetItemPosition(position, *Parent());
+    const Engine::Vector2 size = source.SizeOf(position);
+    const Engine::Vector2 o = viewport.offset;
     switch (_orientation)
     {
     case Orientation::Vertical:
-        return offset.y + at.y + size.y / 2.0f > -1.05f * view.height &&
-               offset.y + at.y - size.y / 2.0f < 0.05f * view.height;
+        return o.y + at.y + size.y / 2.0f > -1.05f * viewport.size.y &&
+               o.y + at.y - size.y / 2.0f < 0.05f * viewport.size.y;
     case Orientation::Horizontal:
-        return offset.x + at.x + size.x / 2.0f > -0.55f * view.width &&
-               offset.x + at.x - size.x / 2.0f < 0.55f * view.width;
+        return o.x + at.x + size.x / 2.0f > -0.55f * viewport.size.x &&
+               o.x + at.x - size.x / 2.0f < 0.55f * viewport.size.x;
     }
     BadOrientation(_orientation);
+}
+
+std::pair<int32_t, int32_t> RecycleListView::CandidateRange(const Viewport& viewport)
+{
+    const int32_t count = ItemsCount();
+    if (_layoutType != PositionSourceType::LINEAR || _itemsPadding.x < 0.0f || _itemsPadding.y < 0.0f)
+        return {0, count};
+    PositionSource& source = Source();
+    Engine::Ui::RectTransform& parent = *Parent();
+    const bool vertical = _orientation == Orientation::Vertical;
+    if (!vertical && _orientation != Orientation::Horizontal)
+        BadOrientation(_orientation);
+    // Along the scroll direction: the edge nearer the start and the far edge of item p, in viewport terms.
+    auto nearEdgeInside = [&](int32_t p) {
+        const Engine::Vector2 at = source.GetItemPosition(p, parent);
+        const Engine::Vector2 size = source.SizeOf(p);
+        return vertical ? viewport.offset.y + at.y - size.y / 2.0f < 0.05f * viewport.size.y
+                        : viewport.offset.x + at.x + size.x / 2.0f > -0.55f * viewport.size.x;
+    };
+    auto farEdgeInside = [&](int32_t p) {
+        const Engine::Vector2 at = source.GetItemPosition(p, parent);
+        const Engine::Vector2 size = source.SizeOf(p);
+        return vertical ? viewport.offset.y + at.y + size.y / 2.0f > -1.05f * viewport.size.y
+                        : viewport.offset.x + at.x - size.x / 2.0f < 0.55f * viewport.size.x;
+    };
+    // nearEdgeInside turns true once and stays; farEdgeInside is true up to a point and then false.
+    int32_t lo = 0;
+    int32_t hi = count;
+    while (lo < hi)
+    {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (nearEdgeInside(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const int32_t first = lo;
+    hi = count;
+    while (lo < hi)
+    {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (farEdgeInside(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return {first, lo};
 }
 
 void RecycleListView::SetupView(int32_t position)
@@ -373,9 +430,10 @@ void RecycleListView::CreateItems()
     Source().Invalidate();
     while (!_usedItemsByPosition.empty())
         FreeView(_usedItemsByPosition.begin()->first);
-    const int32_t count = ItemsCount();
-    for (int32_t p = 0; p < count; ++p)
-        if (IsVisible(p))
+    const Viewport viewport = CurrentViewport();
+    const auto [first, last] = CandidateRange(viewport);
+    for (int32_t p = first; p < last; ++p)
+        if (IsVisible(p, viewport))
         {
             SetupView(p);
             PlaceView(p);
@@ -388,12 +446,13 @@ void RecycleListView::UpdateVisibleItems()
     used.reserve(_usedItemsByPosition.size());
     for (const auto& [position, data] : _usedItemsByPosition)
         used.push_back(position);
+    const Viewport viewport = CurrentViewport();
     for (int32_t position : used)
-        if (!IsVisible(position))
+        if (!IsVisible(position, viewport))
             FreeView(position);
-    const int32_t count = ItemsCount();
-    for (int32_t p = 0; p < count; ++p)
-        if (!std::binary_search(used.begin(), used.end(), p) && IsVisible(p))
+    const auto [first, last] = CandidateRange(viewport);
+    for (int32_t p = first; p < last; ++p)
+        if (!std::binary_search(used.begin(), used.end(), p) && IsVisible(p, viewport))
         {
             SetupView(p);
             PlaceView(p);

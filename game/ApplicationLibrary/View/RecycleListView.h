@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Engine/Behaviour.h"
 #include "Engine/Delegate.h"
+#include "Engine/Enum.h"
 #include "Engine/Math.h"
 #include "Engine/Object.h"
 #include "Engine/Scene.h"
@@ -27,22 +29,12 @@ namespace CodeBase::ApplicationLibrary::View
 class RecycleListView : public Engine::Behaviour
 {
 public:
-    enum class Alignment : int32_t
-    {
-        Left = 0,
-        Right = 1,
-        Middle = 2,
-    };
-    enum class PositionSourceType : int32_t
-    {
-        LINEAR = 0,
-        GRID = 1,
-    };
-    enum class Orientation : int32_t
-    {
-        Horizontal = 0,
-        Vertical = 1,
-    };
+#define NH_LIST_ALIGNMENT(X) X(Left, 0) X(Right, 1) X(Middle, 2)
+#define NH_LIST_POSITION_SOURCE_TYPE(X) X(LINEAR, 0) X(GRID, 1)
+#define NH_LIST_ORIENTATION(X) X(Horizontal, 0) X(Vertical, 1)
+    NH_NESTED_ENUM(Alignment, int32_t, NH_LIST_ALIGNMENT)
+    NH_NESTED_ENUM(PositionSourceType, int32_t, NH_LIST_POSITION_SOURCE_TYPE)
+    NH_NESTED_ENUM(Orientation, int32_t, NH_LIST_ORIENTATION)
 
     class IListAdapter
     {
@@ -179,7 +171,18 @@ private:
     PositionSource& Source();
     int32_t ItemsCount() const;
     Engine::Vector2 TemplateSize(int32_t type);
+    /// The scroll offset and the viewport's size, read once per pass.
+    struct Viewport
+    {
+        Engine::Vector2 offset{};
+        Engine::Vector2 size{};
+    };
+    Viewport CurrentViewport() const;
     bool IsVisible(int32_t position);
+    bool IsVisible(int32_t position, const Viewport& viewport);
+    /// The positions [first, last) that can be visible: for a linear layout the items run in one direction, so
+    /// two binary searches find them; other layouts check every item.
+    std::pair<int32_t, int32_t> CandidateRange(const Viewport& viewport);
     void CreateItems();
     void UpdateVisibleItems();
     void SetupView(int32_t position);

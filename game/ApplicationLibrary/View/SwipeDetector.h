@@ -4,18 +4,14 @@
 #include <cstdint>
 
 #include "Engine/Behaviour.h"
+#include "Engine/Enum.h"
 #include "Engine/Event.h"
 #include "Engine/Math.h"
 
 namespace CodeBase::ApplicationLibrary::View
 {
-enum class SwipeDirection : int32_t
-{
-    Up = 0,
-    Down = 1,
-    Right = 2,
-    Left = 3,
-};
+#define NH_SWIPE_DIRECTION(X) X(Up, 0) X(Down, 1) X(Right, 2) X(Left, 3)
+NH_ENUM(SwipeDirection, int32_t, NH_SWIPE_DIRECTION)
 
 class SwipeDetector : public Engine::Behaviour
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Behaviour.h"
+#include "Engine/Enum.h"
 #include "Engine/Format.h"
 #include "Engine/Object.h"
 
@@ -25,13 +26,8 @@ class TextAdapter : public Engine::Behaviour
 {
 public:
     /// Which sink was found. The one canvas text of the engine serves both canvas kinds, as UI_TEXT.
-    enum class Type : int32_t
-    {
-        NONE = 0,
-        UI_TEXT = 1,
-        TEXT_MESH = 2,
-        TEXT_MESH_UI = 3,
-    };
+#define NH_TEXT_ADAPTER_TYPE(X) X(NONE, 0) X(UI_TEXT, 1) X(TEXT_MESH, 2) X(TEXT_MESH_UI, 3)
+    NH_NESTED_ENUM(Type, int32_t, NH_TEXT_ADAPTER_TYPE)
     using Args = std::vector<Engine::FormatArg>;
 
     void SetText(std::string textKey);

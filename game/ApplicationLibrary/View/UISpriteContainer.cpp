@@ -1,17 +1,31 @@
 #include "ApplicationLibrary/View/UISpriteContainer.h"
 
+#include "Engine/GameObject.h"
 #include "Engine/Log.h"
+#include "Engine/Scene.h"
 
 const Engine::Color UISpriteContainer::GoldenColor = Engine::Color::FromRGBA8(238, 230, 128, 255);
 
 Engine::Color UISpriteContainer::BasicColor() { return Engine::Color::FromRGBA8(190, 240, 238, 255); }
 
-void UISpriteContainer::OnCreate()
+void UISpriteContainer::OnCreate() { Initialize(); }
+
+void UISpriteContainer::Initialize()
 {
     _instance = Engine::Ref<UISpriteContainer>(this);
+    if (_initialized)
+        return;
+    _initialized = true;
     if (!_setup)
         _setup = std::make_shared<UISpriteContainerSetup>(UISpriteContainerSetup::Load());
     _setup->Initialize();
+}
+
+UISpriteContainer& UISpriteContainer::Place(Engine::Scene& scene)
+{
+    auto& container = scene.CreateObject("UISpriteContainer").AddComponent<UISpriteContainer>();
+    container.Initialize();
+    return container;
 }
 
 const UISpriteContainerSetup* UISpriteContainer::Setup()

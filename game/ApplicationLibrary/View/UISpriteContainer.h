@@ -8,6 +8,11 @@
 #include "Engine/Math.h"
 #include "Engine/Object.h"
 
+namespace Engine
+{
+class Scene;
+}
+
 class UISpriteContainer : public Engine::Behaviour
 {
 public:
@@ -30,12 +35,18 @@ public:
     static const Engine::SpriteRef* GetDialogTopIcon(DialogTopIcon iconType);
 
     static UISpriteContainer* Instance() { return _instance.Get(); }
+    /// Places a container in the scene being built and makes it the instance at once, so the builders of the
+    /// scene's views can take their icons from it.
+    static UISpriteContainer& Place(Engine::Scene& scene);
     static void ResetForTests() { _instance = {}; }
 
 protected:
     void OnCreate() override;
 
 private:
+    void Initialize();
+    bool _initialized = false;
+
     /// The instance's asset, or null (logged once per call site's key) without a container.
     static const UISpriteContainerSetup* Setup();
 

@@ -7,6 +7,7 @@
 #include "Engine/Time.h"
 #include "Scripts/Core/AnalyticEvents.h"
 #include "Scripts/Core/AnalyticsHelper.h"
+#include "Scripts/Core/GameState.h"
 
 namespace
 {
@@ -14,9 +15,11 @@ constexpr const char* Tag = "[AdsHelper] ";
 
 void SendPlaceEvent(AnalyticEvents event)
 {
-    AnalyticsHelper::SendEvent(event, {{"type", std::string(Engine::EnumName(AdsHelper::videoPlace))}});
+    AnalyticsHelper::SendEvent(event, {{"type", std::string(Engine::EnumName(AdsHelper::Own().videoPlace))}});
 }
 } // namespace
+
+AdsHelper::State& AdsHelper::Own() { return Core::State().ads; }
 
 void AdsHelper::OnBegin() { InitAds(true); }
 
@@ -81,7 +84,7 @@ bool AdsHelper::HasVideo() const { return Engine::Ads::IsRewardedVideoAvailable(
 
 void AdsHelper::PlayVideo(std::function<void()> callback, VideoPlace place)
 {
-    videoPlace = place;
+    Own().videoPlace = place;
     if (!HasVideo())
         return;
     SetListenerVolume(0.0f);
@@ -90,7 +93,7 @@ void AdsHelper::PlayVideo(std::function<void()> callback, VideoPlace place)
     Engine::Time::SetTimeScale(0.0f);
     _onVideoShown = std::move(callback);
     _place = place;
-    interstitialTimer = 0.0f;
+    Own().interstitialTimer = 0.0f;
 }
 
 void AdsHelper::ShowInterstitialOrNoAdsOffer(VideoPlace place) { (void)place; }
@@ -125,7 +128,7 @@ void AdsHelper::OnRewardedVideoClosed()
 {
     Engine::Time::SetTimeScale(1.0f);
     SetListenerVolume(1.0f);
-    if (videoPlace != VideoPlace::none)
+    if (Own().videoPlace != VideoPlace::none)
         Engine::Log::Info(std::string(Tag) + "RewardedVideoAdClosedEvent : ");
 }
 
@@ -139,7 +142,7 @@ void AdsHelper::OnRewardedVideoRewarded(const Engine::AdPlacement& placement)
         _onVideoShown = nullptr;
         reward();
     }
-    interstitialTimer = 0.0f;
+    Own().interstitialTimer = 0.0f;
     Engine::Log::Info(std::string(Tag) + "RewardedVideoAdRewardedEvent : " + placement.name);
 }
 

@@ -22,12 +22,7 @@ public:
     static constexpr std::string_view STR_INTERSTITIALS_COUNTER = "icounter";
 
     /// Placement of the last PlayVideo request, set even when no video was ready; the result events report it.
-    static inline VideoPlace videoPlace = VideoPlace::none;
-    /// Game seconds since the last advertisement; the game clock adds 1 per tick, a started video and a reward
     /// reset it.
-    static inline float interstitialTimer = 0.0f;
-
-    /// Sets consent and the "do_not_sell" flag (its negation as "True"/"False"); the first call also subscribes
     /// the SDK's events and starts the SDK. Later calls only refresh the two flags.
     void InitAds(bool accepted);
     /// The same as InitAds(true); nothing calls it.
@@ -47,11 +42,14 @@ public:
     VideoPlace place() const { return _place; }
     bool hasPendingReward() const { return static_cast<bool>(_onVideoShown); }
 
-    static void ResetForTests()
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
     {
-        videoPlace = VideoPlace::none;
-        interstitialTimer = 0.0f;
-    }
+        VideoPlace videoPlace = VideoPlace::none;
+        float interstitialTimer = 0.0f;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 protected:
     void OnBegin() override;

@@ -6,6 +6,7 @@
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Clock.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GameBalance.h"
 
 namespace
@@ -22,13 +23,6 @@ std::string AdsTimerController::StartKey(TIMER_TYPE type)
     return "ACTIVATE_ADS_ITEM_" + std::to_string(static_cast<int32_t>(type));
 }
 
-CodeBase::ApplicationLibrary::Data::IDataService* AdsTimerController::Data() const
-{
-    if (_data)
-        return _data;
-    return Core::Context::DataHelper();
-}
-
 void AdsTimerController::ActivateCountdownTimer(TIMER_TYPE type)
 {
     if (!IsRental(type))
@@ -36,15 +30,13 @@ void AdsTimerController::ActivateCountdownTimer(TIMER_TYPE type)
     CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(
         CodeBase::ApplicationLibrary::Common::MessengerKeys::REFRESH_PLAYER_VIEW);
     const int64_t now = Engine::Clock::UtcNowTicks();
-    if (auto* data = Data())
-        data->SetLong(StartKey(type), now);
+    Core::State().data.SetLong(StartKey(type), now);
     _rentTimers.push_back({type, now + GameBalance::GetTimeWorkBonus(type)});
 }
 
 bool AdsTimerController::IsActiveTimer(TIMER_TYPE type) const
 {
-    auto* data = Data();
-    const int64_t start = data ? data->GetLong(StartKey(type)) : 0;
+    const int64_t start = Core::State().data.GetLong(StartKey(type));
     if (start == 0)
         return false;
     return Engine::Clock::UtcNowTicks() - start < GameBalance::GetTimeWorkBonus(type);

@@ -30,14 +30,9 @@ public:
     bool IsActiveTimer(TIMER_TYPE type) const;
 
     const std::vector<RentTimer>& rentTimers() const { return _rentTimers; }
-    /// The store to use instead of the context's (tests).
-    void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
 
     static std::string StartKey(TIMER_TYPE type);
 
 private:
-    CodeBase::ApplicationLibrary::Data::IDataService* Data() const;
-
-    CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
     std::vector<RentTimer> _rentTimers;
 };

@@ -6,6 +6,7 @@
 #include "Engine/Clock.h"
 #include "Engine/ConfigLoader.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 
 using CodeBase::ApplicationLibrary::Data::IDataService;
 
@@ -24,14 +25,13 @@ int64_t BoosterEntity::ExecutionTimeTicks() const
 {
     if (_cachedExecutionTimeTicks >= 0)
         return _cachedExecutionTimeTicks;
-    IDataService* data = BoosterCounter::Data();
-    int64_t ticks = data ? data->GetLong(ExecutionKey()) : 0;
+    IDataService& data = Core::State().data;
+    int64_t ticks = data.GetLong(ExecutionKey());
     const int64_t now = Engine::Clock::UtcNowTicks();
     if (ticks > now)
     {
         ticks = now;
-        if (data)
-            data->SetLong(ExecutionKey(), ticks);
+        data.SetLong(ExecutionKey(), ticks);
     }
     _cachedExecutionTimeTicks = std::max<int64_t>(ticks, 0);
     return _cachedExecutionTimeTicks;
@@ -40,8 +40,7 @@ int64_t BoosterEntity::ExecutionTimeTicks() const
 void BoosterEntity::SetExecutionTimeTicks(int64_t ticks)
 {
     _cachedExecutionTimeTicks = ticks;
-    if (IDataService* data = BoosterCounter::Data())
-        data->SetLong(ExecutionKey(), ticks);
+    Core::State().data.SetLong(ExecutionKey(), ticks);
 }
 
 int64_t BoosterEntity::DurationTicks() const { return DurationSeconds * Engine::TicksPerSecond; }
@@ -52,31 +51,19 @@ bool BoosterEntity::IsAvailable() const { return BoosterCounter::GetCount(Type) 
 
 // ---- BoosterCounter ----
 
-BoosterEntity::BoosterCounter::State BoosterEntity::BoosterCounter::_state;
+BoosterEntity::BoosterCounter::State& BoosterEntity::BoosterCounter::Own() { return Core::State().boosterCounter; }
 
-Engine::Event<BoosterType, int64_t>& BoosterEntity::BoosterCounter::OnCountChanged() { return _state.onCountChanged; }
-void BoosterEntity::BoosterCounter::SetDataService(IDataService* data) { _state.data = data; }
-void BoosterEntity::BoosterCounter::ResetForTests() { _state = State{}; }
-
-IDataService* BoosterEntity::BoosterCounter::Data()
-{
-    if (_state.data)
-        return _state.data;
-    return Core::Context::DataHelper();
-}
-
+Engine::Event<BoosterType, int64_t>& BoosterEntity::BoosterCounter::OnCountChanged() { return Own().onCountChanged; }
 int64_t BoosterEntity::BoosterCounter::GetCount(BoosterType type)
 {
-    IDataService* data = Data();
-    const int64_t count = data ? data->GetLong(std::string(BoosterCountPrefix) + Engine::EnumName(type)) : 0;
+    const int64_t count = Core::State().data.GetLong(std::string(BoosterCountPrefix) + Engine::EnumName(type));
     return std::max<int64_t>(count, 0);
 }
 
 void BoosterEntity::BoosterCounter::Store(BoosterType type, int64_t count)
 {
-    if (IDataService* data = Data())
-        data->SetLong(std::string(BoosterCountPrefix) + Engine::EnumName(type), count);
-    _state.onCountChanged.Invoke(type, count);
+    Core::State().data.SetLong(std::string(BoosterCountPrefix) + Engine::EnumName(type), count);
+    Own().onCountChanged.Invoke(type, count);
 }
 
 void BoosterEntity::BoosterCounter::Add(BoosterType type, int64_t addend)

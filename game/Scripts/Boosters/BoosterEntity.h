@@ -58,14 +58,9 @@ public:
         static void Subtract(BoosterType type, int64_t subtrahend);
         static Engine::Event<BoosterType, int64_t>& OnCountChanged();
 
-        static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
-        /// The override, else the context's data store (null without either).
-        static CodeBase::ApplicationLibrary::Data::IDataService* Data();
-        static void ResetForTests();
-
+        /// What the counter keeps: its part of Core::GameState.
         struct State
         {
-            CodeBase::ApplicationLibrary::Data::IDataService* data = nullptr;
             Engine::Event<BoosterType, int64_t> onCountChanged;
             /// Read by nothing.
             int64_t _busterCount = 0;
@@ -73,7 +68,7 @@ public:
 
     private:
         static void Store(BoosterType type, int64_t count);
-        static State _state;
+        static State& Own();
     };
 
 private:

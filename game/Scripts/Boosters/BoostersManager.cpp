@@ -8,27 +8,25 @@
 #include "Engine/Ui/Button.h"
 #include "Scripts/Boosters/BoosterView.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
 
 using CodeBase::ApplicationLibrary::Common::Bundle;
 using CodeBase::ApplicationLibrary::Common::BundleKeys;
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
+using CodeBase::ApplicationLibrary::Data::IDataService;
 using Counter = BoosterEntity::BoosterCounter;
 
 // ---- Static queries and grants ----
 
-BoostersManager::State BoostersManager::_state;
+BoostersManager::State& BoostersManager::Own() { return Core::State().boosters; }
 
-bool BoostersManager::IsCinemaButtonPressed() { return _state.isCinemaButtonPressed; }
-void BoostersManager::SetIsCinemaButtonPressed(bool value) { _state.isCinemaButtonPressed = value; }
-void BoostersManager::SetSetupOverride(const Boosters::BoostersSetup* setup) { _state.setupOverride = setup; }
+bool BoostersManager::IsCinemaButtonPressed() { return Own().isCinemaButtonPressed; }
+void BoostersManager::SetIsCinemaButtonPressed(bool value) { Own().isCinemaButtonPressed = value; }
+void BoostersManager::SetSetupOverride(const Boosters::BoostersSetup* setup) { Own().setupOverride = setup; }
 
-void BoostersManager::ResetForTests()
-{
-    _instance = {};
-    _state = State{};
-}
+void BoostersManager::ResetForTests() { _instance = {}; }
 
 bool BoostersManager::IsBoosterActive(BoosterType type)
 {
@@ -48,26 +46,21 @@ void BoostersManager::TakeBonus(int countMultiplier)
 
 void BoostersManager::ApplyInitialPackIfNeed()
 {
-    auto* data = Counter::Data();
-    if (!data || data->GetLong(InitialPackAppliedPrefix) > 0)
+    IDataService& data = Core::State().data;
+    if (data.GetLong(InitialPackAppliedPrefix) > 0)
         return;
     Counter::Add(BoosterType::MULTISHOTS, 3);
     Counter::Add(BoosterType::RAVEN, 3);
     Counter::Add(BoosterType::EYE, 3);
-    data->SetLong(InitialPackAppliedPrefix, 1);
+    data.SetLong(InitialPackAppliedPrefix, 1);
 }
 
 void BoostersManager::ExecuteBundle()
 {
-    if (auto* data = Counter::Data())
-        data->SetLong(BundleExecutionTimeEntry, Engine::Clock::UtcNowTicks());
+    Core::State().data.SetLong(BundleExecutionTimeEntry, Engine::Clock::UtcNowTicks());
 }
 
-int64_t BoostersManager::BundleExecutionTimeTicks()
-{
-    auto* data = Counter::Data();
-    return data ? data->GetLong(BundleExecutionTimeEntry) : 0;
-}
+int64_t BoostersManager::BundleExecutionTimeTicks() { return Core::State().data.GetLong(BundleExecutionTimeEntry); }
 
 bool BoostersManager::IsDailyBundleCooldownLeft()
 {
@@ -92,7 +85,7 @@ int64_t BoostersManager::GetBoosterRemainDurationMilliseconds(BoosterType type)
 
 void BoostersManager::ShowCinema()
 {
-    _state.isCinemaButtonPressed = true;
+    Own().isCinemaButtonPressed = true;
     Core::Context::SceneManager::LoadScene(SCENES_TYPE::GLOBAL_MAP);
 }
 
@@ -148,7 +141,7 @@ void BoostersManager::OnCreate()
     _instance = Engine::Ref<BoostersManager>(this);
     if (!_hasSetup)
     {
-        _setup = _state.setupOverride ? *_state.setupOverride : Boosters::BoostersSetup::Shipped();
+        _setup = Own().setupOverride ? *Own().setupOverride : Boosters::BoostersSetup::Shipped();
         _hasSetup = true;
     }
 }

@@ -102,11 +102,14 @@ public:
 
     static void ResetForTests();
 
+    /// What the manager keeps between scenes: its part of Core::GameState.
     struct State
     {
         bool isCinemaButtonPressed = false;
         const Boosters::BoostersSetup* setupOverride = nullptr;
     };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 protected:
     void OnCreate() override;
@@ -121,7 +124,6 @@ private:
     void OnCinemaClick();
 
     static inline Engine::Ref<BoostersManager> _instance;
-    static State _state;
 
     Boosters::BoostersSetup _setup;
     bool _hasSetup = false;

@@ -253,12 +253,12 @@ void FireballController::SinusWaveFly(Engine::Vector3 endPosition, float flyDura
     const float b = Engine::Random::Range(1.0f, 2.0f);
     if (fireballBody)
     {
-        const float side = Character::PlayerController::flyType == 1 ? -1.0f : 1.0f;
+        const float side = Character::PlayerController::Own().flyType == 1 ? -1.0f : 1.0f;
         Engine::Tweens::LocalMoveX(fireballBody->transform(), side * b * _jumpPower, flyDuration / 3.67f * a)
             .SetLoops(-1, Engine::LoopType::Yoyo)
             .SetEase(Engine::Ease::InOutSine);
     }
-    Character::PlayerController::flyType = Character::PlayerController::flyType == 1 ? 0 : 1;
+    Character::PlayerController::Own().flyType = Character::PlayerController::Own().flyType == 1 ? 0 : 1;
 }
 
 void FireballController::SimpleFly(Engine::Vector3 endPosition)

@@ -3,6 +3,7 @@
 #include "Engine/Error.h"
 #include "Engine/Log.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Setups/EquipmentsSetup.h"
 #include "Scripts/Setups/FireballSkinsSetup.h"
 #include "Scripts/Setups/PlayerAttackSetup.h"
@@ -10,22 +11,20 @@
 
 namespace Character
 {
-namespace
-{
-const Setups::PlayerAttackSetup* g_override = nullptr;
-}
-
 const Setups::PlayerAttackSetup& AttackSetupOrDefaults()
 {
-    if (g_override)
-        return *g_override;
+    if (const auto* attackSetup = Core::State().attackServices.attackSetupOverride)
+        return *attackSetup;
     if (const auto* fromContext = Core::Context::PlayerAttackSetup())
         return *fromContext;
     static const Setups::PlayerAttackSetup defaults;
     return defaults;
 }
 
-void SetAttackSetupOverride(const Setups::PlayerAttackSetup* setup) { g_override = setup; }
+void SetAttackSetupOverride(const Setups::PlayerAttackSetup* setup)
+{
+    Core::State().attackServices.attackSetupOverride = setup;
+}
 
 const Setups::SkillsSetup& SkillsSetupOrDefaults()
 {

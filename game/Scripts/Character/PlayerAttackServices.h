@@ -11,6 +11,12 @@ class EquipmentsSetup;
 
 namespace Character
 {
+/// What the attack services keep: their part of Core::GameState.
+struct AttackServicesState
+{
+    const Setups::PlayerAttackSetup* attackSetupOverride = nullptr;
+};
+
 const Setups::PlayerAttackSetup& AttackSetupOrDefaults();
 /// Null: back to the context's asset (or the defaults).
 void SetAttackSetupOverride(const Setups::PlayerAttackSetup* setup);

@@ -145,7 +145,7 @@ void PlayerAttackVolleys::MultyShoot()
 
 void PlayerAttackVolleys::SpawnMultiplyGhosts()
 {
-    SceneController::countSpirits = 0;
+    SceneController::Own().countSpirits = 0;
     Cancel("DelayedMultiplyGhostsAttack");
     ScheduleRepeating("DelayedMultiplyGhostsAttack", 0.0f, AttackSetupOrDefaults().IMA_DelayBetweenAttack,
                       [this] { DelayedMultiplyGhostsAttack(); });
@@ -164,8 +164,8 @@ void PlayerAttackVolleys::DelayedMultiplyGhostsAttack()
             house->MakeHitDamage(5.0, DMG_PLACE::SKILL_SPOOKY_PARTY)->SpawnHitEffect();
         }
     }
-    ++SceneController::countSpirits;
-    if (SceneController::countSpirits >= AttackSetupOrDefaults().IMA_MaxCountBuildings)
+    ++SceneController::Own().countSpirits;
+    if (SceneController::Own().countSpirits >= AttackSetupOrDefaults().IMA_MaxCountBuildings)
         Cancel("DelayedMultiplyGhostsAttack");
 }
 } // namespace Character

@@ -12,6 +12,7 @@
 #include "Scripts/Character/PlayerAttackVolleys.h"
 #include "Scripts/City/AttackSceneServices.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Entities/Catcher.h"
 #include "Scripts/Entities/Mandala.h"
 #include "Scripts/Entities/Necklace.h"
@@ -35,6 +36,8 @@ namespace
 {
 bool IsWorn(const EquipmentItem* item) { return item && item->State() != EquipmentItemState::LOCKED; }
 } // namespace
+
+PlayerController::State& PlayerController::Own() { return Core::State().spirit; }
 
 void PlayerController::SetSkeletonAnimation(Engine::SkeletonView* skeleton) { _skeletonAnimation = skeleton; }
 void PlayerController::SetFireballShine(Engine::GameObject* shine) { _fireballShine = shine; }

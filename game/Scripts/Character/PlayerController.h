@@ -36,9 +36,6 @@ public:
     static constexpr const char* SkeletonName = "spirit";
 
     /// Side (0 or 1) to which the next fireball starts its wave; every fireball toggles it.
-    static inline int flyType = 0;
-
-    /// SetPlayerAnimation(attack2); on REFRESH_PLAYER_VIEW and when the scene resets the player.
     void ResetPlayer();
     /// Rebuilds the skin from the worn equipment, sets the speed and plays the animation, looping.
     void SetPlayerAnimation(PLAYER_ANIMATIONS animation);
@@ -92,7 +89,13 @@ public:
     std::string spawnEventName = "target-1";
     bool isClickActive = false;
 
-    static void ResetForTests() { flyType = 0; }
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        int flyType = 0;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 protected:
     void OnCreate() override;

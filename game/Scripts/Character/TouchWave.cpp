@@ -14,6 +14,7 @@
 #include "Scripts/City/AttackSceneServices.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Entities/PerkType.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
@@ -24,6 +25,8 @@
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
+
+TouchWave::State& TouchWave::Own() { return Core::State().touchWave; }
 
 void TouchWave::SetParts(Engine::ParticleSystem* particleSystem, Engine::Collider2D* collider,
                          Engine::SpriteRenderer* ring)
@@ -152,7 +155,7 @@ void TouchWave::OnTriggerEnter(Engine::Collider2D& other)
     Messenger::Broadcast(MessengerKeys::ON_WAVE_DAMAGE);
 
     HouseController* house = HouseController::FindHouse(other);
-    if (!house || house->IsDead() || GameTutorial::TutorHelper::IsHelperActive)
+    if (!house || house->IsDead() || GameTutorial::TutorHelper::Own().IsHelperActive)
         return;
     const double damage = !house->IsMain() && IsMakeCriticalDamage() ? house->GetHP() : _damage;
     Engine::Ref<HouseController> target(house);

@@ -21,9 +21,6 @@ public:
     static constexpr const char* ColorIntensityParam = "_ColorMultiplier";
     static constexpr const char* ColorTintParam = "_TintColor";
     /// Not read by code.
-    static inline float _maxEchoChance = 0.0f;
-
-    /// Scene data: the particles, the trigger and the ring whose material the wave tints and fades.
     void SetParts(Engine::ParticleSystem* particleSystem, Engine::Collider2D* collider, Engine::SpriteRenderer* ring);
 
     /// Radius, duration, eases, damage, colour and intensity from the attack setup and the balance.
@@ -44,6 +41,14 @@ public:
     float EchoChance() const { return _echoChance; }
     float ExpansionDuration() const { return _expansionDuration; }
     Engine::Vector3 ScaleMultiplier() const { return _scaleMultiplier; }
+
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        float _maxEchoChance = 0.0f;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 protected:
     void OnCreate() override;

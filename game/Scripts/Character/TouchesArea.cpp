@@ -20,6 +20,7 @@
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Crowd/CrowdMemberController.h"
 #include "Scripts/Effects/SpookyPartyWave.h"
@@ -51,6 +52,8 @@ CityController* SceneCity()
 }
 } // namespace
 
+TouchesArea::State& TouchesArea::Own() { return Core::State().touchesArea; }
+
 void TouchesArea::Setup(Def def) { _def = std::move(def); }
 void TouchesArea::SetCamera(Engine::Camera* camera) { _camera = Engine::Ref<Engine::Camera>(camera); }
 void TouchesArea::SetTouchCollider(Engine::Collider2D* collider)
@@ -60,8 +63,8 @@ void TouchesArea::SetTouchCollider(Engine::Collider2D* collider)
 
 const Setups::PlayerAttackSetup& TouchesArea::AttackSetup()
 {
-    if (_attackSetup)
-        return *_attackSetup;
+    if (Own()._attackSetup)
+        return *Own()._attackSetup;
     if (const auto* fromContext = Core::Context::PlayerAttackSetup())
         return *fromContext;
     static const Setups::PlayerAttackSetup defaults{};
@@ -301,7 +304,8 @@ Engine::Vector3 TouchesArea::NextGhostPosition()
     const auto& city = Utils::CitiesUtils::CurrentCity();
     if (!city || !city->IsBossLevel())
         return {Engine::Random::Range(-3.0f, 3.0f),
-                Engine::Random::Range(CityController::minYposColliders, CityController::maxYposColliders), 0.0f};
+                Engine::Random::Range(CityController::Own().minYposColliders, CityController::Own().maxYposColliders),
+                0.0f};
     const auto offset = Engine::Random::InsideUnitCircle();
     const Engine::Vector3 main = _mainHouse ? _mainHouse->transform().position() : Engine::Vector3{};
     return main + Engine::Vector3{offset.x, offset.y, 0.0f};

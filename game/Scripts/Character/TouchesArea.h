@@ -81,17 +81,21 @@ public:
 
     /// The attack configuration: the one set here (tests, tools), else the context's, else the class defaults.
     static const Setups::PlayerAttackSetup& AttackSetup();
-    static void SetAttackSetup(const Setups::PlayerAttackSetup* setup) { _attackSetup = setup; }
+    static void SetAttackSetup(const Setups::PlayerAttackSetup* setup) { Own()._attackSetup = setup; }
 
     int counterSpookySpirits = 0;
     Engine::Vector3 LowestBuildingPoint() const { return _lowestBuildingPoint; }
     size_t PartyHousesCount() const { return _houses.size(); }
 
-    static void ResetForTests()
+    static void ResetForTests() { _instance = {}; }
+
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
     {
-        _instance = {};
-        _attackSetup = nullptr;
-    }
+        const Setups::PlayerAttackSetup* _attackSetup = nullptr;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 protected:
     void OnCreate() override;
@@ -103,8 +107,6 @@ private:
     Engine::Vector3 NextGhostPosition();
 
     static inline Engine::Ref<TouchesArea> _instance;
-    static inline const Setups::PlayerAttackSetup* _attackSetup = nullptr;
-
     Engine::Ref<Engine::Collider2D> _touchCollider;
     Engine::Ref<Engine::Camera> _camera;
     Def _def;

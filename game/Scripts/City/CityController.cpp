@@ -8,11 +8,14 @@
 #include "Engine/SpriteRenderer.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/HousesDistances.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Crowd/WayPointController.h"
 #include "Scripts/Entities/TerribleTree.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
+
+CityController::State& CityController::Own() { return Core::State().city; }
 
 void CityController::AddHouse(HouseController& house) { _houseControllers.emplace_back(&house); }
 void CityController::SetCrowController(::CrowController* crowd) { _crowController = crowd; }
@@ -116,12 +119,12 @@ void CityController::ReinitializeOffsetPositionForGhosts()
     const auto houses = Houses();
     if (houses.empty())
         return;
-    maxYposColliders = minYposColliders = houses.front()->transform().position().y;
+    Own().maxYposColliders = Own().minYposColliders = houses.front()->transform().position().y;
     for (auto* house : houses)
     {
         const float y = house->transform().position().y;
-        maxYposColliders = std::max(maxYposColliders, y);
-        minYposColliders = std::min(minYposColliders, y);
+        Own().maxYposColliders = std::max(Own().maxYposColliders, y);
+        Own().minYposColliders = std::min(Own().minYposColliders, y);
     }
 }
 

@@ -60,14 +60,15 @@ public:
     void SetFog(Engine::SpriteRenderer* fog);
 
     Engine::Vector3 GatePosition{};
-    static inline float maxYposColliders = 0.0f;
-    static inline float minYposColliders = 0.0f;
 
-    static void ResetForTests()
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
     {
-        maxYposColliders = 0.0f;
-        minYposColliders = 0.0f;
-    }
+        float maxYposColliders = 0.0f;
+        float minYposColliders = 0.0f;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 protected:
     void OnBegin() override;

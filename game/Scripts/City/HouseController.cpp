@@ -12,8 +12,11 @@
 #include "Scripts/City/AttackSceneServices.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/EnergyShieldController.h"
+#include "Scripts/City/HealthBar.h"
 #include "Scripts/City/HouseVisualsLink.h"
+#include "Scripts/City/HousesWindowsController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Entities/PerkType.h"
 #include "Scripts/GameBalance.h"
@@ -36,8 +39,18 @@ constexpr int64_t TicksPerSecond = 10'000'000;
 void AddMoneyFromHouse(double money) { ResourcesUtils::AddMoney(money, AnalyticParams::none, "", true, true, false); }
 } // namespace
 
+HouseController::State& HouseController::Own() { return Core::State().houses; }
+
 HouseController::HouseController() = default;
 HouseController::~HouseController() = default;
+
+void HouseController::SetWindowsController(HousesWindowsController* windows) { _housesWindowsController = windows; }
+void HouseController::SetHealthBar(HealthBar* healthBar) { _healthBar = healthBar; }
+HousesWindowsController* HouseController::GetWindowsController() const
+{
+    return static_cast<HousesWindowsController*>(_housesWindowsController.Get());
+}
+HealthBar* HouseController::GetHealthBar() const { return static_cast<HealthBar*>(_healthBar.Get()); }
 
 void HouseController::Setup(const Def& def)
 {
@@ -139,9 +152,9 @@ void HouseController::SpawnFountainMoney(Engine::Vector3 startPos)
 {
     const int64_t now = Engine::Clock::LocalNowTicks();
     const int64_t delay = City::GlobalConfigOrDefaults().secondsDelayBetweenFountain * TicksPerSecond;
-    if (lastTimeHouseBonus + delay >= now)
+    if (Own().lastTimeHouseBonus + delay >= now)
         return;
-    lastTimeHouseBonus = now;
+    Own().lastTimeHouseBonus = now;
     if (auto* scene = SceneController::instance.Get())
         scene->InstantiateFlyingMoney(startPos, 5);
     AddMoneyFromHouse(GameBalance::GetFountainMoney());
@@ -241,7 +254,7 @@ void HouseController::OnEnable()
     if (!City::GlobalConfigOrDefaults().isActiveHousesForTouching)
         if (auto* box = GetComponent<Engine::BoxCollider2D>())
             box->SetEnabled(false);
-    lastTimeHouseBonus = Engine::Clock::LocalNowTicks();
+    Own().lastTimeHouseBonus = Engine::Clock::LocalNowTicks();
     defaultScaleHouse = transform().localScale();
     defaultPositionHouse = transform().localPosition();
     if (_building && !_subscribed)

@@ -84,8 +84,6 @@ public:
     Engine::Vector3 defaultScaleHouse{1.0f, 1.0f, 1.0f};
     Engine::Vector3 defaultPositionHouse{};
     /// Local-clock ticks of the last money fountain of any house.
-    static inline int64_t lastTimeHouseBonus = 0;
-
     Engine::Event<> OnHit;
     Engine::Event<HouseController&> OnHouseKilled;
     Engine::Event<> OnHouseHeal;
@@ -93,10 +91,16 @@ public:
     HouseController();
     ~HouseController() override;
 
-    static void ResetForTests() { lastTimeHouseBonus = 0; }
-
     /// A tap on the house (only while its collider is on): selects it, then attacks at the touch.
     void OnPointerDown(Engine::PointerEventData& eventData) override;
+
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        int64_t lastTimeHouseBonus = 0;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 protected:
     void OnCreate() override;

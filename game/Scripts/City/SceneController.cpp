@@ -24,6 +24,7 @@
 #include "Scripts/Core/AnalyticEvents.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Effects/HouseDebuffs.h"
 #include "Scripts/Effects/TreeWaveAttack.h"
@@ -76,6 +77,8 @@ DialogsContainer* SceneDialogs(const Engine::GameObject& anyObject)
     return root ? root->GetComponent<DialogsContainer>() : nullptr;
 }
 } // namespace
+
+SceneController::State& SceneController::Own() { return Core::State().attackScene; }
 
 void SceneController::SetPlayerController(Character::PlayerController* player) { _playerController = player; }
 void SceneController::SetVehicleController(VehicleController* vehicles) { _vehicleController = vehicles; }
@@ -511,7 +514,7 @@ void SceneController::SkillMoney()
     City::PlaySound(transform(), SoundType::GETTING_MONEY, 1.0f, 1.0f);
     if (auto* city = _cityController.Get())
         for (auto* house : city->Houses())
-            SpawnFearItem(house->GetExpSpawnPosition(), CanvasLocationController::MoneyCounter, 1);
+            SpawnFearItem(house->GetExpSpawnPosition(), CanvasLocationController::Own().MoneyCounter, 1);
     Schedule("AddMoney", 1.0f, [this] { AddMoney(); });
 }
 
@@ -611,7 +614,7 @@ void SceneController::Skill2()
             Engine::Ref<SceneController> self(this);
             delayed->Invoke(1.5f, Engine::Delegate<void()>([self, p] {
                                 if (auto* scene = self.Get())
-                                    scene->SpawnFearItem(p, CanvasLocationController::MoneyCounter, 1);
+                                    scene->SpawnFearItem(p, CanvasLocationController::Own().MoneyCounter, 1);
                             }));
         }
     }

@@ -41,9 +41,6 @@ class SceneController : public Engine::Behaviour
 public:
     /// The controller of the current attack scene; kept when the scene unloads (reads null once it is gone).
     static inline Engine::Ref<SceneController> instance;
-    static inline int countSpirits = 0;
-
-    // ---- Scene flow ----
     /// The city has fallen: broadcasts ON_LEVEL_COMPLETE, opens the level-complete dialog, the spirit plays
     /// `win` and OnCityChangingIsAvailable is raised (IsCityChangingAvailable becomes true).
     void ShowNextLevelDialog();
@@ -160,11 +157,15 @@ public:
     Character::PlayerController* GetPlayerController() const;
     Engine::Vector3 GetLocalCityPosition() const { return _localCityPosition; }
 
-    static void ResetForTests()
+    static void ResetForTests() { instance = {}; }
+
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
     {
-        instance = {};
-        countSpirits = 0;
-    }
+        int countSpirits = 0;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 protected:
     void OnCreate() override;

@@ -21,6 +21,8 @@
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Utils/CitiesUtils.h"
+#include "Scripts/Utils/ResourcesUtils.h"
+#include "Scripts/btnQuickUpgradeController.h"
 
 namespace Core
 {
@@ -70,11 +72,32 @@ void Autoplay::OnUpdate()
         _sincePowers = 0.0f;
         UseBoostersAndSkills();
     }
+    _sinceUpgrade += Engine::Time::unscaledDeltaTime();
+    if (_sinceUpgrade >= UpgradeInterval)
+    {
+        _sinceUpgrade = 0.0f;
+        PressQuickUpgrade();
+    }
     _sinceTap += Engine::Time::unscaledDeltaTime();
     if (_sinceTap < TapInterval)
         return;
     _sinceTap = 0.0f;
     TapAttackedHouse();
+}
+
+void Autoplay::PressQuickUpgrade()
+{
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    auto* quick = scene ? scene->FindComponent<btnQuickUpgradeController>() : nullptr;
+    // Shown (scaled up) once the offer is affordable, as a player sees it.
+    if (!quick || quick->transform().localScale().x < 0.5f ||
+        !(quick->initialPriceUpgrade < Utils::ResourcesUtils::GetMoney()))
+        return;
+    if (auto* button = quick->gameObject().GetComponent<Engine::Ui::Button>(); button && button->interactable())
+    {
+        button->Click();
+        ++_upgrades;
+    }
 }
 
 bool Autoplay::HandleDialogs()

@@ -1,8 +1,8 @@
 #pragma once
 // Plays for the player (the --autoplay switch): taps the attacked house about six times a second through the
 // scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog,
-// pages through comics, claims offered prizes, and uses owned boosters and ready skills, so attack follows
-// attack unattended.
+// pages through comics, claims offered prizes, uses owned boosters and ready skills, and buys the quick upgrade
+// whenever its button is shown, so attack follows attack unattended.
 //
 // Dialogs are not searched for every frame: the bus's dialog and comic messages and scene loads mark the
 // dialogs as changed, and only then does HandleDialogs look through the scene (again each frame while it
@@ -27,10 +27,14 @@ public:
     static constexpr float DialogPollInterval = 2.0f;
     /// Unscaled seconds between two looks for a usable booster or a ready skill.
     static constexpr float PowersPollInterval = 1.0f;
+    /// Unscaled seconds between two looks at the quick-upgrade button.
+    static constexpr float UpgradeInterval = 1.0f;
 
     int tapsSent() const { return _taps; }
     /// Times HandleDialogs has looked through the scene.
     int dialogSearches() const { return _dialogSearches; }
+    /// Quick upgrades bought.
+    int upgradesBought() const { return _upgrades; }
 
 protected:
     void OnEnable() override;
@@ -44,6 +48,8 @@ private:
     /// Presses, as a player would, a usable booster that has a count and a ready skill button (never the
     /// cinema button, which leaves the attack).
     void UseBoostersAndSkills();
+    /// Buys the quick upgrade while its button is shown.
+    void PressQuickUpgrade();
     void OnDialogsChanged() { _dialogsChanged = true; }
     void OnSceneLoaded(Engine::Scene&) { _dialogsChanged = true; }
 
@@ -51,8 +57,10 @@ private:
     float _sinceTap = 0.0f;
     float _sinceDialogSearch = 0.0f;
     float _sincePowers = 0.0f;
+    float _sinceUpgrade = 0.0f;
     bool _dialogsChanged = true;
     int _taps = 0;
     int _dialogSearches = 0;
+    int _upgrades = 0;
 };
 } // namespace Core

@@ -5,6 +5,7 @@
 #include "Engine/Log.h"
 #include "Engine/SpriteRenderer.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
 #include "Scripts/Setups/CatcherSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
@@ -50,6 +51,8 @@ void Step3()
 void Step4() { Utils::SkillUtils::Initialize(); }
 } // namespace
 
+Bootstrapper::State& Bootstrapper::Own() { return Core::State().bootstrapper; }
+
 void Bootstrapper::SetEquipmentSetups(std::shared_ptr<const Setups::StaffsSetup> staffs,
                                       std::shared_ptr<const Setups::NecklaceSetup> necklaces,
                                       std::shared_ptr<const Setups::CatcherSetup> catchers)
@@ -61,7 +64,7 @@ void Bootstrapper::SetEquipmentSetups(std::shared_ptr<const Setups::StaffsSetup>
 
 void Bootstrapper::LoadGameUtils(std::function<void()> onLoadedCallback)
 {
-    if (_isLoaded)
+    if (Own()._isLoaded)
         return;
     Utils::EquipmentUtils::SetStaffsSetup(std::move(_staffsSetup));
     Utils::EquipmentUtils::SetNecklacesSetup(std::move(_necklaceSetup));
@@ -76,14 +79,14 @@ void Bootstrapper::LoadGameUtils(std::function<void()> onLoadedCallback)
     {
         _loaderViewModule = std::make_unique<LoaderViewModule>(_loadingProgressView);
         _loaderViewModule->LoadUtilsAndScene(*this, [onLoadedCallback] {
-            _isLoaded = true;
+            Own()._isLoaded = true;
             if (onLoadedCallback)
                 onLoadedCallback();
         });
         return;
     }
     QuickLoadUtilsAndScene();
-    _isLoaded = true;
+    Own()._isLoaded = true;
     if (onLoadedCallback)
         onLoadedCallback();
 }
@@ -94,7 +97,7 @@ void Bootstrapper::QuickLoadUtilsAndScene()
     Step2();
     Step3();
     Step4();
-    if (_loadMainScene)
+    if (Own()._loadMainScene)
         LoadNextSceneAsync();
 }
 

@@ -67,9 +67,17 @@ public:
     /// Chooses and loads the first scene.
     static void LoadNextSceneAsync();
 
-    static bool isLoaded() { return _isLoaded; }
-    static void ResetForTests() { _isLoaded = false; }
+    static bool isLoaded() { return Own()._isLoaded; }
     LoaderViewModule* loaderViewModule() const { return _loaderViewModule.get(); }
+
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        bool _isLoaded = false;
+        bool _loadMainScene = false;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 private:
     Engine::SpriteRenderer* _loadingProgressView = nullptr;
@@ -77,9 +85,5 @@ private:
     std::shared_ptr<const Setups::NecklaceSetup> _necklaceSetup;
     std::shared_ptr<const Setups::CatcherSetup> _catcherSetup;
     std::unique_ptr<LoaderViewModule> _loaderViewModule;
-
-    static inline bool _isLoaded = false;
-    /// Nothing sets it: the quick path never loads a scene.
-    static inline bool _loadMainScene = false;
 };
 } // namespace Assets::Scripts

@@ -2,6 +2,7 @@
 
 #include "ApplicationLibrary/Canvas/SquareResizer.h"
 #include "ApplicationLibrary/Common/DelayedCallback.h"
+#include "ApplicationLibrary/Data/DataHelper.h"
 #include "ApplicationLibrary/Service/CountdownContainer.h"
 #include "Engine/Application.h"
 #include "Engine/Error.h"
@@ -17,6 +18,7 @@
 #include "Scripts/Core/AudioController.h"
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/Utils/StatsUtils.h"
 
@@ -100,6 +102,12 @@ void Context::SetTransparentCameraProvider(std::shared_ptr<::TransparentCameraPr
 int Context::counterSession() { return g_counterSession; }
 Context* Context::instance() { return g_instance.Get(); }
 
+void Context::DropGameState()
+{
+    if (Context* context = g_instance.Get())
+        context->_gameState.reset();
+}
+
 void Context::ResetStatics()
 {
     g_instance = {};
@@ -108,7 +116,6 @@ void Context::ResetStatics()
     g_transparentCameraProvider.reset();
     g_counterSession = 0;
     g_currentScene = SCENES_TYPE::LOADER;
-    ::AdsHelper::interstitialTimer = 0.0f;
 }
 
 void Context::OnBegin() { InitializeGame(); }
@@ -124,6 +131,9 @@ void Context::InitializeGame()
         return;
     }
     g_instance = Engine::Ref<Context>(this);
+    if (!_refs.dataHelper)
+        throw Engine::InvalidOperationError("[Context] No data store: the game state cannot be made");
+    _gameState = std::make_unique<GameState>(*_refs.dataHelper);
     SendTechnicalAnalytics("01_start_loading_scene");
     Engine::KeepAcrossLoads(gameObject());
 
@@ -146,7 +156,7 @@ void Context::InitializeGame()
     if (_refs.upgradesMapSetup)
         _refs.upgradesMapSetup->Initialize();
     StartRoutine(GameSecondsTimer());
-    Core::Cheats::Cheats::IsEnabled = false;
+    Core::Cheats::Cheats::Own().IsEnabled = false;
 }
 
 void Context::OnDestroy()
@@ -160,6 +170,7 @@ void Context::OnDestroy()
     _hooksRegistered = false;
     if (g_instance.Get() == this)
         g_instance = {};
+    _gameState.reset();
 }
 
 void Context::LoadGameUtils()
@@ -199,7 +210,7 @@ Engine::Routine Context::GameSecondsTimer()
     while (enabled())
     {
         co_await _secondsTimer;
-        ::AdsHelper::interstitialTimer += 1.0f;
+        ::AdsHelper::Own().interstitialTimer += 1.0f;
         Utils::StatsUtils::AppendCachedSecondInGame();
     }
 }

@@ -53,9 +53,15 @@ class TransparentCameraProvider;
 
 namespace Core
 {
+class GameState;
+
 class Context : public Engine::Behaviour
 {
 public:
+    /// Right after the data store (-1000) and before the other components of its object, so that the game state
+    /// exists when they begin.
+    static constexpr int ExecutionOrder = -900;
+
     /// What the loader scene wires onto the context's object (the editor references, in their order).
     struct References
     {
@@ -147,6 +153,9 @@ public:
 
     /// Forgets the kept instance and the static references (between tests and on a full restart).
     static void ResetStatics();
+    /// Drops the game state the kept context owns (a full restart); Core::State() throws until a context makes
+    /// the next one.
+    static void DropGameState();
 
 protected:
     void OnBegin() override;
@@ -158,6 +167,7 @@ private:
     void OnSceneUnloaded(Engine::Scene& scene);
 
     References _refs;
+    std::unique_ptr<GameState> _gameState;
     Engine::WaitSeconds _secondsTimer{1.0f};
     Engine::Delegate<void(Engine::Scene&)> _loadedHook;
     Engine::Delegate<void(Engine::Scene&)> _unloadedHook;

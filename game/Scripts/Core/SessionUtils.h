@@ -41,12 +41,4 @@ public:
     /// Also broadcasts ADS_SHOWN_COUNT_CHANGED.
     static void AppendAdsShown();
     static int64_t GetAdsShown();
-
-    /// The store used; null (the default) means the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
-    static void ResetForTests();
-
-private:
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };

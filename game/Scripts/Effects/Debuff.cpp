@@ -82,7 +82,7 @@ Debuff* Debuff::AppendDamagePerDuration(float damagePerDuration)
 
 void Debuff::DamageHouse()
 {
-    if (GameTutorial::TutorHelper::IsHelperActive)
+    if (GameTutorial::TutorHelper::Own().IsHelperActive)
         return;
     HouseController* house = _targetHouse.Get();
     if (!house)

@@ -12,6 +12,16 @@ public:
 
     /// Puts the sky circle back to its start.
     void Clear() {}
+    /// The sky runs `multiplier` times as fast for the `timeLeft` seconds of the night that remain (no sky yet).
+    void SpeedUpTweens(float multiplier, float timeLeft)
+    {
+        (void)multiplier;
+        (void)timeLeft;
+    }
+    /// The sky back at its own pace for the remaining `timeLeft` seconds (no sky yet).
+    void SetDefaultSpeedTweens(float timeLeft) { (void)timeLeft; }
+    /// Stops the sky where it is (no sky yet).
+    void KillTweens() {}
 
     static void ResetForTests() { _instance = {}; }
 

@@ -5,7 +5,13 @@ namespace GameTutorial
 class TutorHelper
 {
 public:
-    /// True from the creation of a helper text object until it is destroyed.
-    static inline bool IsHelperActive = false;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        /// True from the creation of a helper text object until it is destroyed.
+        bool IsHelperActive = false;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };
 } // namespace GameTutorial

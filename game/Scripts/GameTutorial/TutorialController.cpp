@@ -1,14 +1,13 @@
 #include "Scripts/GameTutorial/TutorialController.h"
 
 #include "ApplicationLibrary/Data/DataHelper.h"
-#include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 
 namespace GameTutorial
 {
 namespace
 {
 Engine::Ref<TutorialController> g_instance;
-CodeBase::ApplicationLibrary::Data::IDataService* g_data = nullptr;
 } // namespace
 
 bool TutorialController::IsDeclared(TutorialStepName step)
@@ -55,36 +54,22 @@ bool TutorialController::IsStepCompleted(TutorialStepName step)
 {
     if (!g_instance.Get() || !IsDeclared(step))
         return true;
-    CodeBase::ApplicationLibrary::Data::IDataService* data = g_data ? g_data : Core::Context::DataHelper();
-    return data && data->GetLong(NamePrefix + GetName(step)) > 0;
+    return Core::State().data.GetLong(NamePrefix + GetName(step)) > 0;
 }
 
-TutorialController::State& TutorialController::Statics()
-{
-    static State state;
-    return state;
-}
+TutorialController::State& TutorialController::Statics() { return Core::State().tutorial; }
 
 void TutorialController::ForceComplete(TutorialStepName stepName, bool onlyIfTriggered)
 {
     (void)onlyIfTriggered;
     if (!g_instance.Get() || !IsDeclared(stepName))
         return;
-    CodeBase::ApplicationLibrary::Data::IDataService* data = g_data ? g_data : Core::Context::DataHelper();
-    if (data)
-        data->SetLong(NamePrefix + GetName(stepName), 1);
+    Core::State().data.SetLong(NamePrefix + GetName(stepName), 1);
 }
 
 TutorialController* TutorialController::Instance() { return g_instance.Get(); }
 
-void TutorialController::SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { g_data = data; }
-
-void TutorialController::ResetForTests()
-{
-    g_instance = {};
-    g_data = nullptr;
-    Statics() = State{};
-}
+void TutorialController::ResetForTests() { g_instance = {}; }
 
 void TutorialController::OnCreate() { g_instance = Engine::Ref<TutorialController>(this); }
 

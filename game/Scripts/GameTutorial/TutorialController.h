@@ -27,7 +27,7 @@ public:
     /// The step's persisted name: its member's name.
     static std::string GetName(TutorialStepName step);
 
-    /// State that outlives the scene.
+    /// State that outlives the scene: its part of Core::GameState.
     struct State
     {
         /// A blackout is up; the map camera ignores the player meanwhile.
@@ -41,8 +41,6 @@ public:
     static void ForceComplete(TutorialStepName stepName, bool onlyIfTriggered);
 
     static TutorialController* Instance();
-    /// The store used; null (the default) means the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
     static void ResetForTests();
 
 protected:

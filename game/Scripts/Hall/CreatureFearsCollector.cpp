@@ -6,29 +6,23 @@
 #include "Engine/Clock.h"
 #include "Engine/Error.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/Utils/CreaturesUtils.h"
 
-CodeBase::ApplicationLibrary::Data::IDataService& CreatureFearsCollector::Data()
-{
-    if (_data)
-        return *_data;
-    if (auto* store = Core::Context::DataHelper())
-        return *store;
-    throw Engine::InvalidOperationError("CreatureFearsCollector: no data store");
-}
+CreatureFearsCollector::State& CreatureFearsCollector::Own() { return Core::State().fearsCollector; }
 
 int64_t CreatureFearsCollector::LastCollectTicks()
 {
-    if (_lastCollectTicks == -1)
-        _lastCollectTicks = Data().GetLong(LastCollectKey);
-    return _lastCollectTicks;
+    if (Own()._lastCollectTicks == -1)
+        Own()._lastCollectTicks = Core::State().data.GetLong(LastCollectKey);
+    return Own()._lastCollectTicks;
 }
 
 void CreatureFearsCollector::SetLastCollectTicks(int64_t ticks)
 {
-    _lastCollectTicks = ticks;
-    Data().SetLong(LastCollectKey, ticks);
+    Own()._lastCollectTicks = ticks;
+    Core::State().data.SetLong(LastCollectKey, ticks);
 }
 
 void CreatureFearsCollector::ActivateCountdownIfNeed()
@@ -44,10 +38,4 @@ double CreatureFearsCollector::GetCurrentSavings(CREATURES creature)
     auto seconds = static_cast<int32_t>((Engine::Clock::UtcNowTicks() - LastCollectTicks()) / Engine::TicksPerSecond);
     int32_t periods = std::max(seconds / static_cast<int32_t>(IncreaseSavingsRateSeconds), 0);
     return GameBalance::GetCreatureProfitPerRate(creature) * periods;
-}
-
-void CreatureFearsCollector::ResetForTests()
-{
-    _lastCollectTicks = -1;
-    _data = nullptr;
 }

@@ -26,13 +26,11 @@ public:
     /// 0 for a creature not caught; else its profit per period x the whole periods since the last collection.
     static double GetCurrentSavings(CREATURES creature);
 
-    /// The store to use; null means the context's.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-    static void ResetForTests();
-
-private:
-    static CodeBase::ApplicationLibrary::Data::IDataService& Data();
-
-    static inline int64_t _lastCollectTicks = -1;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        int64_t _lastCollectTicks = -1;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };

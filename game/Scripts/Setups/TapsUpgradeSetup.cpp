@@ -5,19 +5,12 @@
 
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Utils/StatsUtils.h"
 
 namespace Setups
 {
-namespace
-{
-CodeBase::ApplicationLibrary::Data::IDataService* Store(CodeBase::ApplicationLibrary::Data::IDataService* data)
-{
-    if (data)
-        return data;
-    return Core::Context::DataHelper();
-}
-} // namespace
+TapsUpgradeSetup::State& TapsUpgradeSetup::Own() { return Core::State().taps; }
 
 TapsUpgradeSetup TapsUpgradeSetup::Load()
 {
@@ -36,21 +29,19 @@ void TapsUpgradeSetup::Read(Engine::ConfigReader& reader)
 
 int32_t TapsUpgradeSetup::CurrentLevel()
 {
-    if (_cachedTapsLevel < 0)
+    if (Own()._cachedTapsLevel < 0)
     {
-        auto* data = Store(_data);
-        const int64_t stored = data ? data->GetLong(CurrentTapsLevelPrefix) : 0;
-        _cachedTapsLevel = stored < 2 ? 1 : static_cast<int32_t>(std::min<int64_t>(stored, INT32_MAX));
+        const int64_t stored = Core::State().data.GetLong(CurrentTapsLevelPrefix);
+        Own()._cachedTapsLevel = stored < 2 ? 1 : static_cast<int32_t>(std::min<int64_t>(stored, INT32_MAX));
     }
-    return _cachedTapsLevel;
+    return Own()._cachedTapsLevel;
 }
 
 void TapsUpgradeSetup::SetCurrentLevel(int32_t value)
 {
     Utils::StatsUtils::AppendSkillsUpgrades(1);
-    _cachedTapsLevel = value;
-    if (auto* data = Store(_data))
-        data->SetLong(CurrentTapsLevelPrefix, value);
+    Own()._cachedTapsLevel = value;
+    Core::State().data.SetLong(CurrentTapsLevelPrefix, value);
 }
 
 void TapsUpgradeSetup::Upgrade() { SetCurrentLevel(CurrentLevel() + 1); }
@@ -68,11 +59,4 @@ void TapsUpgradeSetup::CheckForNull(int32_t& level)
         level = 1;
 }
 
-void TapsUpgradeSetup::SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-
-void TapsUpgradeSetup::ResetForTests()
-{
-    _cachedTapsLevel = -1;
-    _data = nullptr;
-}
 } // namespace Setups

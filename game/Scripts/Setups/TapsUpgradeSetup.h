@@ -37,18 +37,17 @@ public:
     /// A level <= 0 becomes 1.
     static void CheckForNull(int32_t& level);
 
-    /// The store of the tap level; null means the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
-    /// Forgets the cached level and the store override.
-    static void ResetForTests();
-
     float _initialDamage = 10.0f;
     float _damageGrowthStep = 10.0f;
     double _initialPrice = 1000.0;
     double _priceGrowth = 10.0;
 
-private:
-    static inline int32_t _cachedTapsLevel = -1;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        int32_t _cachedTapsLevel = -1;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };
 } // namespace Setups

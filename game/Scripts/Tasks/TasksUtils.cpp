@@ -2,25 +2,16 @@
 
 #include "Engine/Format.h"
 #include "Engine/Log.h"
+#include "Scripts/Core/GameState.h"
 
 namespace Tasks
 {
-namespace
-{
-std::vector<TasksUtils::Call> g_calls;
-int g_initializeCount = 0;
-} // namespace
-
-std::map<TASK_TYPE, double>& TasksUtils::Progress()
-{
-    static std::map<TASK_TYPE, double> progress;
-    return progress;
-}
+TasksUtils::State& TasksUtils::Own() { return Core::State().tasks; }
 
 void TasksUtils::Initialize()
 {
-    ++g_initializeCount;
-    Progress().clear();
+    ++Own().initializeCount;
+    Own().progress.clear();
     GetSeasonType();
 }
 
@@ -35,62 +26,53 @@ bool TasksUtils::HasTask(TASK_TYPE taskType)
 
 void TasksUtils::AppendProgress(TASK_TYPE taskType, double progress)
 {
-    g_calls.push_back({CallKind::Append, taskType, progress});
+    Own().calls.push_back({CallKind::Append, taskType, progress});
     if (HasTask(taskType))
-        Progress()[taskType] += progress;
+        Own().progress[taskType] += progress;
 }
 
 void TasksUtils::SetProgress(TASK_TYPE taskType, double progress)
 {
-    g_calls.push_back({CallKind::Set, taskType, progress});
+    Own().calls.push_back({CallKind::Set, taskType, progress});
     if (HasTask(taskType))
-        Progress()[taskType] = progress;
+        Own().progress[taskType] = progress;
 }
 
 double TasksUtils::GetTaskProgress(TASK_TYPE taskType)
 {
-    auto it = Progress().find(taskType);
-    return it == Progress().end() ? 0.0 : it->second;
+    auto it = Own().progress.find(taskType);
+    return it == Own().progress.end() ? 0.0 : it->second;
 }
 
 int64_t TasksUtils::GetCountFinishedTasks() { return 0; }
 
 SEASON_TYPE TasksUtils::GetSeasonType()
 {
-    if (season_count <= 0)
-        seasonType = SEASON_TYPE::NONE;
+    if (Own().season_count <= 0)
+        Own().seasonType = SEASON_TYPE::NONE;
     else
-        switch (season_count % 3)
+        switch (Own().season_count % 3)
         {
         case 1:
-            seasonType = SEASON_TYPE::ASYLUM;
+            Own().seasonType = SEASON_TYPE::ASYLUM;
             break;
         case 2:
-            seasonType = SEASON_TYPE::FOREST;
+            Own().seasonType = SEASON_TYPE::FOREST;
             break;
         default:
-            seasonType = SEASON_TYPE::VAMPIRE;
+            Own().seasonType = SEASON_TYPE::VAMPIRE;
             break;
         }
-    return seasonType;
+    return Own().seasonType;
 }
 
 void TasksUtils::ShowDebuginfo()
 {
-    for (const auto& [type, progress] : Progress())
+    for (const auto& [type, progress] : Own().progress)
         Engine::Log::Info("TASK: " + Engine::EnumName(type) + " [" +
                           Engine::Format::ToString(progress, Engine::Culture::Invariant()) + "/0]");
 }
 
-const std::vector<TasksUtils::Call>& TasksUtils::calls() { return g_calls; }
-int TasksUtils::initializeCount() { return g_initializeCount; }
-
-void TasksUtils::ResetForTests()
-{
-    g_calls.clear();
-    g_initializeCount = 0;
-    Progress().clear();
-    season_count = 1;
-    seasonType = SEASON_TYPE::NONE;
-}
+const std::vector<TasksUtils::Call>& TasksUtils::calls() { return Own().calls; }
+int TasksUtils::initializeCount() { return Own().initializeCount; }
 } // namespace Tasks

@@ -26,6 +26,17 @@ public:
         TASK_TYPE taskType;
         double progress;
     };
+    /// What the tasks keep between calls: their part of Core::GameState.
+    struct State
+    {
+        int64_t season_count = 1;
+        SEASON_TYPE seasonType = SEASON_TYPE::NONE;
+        std::map<TASK_TYPE, double> progress;
+        std::vector<Call> calls;
+        int initializeCount = 0;
+    };
+    /// Their part of the running session's game state (Core::State()).
+    static State& Own();
 
     /// Starts the running season's table (progress 0 for each of its tasks).
     static void Initialize();
@@ -42,16 +53,7 @@ public:
     /// Whether the running season's table holds the kind (USE_SKILL_HAND only in the asylum seasons).
     static bool HasTask(TASK_TYPE taskType);
     static double GetTaskProgress(TASK_TYPE taskType);
-
-    static inline int64_t season_count = 1;
-    static inline SEASON_TYPE seasonType = SEASON_TYPE::NONE;
-
-    /// Every progress report, in order, including the ignored ones.
     static const std::vector<Call>& calls();
     static int initializeCount();
-    static void ResetForTests();
-
-private:
-    static std::map<TASK_TYPE, double>& Progress();
 };
 } // namespace Tasks

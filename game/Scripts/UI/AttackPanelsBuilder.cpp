@@ -88,7 +88,7 @@ BoosterView& AttackPanelsBuilder::AddBoosterView(GameObject& panel, BoosterType 
     Engine::Ui::Image& iconImage = Picture(icon, BoosterIcon(type), Color::white(), true);
     Engine::Ui::SelectableDef selectable;
     selectable.transition = Engine::Ui::Transition::ColorTint;
-    selectable.colors.disabledColor = Color{0.55f, 0.55f, 0.6f, 1.0f};
+    selectable.colors.disabledColor = Color{0.72f, 0.72f, 0.78f, 1.0f};
     auto& button = icon.AddComponent<Engine::Ui::Button>(selectable);
     button.SetTargetGraphic(&iconImage);
 
@@ -150,7 +150,7 @@ UISkillsController& AttackPanelsBuilder::AddSkillButton(GameObject& panel, SKILL
     fill.fillOrigin = 2;
     fill.raycastTarget = false;
     auto& fillImage = fillObject.AddComponent<Engine::Ui::Image>(fill);
-    GameObject& icon = Scenes::MakeRect(root, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {74.0f, 74.0f});
+    GameObject& icon = Scenes::MakeRect(root, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {64.0f, 64.0f});
     Picture(icon, SkillIcon(skill));
     GameObject& ring = Scenes::MakeRect(root, "Ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {96.0f, 96.0f});
     Picture(ring, "ui_skill_ring");

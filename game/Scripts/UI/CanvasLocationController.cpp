@@ -12,6 +12,7 @@
 #include "Scripts/Core/AudioController.h"
 #include "Scripts/Core/Cheats/DebugWindowController.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Core/MasterSoundsManager.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
@@ -40,6 +41,8 @@ template <class T> void SetShown(const Engine::Ref<T>& target, bool shown)
     }
 }
 } // namespace
+
+CanvasLocationController::State& CanvasLocationController::Own() { return Core::State().canvasLocation; }
 
 CanvasLocationController::CanvasLocationController(const CanvasLocationControllerDef& def)
     : _scene(def.scene), _playerSkillsPanel(def.playerSkillsPanel), _boosterPanel(def.boosterPanel),

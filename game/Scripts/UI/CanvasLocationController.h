@@ -35,9 +35,6 @@ class CanvasLocationController : public Engine::Behaviour
 {
 public:
     /// World positions of the money and premium-money counter icons, written by the counters themselves.
-    static inline Engine::Vector3 MoneyCounter{};
-    static inline Engine::Vector3 PremMoneyCounter{};
-    /// Name of the delayed boss-level announcement.
     static constexpr const char* DelayedOnBossLevelLoadedTimer = "DelayedOnBossLevelLoaded";
     /// Seconds of game time between the canvas's start and the boss-level announcement.
     static constexpr float BossLevelLoadedDelay = 0.25f;
@@ -69,11 +66,14 @@ public:
     Engine::Ui::Button* btnDebug() const { return _btnDebug.Get(); }
     ResourceCounter* moneyCounter() const { return _moneyCounter.Get(); }
 
-    static void ResetForTests()
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
     {
-        MoneyCounter = {};
-        PremMoneyCounter = {};
-    }
+        Engine::Vector3 MoneyCounter{};
+        Engine::Vector3 PremMoneyCounter{};
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include "ApplicationLibrary/Canvas/SafeAreaBottomResizer.h"
 #include "ApplicationLibrary/Canvas/SafeAreaTopResizer.h"
+#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
@@ -50,19 +51,10 @@ Engine::Ui::Text& AddLabel(GameObject& object, const std::string& text, float si
 std::string CounterName(ResourceType type) { return "Counter" + std::string(Engine::EnumName(type)); }
 } // namespace
 
-const char* HudBuilder::IconSprite(ResourceType type)
+std::string HudBuilder::IconSprite(ResourceType type)
 {
-    switch (type)
-    {
-    case ResourceType::PREM_MONEY:
-        return "icon_gem";
-    case ResourceType::STARS:
-        return "icon_star";
-    case ResourceType::DREAMS:
-        return "icon_fear";
-    default:
-        return "icon_coin";
-    }
+    const Engine::SpriteRef* icon = UISpriteContainer::GetResourceIcon(type);
+    return icon ? icon->name : std::string();
 }
 
 ResourceCounter& HudBuilder::AddCounter(GameObject& canvas, ResourceType type, Vector2 anchor, Vector2 position,

@@ -2,6 +2,7 @@
 // The attack scene's heads-up widgets, built under a given canvas: the currency counters, the quick-upgrade
 // button and the level progress bar with its night clock. Each builder returns the component it placed.
 #include <initializer_list>
+#include <string>
 
 #include "Engine/Math.h"
 #include "Scripts/Utils/ResourceType.h"
@@ -31,7 +32,7 @@ public:
     /// All of the above.
     static void AddAttackHud(Engine::GameObject& canvas);
 
-    /// Sprite of a currency's HUD icon.
-    static const char* IconSprite(Utils::ResourceType type);
+    /// Sprite of a currency's HUD icon, from the scene's sprite container (empty without an entry).
+    static std::string IconSprite(Utils::ResourceType type);
 };
 } // namespace UI

@@ -11,6 +11,7 @@
 #include "Engine/Log.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Entities/TimesOfDayController.h"
 #include "Scripts/Setups/KingdomConfigs.h"
 #include "Scripts/Utils/CreaturesUtils.h"
@@ -94,6 +95,8 @@ std::string CityTimerKey(int64_t kingdomId, int64_t cityId)
 }
 } // namespace
 
+CitiesUtils::State& CitiesUtils::Own() { return Core::State().cities; }
+
 const CitiesUtils::Roster* CitiesUtils::FindRoster(CITIES city)
 {
     for (const auto& row : RosterTable())
@@ -104,20 +107,11 @@ const CitiesUtils::Roster* CitiesUtils::FindRoster(CITIES city)
 
 std::span<const CitiesUtils::Roster> CitiesUtils::Rosters() { return RosterTable(); }
 
-CodeBase::ApplicationLibrary::Data::IDataService& CitiesUtils::Data()
-{
-    if (_data)
-        return *_data;
-    if (auto* store = Core::Context::DataHelper())
-        return *store;
-    throw Engine::InvalidOperationError("CitiesUtils: no data store");
-}
-
 // ---- Set-up and current city ----
 
 void CitiesUtils::Initialize()
 {
-    _kingdomConfigs = GlobalMapUtils::KingdomConfigsAsset();
+    Own()._kingdomConfigs = GlobalMapUtils::KingdomConfigsAsset();
     InitializeCurrentCity();
     InitializeBuildings();
     InitializeCountWhiteVehicles();
@@ -125,7 +119,7 @@ void CitiesUtils::Initialize()
 
 void CitiesUtils::InitializeCurrentCity()
 {
-    _cityDestroyedCount = Data().GetLong(CityDestroyedKey);
+    Own()._cityDestroyedCount = Core::State().data.GetLong(CityDestroyedKey);
     GetLastCompletedCity();
 }
 
@@ -134,7 +128,7 @@ std::shared_ptr<GlobalMap::GlobalMapCity> CitiesUtils::GetLastCompletedCity()
     std::shared_ptr<GlobalMapCity> firstCity;
     if (IsFirstCityCompleted(firstCity))
     {
-        std::string saved = Data().GetString(CityKey);
+        std::string saved = Core::State().data.GetString(CityKey);
         std::shared_ptr<GlobalMapCity> city;
         auto separator = saved.find('_');
         int32_t kingdomId = 0;
@@ -151,16 +145,16 @@ std::shared_ptr<GlobalMap::GlobalMapCity> CitiesUtils::GetLastCompletedCity()
                                  "; starting from city 0_0");
             city = firstCity;
         }
-        _currentCity = city;
+        Own()._currentCity = city;
     }
     else
-        _currentCity = firstCity;
+        Own()._currentCity = firstCity;
 
-    if (_currentCity)
-        SetCurrentCity(_currentCity);
+    if (Own()._currentCity)
+        SetCurrentCity(Own()._currentCity);
     else
         Engine::Log::Error("[CitiesUtils] the world map has no city 0_0; no current city");
-    return _currentCity;
+    return Own()._currentCity;
 }
 
 bool CitiesUtils::IsFirstCityCompleted(std::shared_ptr<GlobalMapCity>& firstCity)
@@ -171,13 +165,13 @@ bool CitiesUtils::IsFirstCityCompleted(std::shared_ptr<GlobalMapCity>& firstCity
 
 void CitiesUtils::InitializeBuildings()
 {
-    if (!_currentCity)
+    if (!Own()._currentCity)
     {
         Engine::Log::Error("[CitiesUtils] no current city; the house roster is not built");
         return;
     }
-    InitializeCity(*_currentCity);
-    for (auto& building : _buildings)
+    InitializeCity(*Own()._currentCity);
+    for (auto& building : Own()._buildings)
         building->Initialize(0.0);
     // In a city without a main house this marks the entry at list position 1; nothing reads the flag.
     if (auto main = GetHouse(HOUSES::MAIN_HOME))
@@ -195,7 +189,8 @@ void CitiesUtils::InitializeCity(const GlobalMapCity& city)
         RebuildAddressMap();
         return;
     }
-    const Setups::KingdomConfigs* configs = _kingdomConfigs ? _kingdomConfigs : GlobalMapUtils::KingdomConfigsAsset();
+    const Setups::KingdomConfigs* configs =
+        Own()._kingdomConfigs ? Own()._kingdomConfigs : GlobalMapUtils::KingdomConfigsAsset();
     if (!configs)
         throw Engine::InvalidOperationError("CitiesUtils: no world-map configuration to size the houses");
 
@@ -209,19 +204,22 @@ void CitiesUtils::InitializeCity(const GlobalMapCity& city)
                         : std::floor(allHP * OtherHousesShare / static_cast<double>(roster->divisor));
         buildings.push_back(std::make_shared<Building>(hp, address, CREATURES::NONE));
     }
-    _buildings = std::move(buildings);
+    Own()._buildings = std::move(buildings);
     RebuildAddressMap();
 }
 
 void CitiesUtils::RebuildAddressMap()
 {
     std::map<HOUSES, size_t> map;
-    for (size_t i = 0; i < _buildings.size(); ++i)
-        map.emplace(_buildings[i]->GetAddress(), i);
-    _dictionaryHouses = std::move(map);
+    for (size_t i = 0; i < Own()._buildings.size(); ++i)
+        map.emplace(Own()._buildings[i]->GetAddress(), i);
+    Own()._dictionaryHouses = std::move(map);
 }
 
-void CitiesUtils::InitializeCountWhiteVehicles() { _whiteVehiclesCount = Data().GetLong(WhiteVehiclesKey); }
+void CitiesUtils::InitializeCountWhiteVehicles()
+{
+    Own()._whiteVehiclesCount = Core::State().data.GetLong(WhiteVehiclesKey);
+}
 
 void CitiesUtils::SetCurrentCity(std::shared_ptr<GlobalMapCity> city)
 {
@@ -230,28 +228,28 @@ void CitiesUtils::SetCurrentCity(std::shared_ptr<GlobalMapCity> city)
         Engine::Log::Error("[CitiesUtils] SetCurrentCity needs a city; the current city is kept");
         return;
     }
-    _currentCity = std::move(city);
-    Data().SetString(CityKey,
-                     std::to_string(_currentCity->ParentKingdomId()) + "_" + std::to_string(_currentCity->Id()));
+    Own()._currentCity = std::move(city);
+    Core::State().data.SetString(CityKey, std::to_string(Own()._currentCity->ParentKingdomId()) + "_" +
+                                              std::to_string(Own()._currentCity->Id()));
 }
 
 // ---- House records and targeting ----
 
 std::shared_ptr<Assets::Scripts::Entities::Building> CitiesUtils::GetHouse(HOUSES house)
 {
-    if (auto it = _dictionaryHouses.find(house); it != _dictionaryHouses.end())
-        return _buildings[it->second];
-    return _buildings.size() > 1 ? _buildings[1] : nullptr;
+    if (auto it = Own()._dictionaryHouses.find(house); it != Own()._dictionaryHouses.end())
+        return Own()._buildings[it->second];
+    return Own()._buildings.size() > 1 ? Own()._buildings[1] : nullptr;
 }
 
-int32_t CitiesUtils::GetCountBuildingsOnCity() { return static_cast<int32_t>(_buildings.size()); }
+int32_t CitiesUtils::GetCountBuildingsOnCity() { return static_cast<int32_t>(Own()._buildings.size()); }
 
-bool CitiesUtils::IsMainHouseOnCity() { return _dictionaryHouses.count(HOUSES::MAIN_HOME) != 0; }
+bool CitiesUtils::IsMainHouseOnCity() { return Own()._dictionaryHouses.count(HOUSES::MAIN_HOME) != 0; }
 
 double CitiesUtils::GetAllHPBuildings()
 {
     double sum = 0.0;
-    for (const auto& building : _buildings)
+    for (const auto& building : Own()._buildings)
         if (building->GetHP() > 0.0)
             sum += building->GetHP();
     return sum;
@@ -259,14 +257,14 @@ double CitiesUtils::GetAllHPBuildings()
 
 bool CitiesUtils::IsMainHouseDestroyed()
 {
-    if (auto it = _dictionaryHouses.find(HOUSES::MAIN_HOME); it != _dictionaryHouses.end())
-        return _buildings[it->second]->GetHP() <= 0.0;
+    if (auto it = Own()._dictionaryHouses.find(HOUSES::MAIN_HOME); it != Own()._dictionaryHouses.end())
+        return Own()._buildings[it->second]->GetHP() <= 0.0;
     return GetAllHPBuildings() <= 0.0;
 }
 
 bool CitiesUtils::IsActiveMainHouseForDMG()
 {
-    for (const auto& building : _buildings)
+    for (const auto& building : Own()._buildings)
         if (building->GetAddress() != HOUSES::MAIN_HOME && building->GetHP() > 0.0)
             return false;
     return true;
@@ -276,16 +274,16 @@ void CitiesUtils::DecreaseBuildingsHP(HOUSES house, double dmg)
 {
     if (house == HOUSES::MAIN_HOME && !IsActiveMainHouseForDMG())
         return;
-    auto it = _dictionaryHouses.find(house);
-    if (it == _dictionaryHouses.end())
+    auto it = Own()._dictionaryHouses.find(house);
+    if (it == Own()._dictionaryHouses.end())
         throw Engine::KeyNotFoundError("The given key '" + Engine::EnumName(house) +
                                        "' was not present in the dictionary.");
-    _buildings[it->second]->MakeDamage(dmg);
+    Own()._buildings[it->second]->MakeDamage(dmg);
 }
 
 HOUSES CitiesUtils::GetNextBuildingForDMG()
 {
-    for (const auto& building : _buildings)
+    for (const auto& building : Own()._buildings)
         if (building->GetAddress() != HOUSES::MAIN_HOME && building->GetHP() > 0.0)
             return building->GetAddress();
     return HOUSES::NONE;
@@ -293,13 +291,13 @@ HOUSES CitiesUtils::GetNextBuildingForDMG()
 
 void CitiesUtils::SetAttackedHouse(HOUSES house)
 {
-    _attackedHouse = house;
+    Own()._attackedHouse = house;
     // With the house in the roster, the attack scene's controller turns the spirit's fireballs to it; outside the
     // attack scene there is nobody to tell.
     auto* scene = SceneController::instance.Get();
     if (!scene)
         return;
-    for (const auto& building : _buildings)
+    for (const auto& building : Own()._buildings)
         if (building->GetAddress() == house)
         {
             scene->SetBulletPositionForPlayer(house);
@@ -310,7 +308,7 @@ void CitiesUtils::SetAttackedHouse(HOUSES house)
 std::shared_ptr<Assets::Scripts::Entities::Building> CitiesUtils::FindAttackedHouse()
 {
     std::shared_ptr<Building> mainHouse;
-    for (const auto& building : _buildings)
+    for (const auto& building : Own()._buildings)
     {
         if (building->GetAddress() == HOUSES::MAIN_HOME)
         {
@@ -331,12 +329,12 @@ void CitiesUtils::SwitchAttackedHouse()
 
 void CitiesUtils::ClearAttackedHouse()
 {
-    SetAttackedHouse(_buildings.size() > 1 ? _buildings[1]->GetAddress() : HOUSES::NONE);
+    SetAttackedHouse(Own()._buildings.size() > 1 ? Own()._buildings[1]->GetAddress() : HOUSES::NONE);
 }
 
 void CitiesUtils::ClearBuildingsStates()
 {
-    for (auto& building : _buildings)
+    for (auto& building : Own()._buildings)
         building->Initialize(0.0);
     ClearAttackedHouse();
 }
@@ -355,43 +353,52 @@ void CitiesUtils::RestartCityAndReopenScene()
 
 void CitiesUtils::SetTimeDestroyCurrentCity(int64_t time)
 {
-    _destroyTime = time;
-    Data().SetLong(CityDestroyingTimeKey, time);
+    Own()._destroyTime = time;
+    Core::State().data.SetLong(CityDestroyingTimeKey, time);
 }
 
-void CitiesUtils::InitializeTimeDestroyingCity() { _destroyTime = Data().GetLong(CityDestroyingTimeKey); }
+void CitiesUtils::InitializeTimeDestroyingCity()
+{
+    Own()._destroyTime = Core::State().data.GetLong(CityDestroyingTimeKey);
+}
 
 int64_t CitiesUtils::GetTimeDestroyingCity(int64_t kingdomId, int64_t cityId)
 {
-    return Data().GetLong(CityTimerKey(kingdomId, cityId));
+    return Core::State().data.GetLong(CityTimerKey(kingdomId, cityId));
 }
 
 void CitiesUtils::SaveCityTimer(int64_t kingdomId, int64_t cityId, int64_t countSecond)
 {
-    Data().SetLong(CityTimerKey(kingdomId, cityId), countSecond);
+    Core::State().data.SetLong(CityTimerKey(kingdomId, cityId), countSecond);
 }
 
-bool CitiesUtils::GetStateTutorFirstScene() { return Data().GetLong(TutorFirstSceneKey) == 1; }
+bool CitiesUtils::GetStateTutorFirstScene() { return Core::State().data.GetLong(TutorFirstSceneKey) == 1; }
 
-void CitiesUtils::SetStateTutorFirstScene(bool isComplited) { Data().SetLong(TutorFirstSceneKey, isComplited ? 1 : 0); }
+void CitiesUtils::SetStateTutorFirstScene(bool isComplited)
+{
+    Core::State().data.SetLong(TutorFirstSceneKey, isComplited ? 1 : 0);
+}
 
 void CitiesUtils::IncreaseCountDestroyedCity()
 {
-    ++_cityDestroyedCount;
-    Data().SetLong(CityDestroyedKey, _cityDestroyedCount);
+    ++Own()._cityDestroyedCount;
+    Core::State().data.SetLong(CityDestroyedKey, Own()._cityDestroyedCount);
     CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(
         CodeBase::ApplicationLibrary::Common::MessengerKeys::ON_KILLED_CITIES_COUNT_CHANGE);
 }
 
 void CitiesUtils::IncreaseCountWhiteVehicles()
 {
-    ++_whiteVehiclesCount;
-    Data().SetLong(WhiteVehiclesKey, _whiteVehiclesCount);
+    ++Own()._whiteVehiclesCount;
+    Core::State().data.SetLong(WhiteVehiclesKey, Own()._whiteVehiclesCount);
 }
 
 // ---- Level facts ----
 
-bool CitiesUtils::IsCurrentLevelPlayedFirstTime() { return _currentCity && _currentCity->DestroyByPlayerTime == 0; }
+bool CitiesUtils::IsCurrentLevelPlayedFirstTime()
+{
+    return Own()._currentCity && Own()._currentCity->DestroyByPlayerTime == 0;
+}
 
 bool CitiesUtils::IsCityCompleted(const GlobalMapCity& city) { return city.DestroyByPlayerTime != 0; }
 
@@ -414,21 +421,9 @@ Dialogs::PrizeType CitiesUtils::GetPrizeIfHas()
 
 CREATURES CitiesUtils::GetCurrentCityCreature()
 {
-    if (_currentCity && _currentCity->IsBossLevel())
+    if (Own()._currentCity && Own()._currentCity->IsBossLevel())
         return CreaturesUtils::GetNextCreatureForCatching();
     return CREATURES::NONE;
 }
 
-void CitiesUtils::ResetForTests()
-{
-    _currentCity.reset();
-    _cityDestroyedCount = 0;
-    _kingdomConfigs = nullptr;
-    _destroyTime = 0;
-    _whiteVehiclesCount = 0;
-    _buildings.clear();
-    _dictionaryHouses.clear();
-    _attackedHouse = HOUSES::NONE;
-    _data = nullptr;
-}
 } // namespace Utils

@@ -79,15 +79,15 @@ public:
     static void InitializeCountWhiteVehicles();
     /// Sets and saves "City" (kingdom id, "_", city id). A null city is refused with an error.
     static void SetCurrentCity(std::shared_ptr<GlobalMapCity> city);
-    static const std::shared_ptr<GlobalMapCity>& CurrentCity() { return _currentCity; }
+    static const std::shared_ptr<GlobalMapCity>& CurrentCity() { return Own()._currentCity; }
     /// Sets without saving.
-    static void CurrentCity(std::shared_ptr<GlobalMapCity> city) { _currentCity = std::move(city); }
+    static void CurrentCity(std::shared_ptr<GlobalMapCity> city) { Own()._currentCity = std::move(city); }
 
     // ---- House records and targeting ----
     /// The roster entry of that address; another address gives the entry at list position 1 (null when the
     /// roster has fewer than two entries).
     static std::shared_ptr<Building> GetHouse(HOUSES house);
-    static const std::vector<std::shared_ptr<Building>>& GetBuildings() { return _buildings; }
+    static const std::vector<std::shared_ptr<Building>>& GetBuildings() { return Own()._buildings; }
     static int32_t GetCountBuildingsOnCity();
     static bool IsMainHouseOnCity();
     static double GetAllHPBuildings();
@@ -97,7 +97,7 @@ public:
     /// throws Engine::KeyNotFoundError and changes nothing.
     static void DecreaseBuildingsHP(HOUSES house, double dmg);
     static HOUSES GetNextBuildingForDMG();
-    static HOUSES AttackedHouse() { return _attackedHouse; }
+    static HOUSES AttackedHouse() { return Own()._attackedHouse; }
     static void SetAttackedHouse(HOUSES house);
     static std::shared_ptr<Building> FindAttackedHouse();
     static void SwitchAttackedHouse();
@@ -108,15 +108,15 @@ public:
     // ---- Timers and counters ----
     static void SetTimeDestroyCurrentCity(int64_t time);
     static void InitializeTimeDestroyingCity();
-    static void IncreaseDestroyTimeCurrentCity() { ++_destroyTime; }
-    static int64_t GetTimeDestroyCurrentCity() { return _destroyTime; }
+    static void IncreaseDestroyTimeCurrentCity() { ++Own()._destroyTime; }
+    static int64_t GetTimeDestroyCurrentCity() { return Own()._destroyTime; }
     static int64_t GetTimeDestroyingCity(int64_t kingdomId, int64_t cityId);
     static void SaveCityTimer(int64_t kingdomId, int64_t cityId, int64_t countSecond);
     static bool GetStateTutorFirstScene();
     static void SetStateTutorFirstScene(bool isComplited);
-    static int64_t GetCountDestroyedCity() { return _cityDestroyedCount; }
+    static int64_t GetCountDestroyedCity() { return Own()._cityDestroyedCount; }
     static void IncreaseCountDestroyedCity();
-    static int64_t GetCountWhiteVehicles() { return _whiteVehiclesCount; }
+    static int64_t GetCountWhiteVehicles() { return Own()._whiteVehiclesCount; }
     static void IncreaseCountWhiteVehicles();
 
     // ---- Level facts ----
@@ -126,25 +126,24 @@ public:
     static CREATURES GetCurrentCityCreature();
 
     /// The world-map asset taken at Initialize (null before).
-    static const Setups::KingdomConfigs* GetKingdomConfigs() { return _kingdomConfigs; }
+    static const Setups::KingdomConfigs* GetKingdomConfigs() { return Own()._kingdomConfigs; }
 
-    /// The store to use; null means the context's.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-    /// Forgets every state (and the store override).
-    static void ResetForTests();
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        std::shared_ptr<GlobalMapCity> _currentCity;
+        int64_t _cityDestroyedCount = 0;
+        const Setups::KingdomConfigs* _kingdomConfigs = nullptr;
+        int64_t _destroyTime = 0;
+        int64_t _whiteVehiclesCount = 0;
+        std::vector<std::shared_ptr<Building>> _buildings;
+        std::map<HOUSES, size_t> _dictionaryHouses;
+        HOUSES _attackedHouse = HOUSES::NONE;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 private:
-    static CodeBase::ApplicationLibrary::Data::IDataService& Data();
     static void RebuildAddressMap();
-
-    static inline std::shared_ptr<GlobalMapCity> _currentCity;
-    static inline int64_t _cityDestroyedCount = 0;
-    static inline const Setups::KingdomConfigs* _kingdomConfigs = nullptr;
-    static inline int64_t _destroyTime = 0;
-    static inline int64_t _whiteVehiclesCount = 0;
-    static inline std::vector<std::shared_ptr<Building>> _buildings;
-    static inline std::map<HOUSES, size_t> _dictionaryHouses;
-    static inline HOUSES _attackedHouse = HOUSES::NONE;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };
 } // namespace Utils

@@ -5,6 +5,7 @@
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Error.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
 
 namespace Utils
@@ -17,21 +18,14 @@ std::string CreatureKey(CREATURES creature)
 }
 } // namespace
 
-CodeBase::ApplicationLibrary::Data::IDataService& CreaturesUtils::Data()
-{
-    if (_data)
-        return *_data;
-    if (auto* store = Core::Context::DataHelper())
-        return *store;
-    throw Engine::InvalidOperationError("CreaturesUtils: no data store");
-}
+CreaturesUtils::State& CreaturesUtils::Own() { return Core::State().creatures; }
 
 void CreaturesUtils::Initialize()
 {
-    auto& data = Data();
-    _creatures.clear();
+    auto& data = Core::State().data;
+    Own()._creatures.clear();
     for (CREATURES creature : CatalogueOrder)
-        _creatures.emplace_back(creature, false);
+        Own()._creatures.emplace_back(creature, false);
     for (CREATURES creature : CatalogueOrder)
         if (data.GetLong(CreatureKey(creature)) != 0)
         {
@@ -44,7 +38,7 @@ Assets::Scripts::Entities::Creature* CreaturesUtils::GetCreature(CREATURES creat
 {
     if (creature == CREATURES::NONE)
         return nullptr;
-    for (auto& entry : _creatures)
+    for (auto& entry : Own()._creatures)
         if (entry.GetCreature() == creature)
             return &entry;
     return nullptr;
@@ -62,7 +56,7 @@ void CreaturesUtils::SetCreatureState(CREATURES creature, bool state)
     if (!entry)
         return;
     entry->SetState(state);
-    Data().SetLong(CreatureKey(creature), state ? 1 : 0);
+    Core::State().data.SetLong(CreatureKey(creature), state ? 1 : 0);
 }
 
 void CreaturesUtils::CatchCreature(CREATURES creature)
@@ -73,24 +67,24 @@ void CreaturesUtils::CatchCreature(CREATURES creature)
 
 void CreaturesUtils::SetAllCreaturesState(bool state)
 {
-    for (auto& entry : _creatures)
+    for (auto& entry : Own()._creatures)
         SetCreatureState(entry.GetCreature(), state);
 }
 
 int32_t CreaturesUtils::GetCountCreaturesPrisoners()
 {
     int32_t count = 0;
-    for (const auto& entry : _creatures)
+    for (const auto& entry : Own()._creatures)
         if (entry.GetState())
             ++count;
     return count;
 }
 
-int32_t CreaturesUtils::GetMaxCreaturesPrisoners() { return static_cast<int32_t>(_creatures.size()); }
+int32_t CreaturesUtils::GetMaxCreaturesPrisoners() { return static_cast<int32_t>(Own()._creatures.size()); }
 
 CREATURES CreaturesUtils::GetNextCreatureForCatching()
 {
-    for (const auto& entry : _creatures)
+    for (const auto& entry : Own()._creatures)
         if (!entry.GetState())
             return entry.GetCreature();
     return CREATURES::NONE;
@@ -99,15 +93,9 @@ CREATURES CreaturesUtils::GetNextCreatureForCatching()
 double CreaturesUtils::GetCurrentFearsSavings()
 {
     double sum = 0.0;
-    for (const auto& entry : _creatures)
+    for (const auto& entry : Own()._creatures)
         sum += CreatureFearsCollector::GetCurrentSavings(entry.GetCreature());
     return sum;
 }
 
-void CreaturesUtils::ResetForTests()
-{
-    _creatures.clear();
-    NeedToOpenHallAfterLoading = false;
-    _data = nullptr;
-}
 } // namespace Utils

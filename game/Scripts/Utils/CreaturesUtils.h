@@ -28,9 +28,6 @@ public:
     };
 
     /// When true, the level end opens the hall instead of the map (nothing sets it).
-    static inline bool NeedToOpenHallAfterLoading = false;
-
-    /// Rebuilds the catalogue, all not caught, then restores the stored caught flags.
     static void Initialize();
     /// Null for NONE or a value outside the catalogue.
     static Creature* GetCreature(CREATURES creature);
@@ -46,15 +43,13 @@ public:
     /// Uncollected hall income summed over the catalogue.
     static double GetCurrentFearsSavings();
 
-    /// The store to use; null means the context's.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-    /// Empty catalogue, flag false, the context's store.
-    static void ResetForTests();
-
-private:
-    static CodeBase::ApplicationLibrary::Data::IDataService& Data();
-
-    static inline std::vector<Creature> _creatures;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        bool NeedToOpenHallAfterLoading = false;
+        std::vector<Creature> _creatures;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };
 } // namespace Utils

@@ -9,6 +9,7 @@
 #include "Scripts/Boosters/BoostersManager.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Setups/CatcherSetup.h"
 #include "Scripts/Setups/NecklaceSetup.h"
 #include "Scripts/Setups/StaffsSetup.h"
@@ -72,6 +73,8 @@ template <class T> bool AnyCanBeBought(const std::vector<std::unique_ptr<T>>& li
 }
 } // namespace
 
+EquipmentUtils::State& EquipmentUtils::Own() { return Core::State().equipment; }
+
 const std::vector<std::pair<EQUIPMENT, EquipmentUtils::TIMER_TYPE>>& EquipmentUtils::LeasingEquipmentInfo()
 {
     static const std::vector<std::pair<EQUIPMENT, TIMER_TYPE>> rows{
@@ -90,15 +93,15 @@ EquipmentItem& EquipmentUtils::Empty()
 
 void EquipmentUtils::SetStaffsSetup(std::shared_ptr<const Setups::StaffsSetup> setup)
 {
-    _staffsSetup = std::move(setup);
+    Own()._staffsSetup = std::move(setup);
 }
 void EquipmentUtils::SetNecklacesSetup(std::shared_ptr<const Setups::NecklaceSetup> setup)
 {
-    _necklacesSetup = std::move(setup);
+    Own()._necklacesSetup = std::move(setup);
 }
 void EquipmentUtils::SetCatcherSetup(std::shared_ptr<const Setups::CatcherSetup> setup)
 {
-    _catcherSetup = std::move(setup);
+    Own()._catcherSetup = std::move(setup);
 }
 
 template <class T, class Row>
@@ -117,38 +120,38 @@ void EquipmentUtils::BuildCatalogue(const std::vector<Row>& rows, std::vector<st
 
 void EquipmentUtils::Initialize()
 {
-    _currentStuff = nullptr;
-    _currentNecklace = nullptr;
-    _currentCatcher = nullptr;
+    Own()._currentStuff = nullptr;
+    Own()._currentNecklace = nullptr;
+    Own()._currentCatcher = nullptr;
 
-    BuildCatalogue(_staffsSetup ? _staffsSetup->staffs : std::vector<Setups::StaffStruct>{}, _staffs,
+    BuildCatalogue(Own()._staffsSetup ? Own()._staffsSetup->staffs : std::vector<Setups::StaffStruct>{}, Own()._staffs,
                    {DefaultStaffIdentifier}, EQUIPMENT_TYPE::STAFF);
-    _staffsSetup.reset();
-    BuildCatalogue(_necklacesSetup ? _necklacesSetup->necklaces : std::vector<Setups::NecklaceStruct>{}, _necklaces,
-                   {DefaultNecklaceIdentifier, TutorialNecklaceIdentifier}, EQUIPMENT_TYPE::NECKLACE);
-    _necklacesSetup.reset();
-    BuildCatalogue(_catcherSetup ? _catcherSetup->catcher : std::vector<Setups::CatcherStruct>{}, _catchers,
-                   {DefaultCatcherIdentifier}, EQUIPMENT_TYPE::CATCHER);
-    _catcherSetup.reset();
+    Own()._staffsSetup.reset();
+    BuildCatalogue(Own()._necklacesSetup ? Own()._necklacesSetup->necklaces : std::vector<Setups::NecklaceStruct>{},
+                   Own()._necklaces, {DefaultNecklaceIdentifier, TutorialNecklaceIdentifier}, EQUIPMENT_TYPE::NECKLACE);
+    Own()._necklacesSetup.reset();
+    BuildCatalogue(Own()._catcherSetup ? Own()._catcherSetup->catcher : std::vector<Setups::CatcherStruct>{},
+                   Own()._catchers, {DefaultCatcherIdentifier}, EQUIPMENT_TYPE::CATCHER);
+    Own()._catcherSetup.reset();
 
     // A stored EQUIPPED item is worn as it is; otherwise the default is equipped through the full path.
-    if (Staff* worn = FirstEquipped(_staffs))
-        _currentStuff = worn;
+    if (Staff* worn = FirstEquipped(Own()._staffs))
+        Own()._currentStuff = worn;
     else if (Staff* fallback = DefaultStaff())
         fallback->Equip();
-    if (Necklace* worn = FirstEquipped(_necklaces))
-        _currentNecklace = worn;
+    if (Necklace* worn = FirstEquipped(Own()._necklaces))
+        Own()._currentNecklace = worn;
     else if (Necklace* fallback = DefaultNecklace())
         fallback->Equip();
-    if (Catcher* worn = FirstEquipped(_catchers))
-        _currentCatcher = worn;
+    if (Catcher* worn = FirstEquipped(Own()._catchers))
+        Own()._currentCatcher = worn;
     else if (Catcher* fallback = DefaultCather())
         fallback->Equip();
 }
 
-Staff* EquipmentUtils::GetStaff(EQUIPMENT identifier) { return FindIn(_staffs, identifier); }
-Necklace* EquipmentUtils::GetNecklace(EQUIPMENT identifier) { return FindIn(_necklaces, identifier); }
-Catcher* EquipmentUtils::GetCather(EQUIPMENT identifier) { return FindIn(_catchers, identifier); }
+Staff* EquipmentUtils::GetStaff(EQUIPMENT identifier) { return FindIn(Own()._staffs, identifier); }
+Necklace* EquipmentUtils::GetNecklace(EQUIPMENT identifier) { return FindIn(Own()._necklaces, identifier); }
+Catcher* EquipmentUtils::GetCather(EQUIPMENT identifier) { return FindIn(Own()._catchers, identifier); }
 
 EquipmentItem* EquipmentUtils::GetEquipmentItem(EQUIPMENT identifier)
 {
@@ -172,20 +175,19 @@ template <class T> void EquipmentUtils::Switch(T*& current, T* value, bool store
     }
     current = value;
     if (storeNew && value)
-        if (auto* data = Data())
-            data->SetLong(StateKey(value->Identifier()), static_cast<int64_t>(EquipmentItemState::EQUIPPED));
+        Core::State().data.SetLong(StateKey(value->Identifier()), static_cast<int64_t>(EquipmentItemState::EQUIPPED));
     Messenger::Broadcast(MessengerKeys::REFRESH_PLAYER_VIEW);
 }
 
-void EquipmentUtils::SetCurrentStaff(Staff* value) { Switch(_currentStuff, value, value != nullptr); }
-void EquipmentUtils::SetCurrentNecklace(Necklace* value) { Switch(_currentNecklace, value, true); }
-void EquipmentUtils::SetCurrentCatcher(Catcher* value) { Switch(_currentCatcher, value, true); }
+void EquipmentUtils::SetCurrentStaff(Staff* value) { Switch(Own()._currentStuff, value, value != nullptr); }
+void EquipmentUtils::SetCurrentNecklace(Necklace* value) { Switch(Own()._currentNecklace, value, true); }
+void EquipmentUtils::SetCurrentCatcher(Catcher* value) { Switch(Own()._currentCatcher, value, true); }
 
 bool EquipmentUtils::IsCatherEquipped()
 {
-    if (!_currentCatcher)
+    if (!Own()._currentCatcher)
         return false;
-    const EQUIPMENT id = _currentCatcher->Identifier();
+    const EQUIPMENT id = Own()._currentCatcher->Identifier();
     return id != EQUIPMENT::NONE && id != EQUIPMENT::CATCHER_1;
 }
 
@@ -223,11 +225,11 @@ void EquipmentUtils::OpenOrGetCompensation(EQUIPMENT identifier)
 
 void EquipmentUtils::OpenAllEquipment()
 {
-    for (auto& item : _staffs)
+    for (auto& item : Own()._staffs)
         item->Open();
-    for (auto& item : _necklaces)
+    for (auto& item : Own()._necklaces)
         item->Open();
-    for (auto& item : _catchers)
+    for (auto& item : Own()._catchers)
         item->Open();
 }
 
@@ -242,13 +244,13 @@ bool EquipmentUtils::CanBuyAnyEquipment(EQUIPMENT_TYPE type)
     switch (type)
     {
     case EQUIPMENT_TYPE::NONE:
-        return AnyCanBeBought(_staffs) || AnyCanBeBought(_necklaces) || AnyCanBeBought(_catchers);
+        return AnyCanBeBought(Own()._staffs) || AnyCanBeBought(Own()._necklaces) || AnyCanBeBought(Own()._catchers);
     case EQUIPMENT_TYPE::STAFF:
-        return AnyCanBeBought(_staffs);
+        return AnyCanBeBought(Own()._staffs);
     case EQUIPMENT_TYPE::NECKLACE:
-        return AnyCanBeBought(_necklaces);
+        return AnyCanBeBought(Own()._necklaces);
     case EQUIPMENT_TYPE::CATCHER:
-        return AnyCanBeBought(_catchers);
+        return AnyCanBeBought(Own()._catchers);
     default:
         return false;
     }
@@ -256,9 +258,9 @@ bool EquipmentUtils::CanBuyAnyEquipment(EQUIPMENT_TYPE type)
 
 EquipmentItemState EquipmentUtils::GetStateFromDatabase(EQUIPMENT identifier, bool isDefaultAvailable)
 {
-    auto* data = Data();
+    IDataService& data = Core::State().data;
     const std::string key = StateKey(identifier);
-    const int64_t stored = data ? data->GetLong(key) : 0;
+    const int64_t stored = data.GetLong(key);
     auto value = static_cast<uint8_t>(static_cast<uint64_t>(stored) & 0xFFu);
     if (!Engine::EnumIsDefined(static_cast<EquipmentItemState>(value)))
     {
@@ -268,19 +270,16 @@ EquipmentItemState EquipmentUtils::GetStateFromDatabase(EQUIPMENT identifier, bo
     }
     if (value != 0 || !isDefaultAvailable)
         return static_cast<EquipmentItemState>(value);
-    if (data)
-        data->SetLong(key, static_cast<int64_t>(EquipmentItemState::AVAILABLE));
+    data.SetLong(key, static_cast<int64_t>(EquipmentItemState::AVAILABLE));
     return EquipmentItemState::AVAILABLE;
 }
 
 void EquipmentUtils::ClearAllEquipment()
 {
-    auto* data = Data();
-    if (!data)
-        return;
+    IDataService& data = Core::State().data;
     for (EQUIPMENT identifier : Engine::EnumValues<EQUIPMENT>())
         if (identifier != EQUIPMENT::NONE)
-            data->SetLong(StateKey(identifier), 0);
+            data.SetLong(StateKey(identifier), 0);
 }
 
 EquipmentItem* EquipmentUtils::GetCurrentEquipment(EQUIPMENT_TYPE type)
@@ -296,8 +295,7 @@ std::string EquipmentUtils::StateKey(EQUIPMENT identifier)
 
 void EquipmentUtils::StoreState(const EquipmentItem& item)
 {
-    if (auto* data = Data())
-        data->SetLong(StateKey(item.Identifier()), static_cast<int64_t>(item.State()));
+    Core::State().data.SetLong(StateKey(item.Identifier()), static_cast<int64_t>(item.State()));
 }
 
 void EquipmentUtils::StartRentTimerIfNeeded(EQUIPMENT identifier)
@@ -312,8 +310,8 @@ void EquipmentUtils::StartRentTimerIfNeeded(EQUIPMENT identifier)
 void EquipmentUtils::SendEquippedAnalytics(const EquipmentItem& item)
 {
     bool ready = false;
-    if (_analyticsReady)
-        ready = *_analyticsReady;
+    if (Own()._analyticsReady)
+        ready = *Own()._analyticsReady;
     else if (auto* helper = Core::Context::AnalyticsHelper())
         ready = helper->IsInitialized();
     if (!ready)
@@ -336,37 +334,14 @@ void EquipmentUtils::SendEquippedAnalytics(const EquipmentItem& item)
                                {{"type", label}, {"item_id", Engine::EnumName(item.Identifier())}});
 }
 
-void EquipmentUtils::SetDataService(IDataService* data) { _data = data; }
-
-IDataService* EquipmentUtils::Data()
-{
-    if (_data)
-        return _data;
-    return Core::Context::DataHelper();
-}
-
-void EquipmentUtils::ResetForTests()
-{
-    _staffsSetup.reset();
-    _necklacesSetup.reset();
-    _catcherSetup.reset();
-    _currentStuff = nullptr;
-    _currentNecklace = nullptr;
-    _currentCatcher = nullptr;
-    _staffs.clear();
-    _necklaces.clear();
-    _catchers.clear();
-    _data = nullptr;
-    _analyticsReady.reset();
-    _adsTimerController = nullptr;
-}
 } // namespace Utils
 
 namespace Utils
 {
 void EquipmentUtils::RentTimer(TIMER_TYPE timer)
 {
-    AdsTimerController* controller = _adsTimerController ? _adsTimerController : Core::Context::AdsTimerController();
+    AdsTimerController* controller =
+        Own()._adsTimerController ? Own()._adsTimerController : Core::Context::AdsTimerController();
     if (!controller)
         return;
     if (!controller->IsActiveTimer(timer))

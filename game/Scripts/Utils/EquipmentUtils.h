@@ -64,9 +64,9 @@ public:
     static Necklace* DefaultNecklace();
     static Catcher* DefaultCather();
 
-    static Staff* CurrentStaff() { return _currentStuff; }
-    static Necklace* CurrentNecklace() { return _currentNecklace; }
-    static Catcher* CurrentCatcher() { return _currentCatcher; }
+    static Staff* CurrentStaff() { return Own()._currentStuff; }
+    static Necklace* CurrentNecklace() { return Own()._currentNecklace; }
+    static Catcher* CurrentCatcher() { return Own()._currentCatcher; }
     /// The switch: unequips and stores the worn one, stores 2 for the new one, REFRESH_PLAYER_VIEW.
     static void SetCurrentStaff(Staff* value);
     static void SetCurrentNecklace(Necklace* value);
@@ -82,9 +82,9 @@ public:
     /// Every item opened in memory only.
     static void OpenAllEquipment();
 
-    static const std::vector<std::unique_ptr<Staff>>& GetWeaponsList() { return _staffs; }
-    static const std::vector<std::unique_ptr<Necklace>>& GetNecklaceList() { return _necklaces; }
-    static const std::vector<std::unique_ptr<Catcher>>& GetCatcherList() { return _catchers; }
+    static const std::vector<std::unique_ptr<Staff>>& GetWeaponsList() { return Own()._staffs; }
+    static const std::vector<std::unique_ptr<Necklace>>& GetNecklaceList() { return Own()._necklaces; }
+    static const std::vector<std::unique_ptr<Catcher>>& GetCatcherList() { return Own()._catchers; }
 
     /// Not premium, not for leasing, LOCKED and Cost within the current money.
     static bool IsCanBeBought(const EquipmentItem& item);
@@ -111,16 +111,28 @@ public:
     /// analytics sender is initialised.
     static void SendEquippedAnalytics(const EquipmentItem& item);
     /// Test seam: whether the analytics sender counts as initialised (empty: the context's sender decides).
-    static void SetAnalyticsReadyForTests(std::optional<bool> ready) { _analyticsReady = ready; }
+    static void SetAnalyticsReadyForTests(std::optional<bool> ready) { Own()._analyticsReady = ready; }
 
     /// Test seam: the rent timers to use instead of the context's (null: the context's).
-    static void SetAdsTimerController(AdsTimerController* controller) { _adsTimerController = controller; }
+    static void SetAdsTimerController(AdsTimerController* controller) { Own()._adsTimerController = controller; }
 
-    /// The store; null means the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
-    /// Empty catalogues, nothing worn, no assets, the context's store.
-    static void ResetForTests();
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        std::shared_ptr<const Setups::StaffsSetup> _staffsSetup;
+        std::shared_ptr<const Setups::NecklaceSetup> _necklacesSetup;
+        std::shared_ptr<const Setups::CatcherSetup> _catcherSetup;
+        std::vector<std::unique_ptr<Staff>> _staffs;
+        std::vector<std::unique_ptr<Necklace>> _necklaces;
+        std::vector<std::unique_ptr<Catcher>> _catchers;
+        Staff* _currentStuff = nullptr;
+        Necklace* _currentNecklace = nullptr;
+        Catcher* _currentCatcher = nullptr;
+        std::optional<bool> _analyticsReady;
+        AdsTimerController* _adsTimerController = nullptr;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 private:
     template <class T, class Row>
@@ -131,18 +143,5 @@ private:
     static void RentTimer(TIMER_TYPE timer);
     /// 5 RAVEN boosters for an item already unlocked.
     static void RavenCompensation();
-
-    static inline std::shared_ptr<const Setups::StaffsSetup> _staffsSetup;
-    static inline std::shared_ptr<const Setups::NecklaceSetup> _necklacesSetup;
-    static inline std::shared_ptr<const Setups::CatcherSetup> _catcherSetup;
-    static inline std::vector<std::unique_ptr<Staff>> _staffs;
-    static inline std::vector<std::unique_ptr<Necklace>> _necklaces;
-    static inline std::vector<std::unique_ptr<Catcher>> _catchers;
-    static inline Staff* _currentStuff = nullptr;
-    static inline Necklace* _currentNecklace = nullptr;
-    static inline Catcher* _currentCatcher = nullptr;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
-    static inline std::optional<bool> _analyticsReady;
-    static inline AdsTimerController* _adsTimerController = nullptr;
 };
 } // namespace Utils

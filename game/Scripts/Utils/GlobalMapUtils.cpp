@@ -4,6 +4,7 @@
 #include "Engine/Error.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorialStepName.h"
 #include "Scripts/Setups/KingdomConfigs.h"
@@ -24,43 +25,36 @@ std::vector<GlobalMap::GlobalMapCity> CitiesByValue()
 }
 } // namespace
 
-CodeBase::ApplicationLibrary::Data::IDataService& GlobalMapUtils::Data()
-{
-    if (_data)
-        return *_data;
-    if (auto* store = Core::Context::DataHelper())
-        return *store;
-    throw Engine::InvalidOperationError("GlobalMapUtils: no data store");
-}
+GlobalMapUtils::State& GlobalMapUtils::Own() { return Core::State().globalMap; }
 
 const Setups::KingdomConfigs* GlobalMapUtils::KingdomConfigsAsset()
 {
-    return _kingdomConfigs ? _kingdomConfigs : Core::Context::KingdomConfigs();
+    return Own()._kingdomConfigs ? Own()._kingdomConfigs : Core::Context::KingdomConfigs();
 }
 
 void GlobalMapUtils::Initialize()
 {
-    _currentLevelGlobalId = static_cast<int32_t>(Data().GetLong(CurrentLevelIdKey));
+    Own()._currentLevelGlobalId = static_cast<int32_t>(Core::State().data.GetLong(CurrentLevelIdKey));
     SetupGlobalMapCities();
     ResourcesUtils::InitializeStarsCount(CitiesByValue());
-    _lastCompletedCity = CitiesUtils::GetLastCompletedCity();
+    Own()._lastCompletedCity = CitiesUtils::GetLastCompletedCity();
 }
 
 void GlobalMapUtils::SetupGlobalMapCities()
 {
-    if (_allCitiesSet)
+    if (Own()._allCitiesSet)
         return;
     const Setups::KingdomConfigs* configs = KingdomConfigsAsset();
     if (!configs)
         throw Engine::InvalidOperationError("GlobalMapUtils: no world-map configuration");
-    _allCities.clear();
+    Own()._allCities.clear();
     for (const auto& config : configs->GetAllCities())
     {
         auto city = std::make_shared<GlobalMapCity>(config);
-        _allCities.push_back(city);
+        Own()._allCities.push_back(city);
         UpdateCurrentLevelInfo(*city);
     }
-    _allCitiesSet = true;
+    Own()._allCitiesSet = true;
 }
 
 void GlobalMapUtils::UpdateCurrentLevelInfo(GlobalMapCity& city)
@@ -71,7 +65,7 @@ void GlobalMapUtils::UpdateCurrentLevelInfo(GlobalMapCity& city)
 
 std::shared_ptr<GlobalMap::GlobalMapCity> GlobalMapUtils::GetGlobalMapCity(int32_t parentKingdomId, int32_t Id)
 {
-    for (const auto& city : _allCities)
+    for (const auto& city : Own()._allCities)
         if (city->Id() == Id && city->ParentKingdomId() == parentKingdomId)
             return city;
     return nullptr;
@@ -81,7 +75,7 @@ void GlobalMapUtils::OnCurrentLevelComplete(bool isPlayerFirstTime)
 {
     if (isPlayerFirstTime)
     {
-        if (_currentLevelGlobalId == 0)
+        if (Own()._currentLevelGlobalId == 0)
             AnalyticsHelper::SendAppmetricsAnalytics(
                 AnalyticEvents::tutorial,
                 AnalyticsHelper::ObjectProperties{
@@ -97,23 +91,17 @@ void GlobalMapUtils::OnCurrentLevelComplete(bool isPlayerFirstTime)
 
 void GlobalMapUtils::IncreaseCurrentLevelGlobalId()
 {
-    ++_currentLevelGlobalId;
-    Data().SetLong(CurrentLevelIdKey, _currentLevelGlobalId);
+    ++Own()._currentLevelGlobalId;
+    Core::State().data.SetLong(CurrentLevelIdKey, Own()._currentLevelGlobalId);
 }
 
 void GlobalMapUtils::Update() { ResourcesUtils::InitializeStarsCount(CitiesByValue()); }
 
-bool GlobalMapUtils::NeedShowBlackCrowd() { return Data().GetLong(NeedShowBlackCrowdKey) != 0; }
+bool GlobalMapUtils::NeedShowBlackCrowd() { return Core::State().data.GetLong(NeedShowBlackCrowdKey) != 0; }
 
-void GlobalMapUtils::SetNeedShowBlackCrowd(bool value) { Data().SetLong(NeedShowBlackCrowdKey, value ? 1 : 0); }
-
-void GlobalMapUtils::ResetForTests()
+void GlobalMapUtils::SetNeedShowBlackCrowd(bool value)
 {
-    _currentLevelGlobalId = 0;
-    _allCities.clear();
-    _allCitiesSet = false;
-    _lastCompletedCity.reset();
-    _kingdomConfigs = nullptr;
-    _data = nullptr;
+    Core::State().data.SetLong(NeedShowBlackCrowdKey, value ? 1 : 0);
 }
+
 } // namespace Utils

@@ -37,38 +37,39 @@ public:
     /// After a won level (its time already saved).
     static void OnCurrentLevelComplete(bool isPlayerFirstTime);
     static void IncreaseCurrentLevelGlobalId();
-    static void MarkCompletedLevel(std::shared_ptr<GlobalMapCity> city) { _lastCompletedCity = std::move(city); }
+    static void MarkCompletedLevel(std::shared_ptr<GlobalMapCity> city) { Own()._lastCompletedCity = std::move(city); }
     /// The world map's scene start: the star award again (which does nothing once done).
     static void Update();
 
     static bool NeedShowBlackCrowd();
     static void SetNeedShowBlackCrowd(bool value);
 
-    static int32_t CurrentLevelGlobalId() { return _currentLevelGlobalId; }
-    static void SetCurrentLevelGlobalId(int32_t value) { _currentLevelGlobalId = value; }
-    static const std::shared_ptr<GlobalMapCity>& LastCompletedCity() { return _lastCompletedCity; }
-    static void SetLastCompletedCity(std::shared_ptr<GlobalMapCity> city) { _lastCompletedCity = std::move(city); }
+    static int32_t CurrentLevelGlobalId() { return Own()._currentLevelGlobalId; }
+    static void SetCurrentLevelGlobalId(int32_t value) { Own()._currentLevelGlobalId = value; }
+    static const std::shared_ptr<GlobalMapCity>& LastCompletedCity() { return Own()._lastCompletedCity; }
+    static void SetLastCompletedCity(std::shared_ptr<GlobalMapCity> city)
+    {
+        Own()._lastCompletedCity = std::move(city);
+    }
     /// Empty until SetupGlobalMapCities.
-    static const std::vector<std::shared_ptr<GlobalMapCity>>& AllCities() { return _allCities; }
-    static bool HasAllCities() { return _allCitiesSet; }
+    static const std::vector<std::shared_ptr<GlobalMapCity>>& AllCities() { return Own()._allCities; }
+    static bool HasAllCities() { return Own()._allCitiesSet; }
 
     /// The world-map asset: the one set here, else the context's (null when neither exists).
     static const Setups::KingdomConfigs* KingdomConfigsAsset();
     /// Overrides the context's asset (tests, tools); null goes back to the context's.
-    static void SetKingdomConfigs(const Setups::KingdomConfigs* configs) { _kingdomConfigs = configs; }
-    /// The store to use; null means the context's.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-    /// Forgets every state, the city list and the overrides.
-    static void ResetForTests();
+    static void SetKingdomConfigs(const Setups::KingdomConfigs* configs) { Own()._kingdomConfigs = configs; }
 
-private:
-    static CodeBase::ApplicationLibrary::Data::IDataService& Data();
-
-    static inline int32_t _currentLevelGlobalId = 0;
-    static inline std::vector<std::shared_ptr<GlobalMapCity>> _allCities;
-    static inline bool _allCitiesSet = false;
-    static inline std::shared_ptr<GlobalMapCity> _lastCompletedCity;
-    static inline const Setups::KingdomConfigs* _kingdomConfigs = nullptr;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        int32_t _currentLevelGlobalId = 0;
+        std::vector<std::shared_ptr<GlobalMapCity>> _allCities;
+        bool _allCitiesSet = false;
+        std::shared_ptr<GlobalMapCity> _lastCompletedCity;
+        const Setups::KingdomConfigs* _kingdomConfigs = nullptr;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };
 } // namespace Utils

@@ -12,6 +12,7 @@
 #include "Engine/Error.h"
 #include "Engine/Log.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
 #include "Scripts/Tasks/TasksUtils.h"
 
@@ -129,18 +130,12 @@ bool IsDreamLocation(SCENES_TYPE location)
 }
 } // namespace
 
-LocationUpgradesUtils::LocationUpgrades LocationUpgradesUtils::asylumLocationUpgrades = MakeAsylum();
-LocationUpgradesUtils::LocationUpgrades LocationUpgradesUtils::forestLocationUpgrades = MakeForest();
-LocationUpgradesUtils::LocationUpgrades LocationUpgradesUtils::vampireLocationUpgrades = MakeVampire();
-
-CodeBase::ApplicationLibrary::Data::IDataService& LocationUpgradesUtils::Data()
+LocationUpgradesUtils::State::State()
+    : asylumLocationUpgrades(MakeAsylum()), forestLocationUpgrades(MakeForest()), vampireLocationUpgrades(MakeVampire())
 {
-    if (_data)
-        return *_data;
-    if (auto* store = Core::Context::DataHelper())
-        return *store;
-    throw Engine::InvalidOperationError("LocationUpgradesUtils: no data store");
 }
+
+LocationUpgradesUtils::State& LocationUpgradesUtils::Own() { return Core::State().locationUpgrades; }
 
 void LocationUpgradesUtils::Initialize() {}
 
@@ -179,7 +174,7 @@ int32_t LocationUpgradesUtils::GetUpgradeLocationLevel(SCENES_TYPE location)
     const std::string_view key = LevelKey(location);
     if (key.empty())
         return -1;
-    const double stored = Data().GetDouble(key);
+    const double stored = Core::State().data.GetDouble(key);
     // A damaged value must not become undefined behaviour in the conversion: not a number reads as 0 and the
     // rest is held to the range of int.
     if (std::isnan(stored))
@@ -197,7 +192,7 @@ void LocationUpgradesUtils::SetUpgradeLocationLevel(SCENES_TYPE location, int32_
         Engine::Log::Warning("Location not found");
         return;
     }
-    Data().SetDouble(key, static_cast<double>(level));
+    Core::State().data.SetDouble(key, static_cast<double>(level));
 }
 
 int64_t LocationUpgradesUtils::GetMaxCountUpgradeLVLs(SCENES_TYPE location)
@@ -229,11 +224,11 @@ LocationUpgradesUtils::LocationUpgrades& LocationUpgradesUtils::Catalogue(SCENES
     switch (location)
     {
     case SCENES_TYPE::ASYLUM:
-        return asylumLocationUpgrades;
+        return Own().asylumLocationUpgrades;
     case SCENES_TYPE::FOREST:
-        return forestLocationUpgrades;
+        return Own().forestLocationUpgrades;
     default:
-        return vampireLocationUpgrades;
+        return Own().vampireLocationUpgrades;
     }
 }
 
@@ -308,12 +303,4 @@ std::stack<LocationUpgrade*> LocationUpgradesUtils::Extract(int32_t count, SCENE
             break;
     }
     return result;
-}
-
-void LocationUpgradesUtils::ResetForTests()
-{
-    asylumLocationUpgrades = MakeAsylum();
-    forestLocationUpgrades = MakeForest();
-    vampireLocationUpgrades = MakeVampire();
-    _data = nullptr;
 }

@@ -21,6 +21,17 @@ public:
     /// A location's catalogue in its order.
     using LocationUpgrades = std::vector<LocationUpgrade>;
 
+    /// The three catalogues with their purchase flags: their part of Core::GameState.
+    struct State
+    {
+        State();
+        LocationUpgrades asylumLocationUpgrades;
+        LocationUpgrades forestLocationUpgrades;
+        LocationUpgrades vampireLocationUpgrades;
+    };
+    /// Their part of the running session's game state (Core::State()).
+    static State& Own();
+
     /// Nothing to load: the levels are read when asked and the purchase flags are not stored.
     static void Initialize();
 
@@ -58,19 +69,8 @@ public:
     /// The stored key of a dream location's level; empty for another scene.
     static std::string_view LevelKey(SCENES_TYPE location);
 
-    /// The store to use; null means the context's.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-    /// Rebuilds the catalogue (every flag false) and forgets the store override.
-    static void ResetForTests();
-
 private:
-    static CodeBase::ApplicationLibrary::Data::IDataService& Data();
     /// NONE: the location of the canvas on screen (NONE when there is none).
     static SCENES_TYPE ResolveLocation(SCENES_TYPE location);
     static LocationUpgrades& Catalogue(SCENES_TYPE location);
-
-    static LocationUpgrades asylumLocationUpgrades;
-    static LocationUpgrades forestLocationUpgrades;
-    static LocationUpgrades vampireLocationUpgrades;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };

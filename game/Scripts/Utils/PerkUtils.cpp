@@ -3,12 +3,15 @@
 #include "Engine/Format.h"
 #include "Engine/Localization.h"
 #include "Engine/Preferences.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Entities/Skill.h"
 #include "Scripts/Setups/SkillsSetup.h"
 #include "Scripts/Utils/SkillUtils.h"
 
 namespace Utils
 {
+PerkUtils::State& PerkUtils::Own() { return Core::State().perks; }
+
 void PerkUtils::Initialize()
 {
     using P = PerkType;
@@ -58,15 +61,15 @@ void PerkUtils::Initialize()
         {P::debuff_golden_fire_damage_simple, {"debuff_golden_fire_damage_simple", "+", ""}},
         {P::debuff_poison_damage_simple, {"debuff_poison_damage_simple", "+", ""}},
     };
-    _perksData.clear();
+    Own()._perksData.clear();
     for (const auto& [perkType, data] : rows)
-        _perksData.emplace(perkType, data);
+        Own()._perksData.emplace(perkType, data);
 }
 
 PerkData PerkUtils::GetPerkData(PerkType perkType)
 {
-    auto it = _perksData.find(perkType);
-    return it == _perksData.end() ? PerkData() : it->second;
+    auto it = Own()._perksData.find(perkType);
+    return it == Own()._perksData.end() ? PerkData() : it->second;
 }
 
 std::string PerkUtils::SecondAbbr() { return Engine::Localization::Translate(SecondAbbrTerm); }

@@ -33,10 +33,14 @@ public:
     /// withName, a space and the translated term.
     static std::string GetPerkLine(PerkType perkType, double value, bool withName);
 
-    static const std::map<PerkType, PerkData>& PerksData() { return _perksData; }
-    static void ResetForTests() { _perksData.clear(); }
+    static const std::map<PerkType, PerkData>& PerksData() { return Own()._perksData; }
 
-private:
-    static inline std::map<PerkType, PerkData> _perksData;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        std::map<PerkType, PerkData> _perksData;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };
 } // namespace Utils

@@ -7,6 +7,7 @@
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Log.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 
@@ -14,14 +15,10 @@ using CodeBase::ApplicationLibrary::Data::IDataService;
 
 namespace Utils
 {
-IDataService* PlayerUtils::Data() { return _data ? _data : Core::Context::DataHelper(); }
-void PlayerUtils::SetDataService(IDataService* data) { _data = data; }
 
-void PlayerUtils::SaveLong(const char* key, int64_t value)
-{
-    if (IDataService* data = Data())
-        data->SetLong(key, value);
-}
+PlayerUtils::State& PlayerUtils::Own() { return Core::State().player; }
+
+void PlayerUtils::SaveLong(const char* key, int64_t value) { Core::State().data.SetLong(key, value); }
 
 void PlayerUtils::Initialize()
 {
@@ -31,36 +28,36 @@ void PlayerUtils::Initialize()
 
 void PlayerUtils::InitializePlayer()
 {
-    IDataService* data = Data();
-    playerTouchAttackType = PLAYER_TOUCH_ATTACK::AMOUNT_TOUCHING;
-    _attackLevel = data ? data->GetLong(STR_ATTACK_LVL) : 0;
-    _playerExperience = data ? data->GetLong(STR_EXPERIENCE) : 0;
-    _playerLVL = data ? data->GetLong(STR_LVL) : 0;
-    if (_playerLVL == 0)
+    IDataService& data = Core::State().data;
+    Own().playerTouchAttackType = PLAYER_TOUCH_ATTACK::AMOUNT_TOUCHING;
+    Own()._attackLevel = data.GetLong(STR_ATTACK_LVL);
+    Own()._playerExperience = data.GetLong(STR_EXPERIENCE);
+    Own()._playerLVL = data.GetLong(STR_LVL);
+    if (Own()._playerLVL == 0)
         SetPlayerLVL(1);
 }
 
 void PlayerUtils::InitializeAttackLVL()
 {
-    IDataService* data = Data();
-    touchLVL = data ? data->GetLong(STR_TOUCH_LVL) : 0;
-    if (touchLVL <= 0)
+    IDataService& data = Core::State().data;
+    Own().touchLVL = data.GetLong(STR_TOUCH_LVL);
+    if (Own().touchLVL <= 0)
         SetTouchLVL(1);
-    fireballLVL = data ? data->GetLong(STR_FIREBALL_LVL) : 0;
-    if (fireballLVL <= 0)
+    Own().fireballLVL = data.GetLong(STR_FIREBALL_LVL);
+    if (Own().fireballLVL <= 0)
         SetFireballLVL(1);
 }
 
 void PlayerUtils::SetTouchLVL(int64_t lvl)
 {
-    touchLVL = lvl;
-    SaveLong(STR_TOUCH_LVL, touchLVL);
+    Own().touchLVL = lvl;
+    SaveLong(STR_TOUCH_LVL, Own().touchLVL);
 }
 
 void PlayerUtils::IncreaseTouchLVL(int64_t lvl)
 {
-    touchLVL += lvl;
-    SaveLong(STR_TOUCH_LVL, touchLVL);
+    Own().touchLVL += lvl;
+    SaveLong(STR_TOUCH_LVL, Own().touchLVL);
     // The touch level prices the next offer; the tap damage follows the tap upgrade's level, raised with it.
     if (lvl > 0)
         Setups::TapsUpgradeSetup::SetCurrentLevel(
@@ -69,14 +66,14 @@ void PlayerUtils::IncreaseTouchLVL(int64_t lvl)
 
 void PlayerUtils::SetFireballLVL(int64_t lvl)
 {
-    fireballLVL = lvl;
-    SaveLong(STR_FIREBALL_LVL, fireballLVL);
+    Own().fireballLVL = lvl;
+    SaveLong(STR_FIREBALL_LVL, Own().fireballLVL);
 }
 
 void PlayerUtils::IncreaseFireballLVL(int64_t lvl)
 {
-    fireballLVL += lvl;
-    SaveLong(STR_FIREBALL_LVL, fireballLVL);
+    Own().fireballLVL += lvl;
+    SaveLong(STR_FIREBALL_LVL, Own().fireballLVL);
     // The fireball level prices the next offer; the damage follows the attack level, raised with it.
     if (lvl > 0)
         IncreaseAttackLevel(static_cast<int32_t>(std::min<int64_t>(lvl, INT32_MAX / 2)));
@@ -86,32 +83,32 @@ int64_t PlayerUtils::IncreaseAttackLevel(int32_t levels)
 {
     if (levels > 0)
     {
-        _attackLevel += levels;
-        SaveLong(STR_ATTACK_LVL, _attackLevel);
+        Own()._attackLevel += levels;
+        SaveLong(STR_ATTACK_LVL, Own()._attackLevel);
     }
-    return _attackLevel;
+    return Own()._attackLevel;
 }
 
 void PlayerUtils::SetPlayerLVL(int64_t lvl)
 {
-    _playerLVL = lvl;
-    SaveLong(STR_LVL, _playerLVL);
+    Own()._playerLVL = lvl;
+    SaveLong(STR_LVL, Own()._playerLVL);
 }
 
 void PlayerUtils::SetPlayerExperience(int64_t experience)
 {
-    _playerExperience = experience;
-    SaveLong(STR_EXPERIENCE, _playerExperience);
+    Own()._playerExperience = experience;
+    SaveLong(STR_EXPERIENCE, Own()._playerExperience);
 }
 
 void PlayerUtils::AddPlayerExperience(int64_t exp, bool recheckLVL)
 {
-    _playerExperience += exp;
-    SaveLong(STR_EXPERIENCE, _playerExperience);
+    Own()._playerExperience += exp;
+    SaveLong(STR_EXPERIENCE, Own()._playerExperience);
     if (recheckLVL)
     {
         RecheckLVLExp();
-        SaveLong(STR_LVL, _playerLVL);
+        SaveLong(STR_LVL, Own()._playerLVL);
     }
 }
 
@@ -119,12 +116,12 @@ void PlayerUtils::RecheckLVLExp()
 {
     for (;;)
     {
-        const int64_t maximum = GameBalance::GetMaximumExperienceForLVL(_playerLVL);
+        const int64_t maximum = GameBalance::GetMaximumExperienceForLVL(Own()._playerLVL);
         // A non-positive step would never end the loop.
-        if (maximum <= 0 || _playerExperience < maximum)
+        if (maximum <= 0 || Own()._playerExperience < maximum)
             break;
-        SetPlayerLVL(_playerLVL + 1);
-        SetPlayerExperience(_playerExperience - maximum);
+        SetPlayerLVL(Own()._playerLVL + 1);
+        SetPlayerExperience(Own()._playerExperience - maximum);
     }
 }
 
@@ -134,12 +131,6 @@ double PlayerUtils::GetSkillBonusDamage(SKILLS skill)
     return 0.0;
 }
 
-void PlayerUtils::Test() { Engine::Log::Info("PlayerUtils experience " + std::to_string(_playerExperience)); }
+void PlayerUtils::Test() { Engine::Log::Info("PlayerUtils experience " + std::to_string(Own()._playerExperience)); }
 
-void PlayerUtils::ResetForTests()
-{
-    _data = nullptr;
-    touchLVL = fireballLVL = _playerExperience = _playerLVL = _attackLevel = 0;
-    playerTouchAttackType = PLAYER_TOUCH_ATTACK::MULTY_TOUCHING;
-}
 } // namespace Utils

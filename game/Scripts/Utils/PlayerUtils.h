@@ -29,20 +29,20 @@ public:
     static void InitializePlayer();
     static void InitializeAttackLVL();
 
-    static int64_t GetTouchLVL() { return touchLVL; }
+    static int64_t GetTouchLVL() { return Own().touchLVL; }
     static void SetTouchLVL(int64_t lvl);
     static void IncreaseTouchLVL(int64_t lvl);
-    static int64_t GetFireballLVL() { return fireballLVL; }
+    static int64_t GetFireballLVL() { return Own().fireballLVL; }
     static void SetFireballLVL(int64_t lvl);
     static void IncreaseFireballLVL(int64_t lvl);
 
-    static int64_t GetAttackLevel() { return _attackLevel; }
+    static int64_t GetAttackLevel() { return Own()._attackLevel; }
     /// Adds positive levels and saves; returns the new level.
     static int64_t IncreaseAttackLevel(int32_t levels);
 
-    static int64_t GetPlayerLVL() { return _playerLVL; }
+    static int64_t GetPlayerLVL() { return Own()._playerLVL; }
     static void SetPlayerLVL(int64_t lvl);
-    static int64_t GetPlayerExperience() { return _playerExperience; }
+    static int64_t GetPlayerExperience() { return Own()._playerExperience; }
     static void SetPlayerExperience(int64_t experience);
     static void AddPlayerExperience(int64_t exp, bool recheckLVL);
     /// Levels up while the experience reaches the level's maximum.
@@ -52,20 +52,20 @@ public:
     /// Logs the experience (a debug leftover).
     static void Test();
 
-    static inline int64_t touchLVL = 0;
-    static inline int64_t fireballLVL = 0;
-    static inline PLAYER_TOUCH_ATTACK playerTouchAttackType = PLAYER_TOUCH_ATTACK::MULTY_TOUCHING;
-    static inline int64_t _playerExperience = 0;
-    static inline int64_t _playerLVL = 0;
-    static inline int64_t _attackLevel = 0;
-
-    /// The store used; null (the default) means the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
-    static void ResetForTests();
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        int64_t touchLVL = 0;
+        int64_t fireballLVL = 0;
+        PLAYER_TOUCH_ATTACK playerTouchAttackType = PLAYER_TOUCH_ATTACK::MULTY_TOUCHING;
+        int64_t _playerExperience = 0;
+        int64_t _playerLVL = 0;
+        int64_t _attackLevel = 0;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 private:
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
     static void SaveLong(const char* key, int64_t value);
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };
 } // namespace Utils

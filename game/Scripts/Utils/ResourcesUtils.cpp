@@ -10,6 +10,7 @@
 #include "Engine/Log.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Entities/PerkType.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
@@ -49,14 +50,9 @@ bool IsFiniteAmount(const char* operation, const char* parameter, double value)
 }
 } // namespace
 
-IDataService* ResourcesUtils::Data() { return _data ? _data : Core::Context::DataHelper(); }
-void ResourcesUtils::SetDataService(IDataService* data) { _data = data; }
+ResourcesUtils::State& ResourcesUtils::Own() { return Core::State().resources; }
 
-void ResourcesUtils::SaveDouble(const char* key, double value)
-{
-    if (IDataService* data = Data())
-        data->SetDouble(key, value);
-}
+void ResourcesUtils::SaveDouble(const char* key, double value) { Core::State().data.SetDouble(key, value); }
 
 void ResourcesUtils::RefreshCounter(ResourceType type, bool animated)
 {
@@ -77,11 +73,11 @@ void ResourcesUtils::UpdateNotifiers()
 
 void ResourcesUtils::Initialize()
 {
-    IDataService* data = Data();
-    _money = data ? data->GetDouble(STR_MONEY) : 0.0;
-    _premMoney = data ? data->GetDouble(STR_PREM_MONEY) : 0.0;
-    _stars = data ? data->GetDouble(STR_STARS) : 0.0;
-    _dreams = data ? data->GetDouble(STR_DREAMS) : 0.0;
+    IDataService& data = Core::State().data;
+    Own()._money = data.GetDouble(STR_MONEY);
+    Own()._premMoney = data.GetDouble(STR_PREM_MONEY);
+    Own()._stars = data.GetDouble(STR_STARS);
+    Own()._dreams = data.GetDouble(STR_DREAMS);
 }
 
 double ResourcesUtils::GetResourceCount(ResourceType resourceType)
@@ -89,13 +85,13 @@ double ResourcesUtils::GetResourceCount(ResourceType resourceType)
     switch (resourceType)
     {
     case ResourceType::MONEY:
-        return _money;
+        return Own()._money;
     case ResourceType::PREM_MONEY:
-        return _premMoney;
+        return Own()._premMoney;
     case ResourceType::STARS:
-        return _stars;
+        return Own()._stars;
     case ResourceType::DREAMS:
-        return _dreams;
+        return Own()._dreams;
     default:
         ThrowInvalidResourceType(resourceType);
     }
@@ -140,16 +136,16 @@ void ResourcesUtils::AddMoney(double money, AnalyticParams typeCategory, const s
         const double gained = (p / 100.0 + n / 100.0) * money + money;
         if (!IsFiniteAmount("AddMoney", "money", gained))
             return;
-        _money += gained;
+        Own()._money += gained;
     }
     else
-        _money += money;
+        Own()._money += money;
 
     if (Core::Context::SceneManager::CurrentScene() == SCENES_TYPE::HOME)
-        _cachedMoney += money;
+        Own()._cachedMoney += money;
     else
     {
-        SaveDouble(STR_MONEY, _money);
+        SaveDouble(STR_MONEY, Own()._money);
         StatsUtils::AppendMaxMoney(money);
     }
 
@@ -162,23 +158,23 @@ void ResourcesUtils::DecreaseMoney(double money, bool refreshCounter)
 {
     if (!IsFiniteAmount("DecreaseMoney", "money", money))
         return;
-    _money -= money;
-    if (_money <= 0.0)
-        _money = 0.0;
-    SaveDouble(STR_MONEY, _money);
+    Own()._money -= money;
+    if (Own()._money <= 0.0)
+        Own()._money = 0.0;
+    SaveDouble(STR_MONEY, Own()._money);
     if (refreshCounter)
         RefreshCounter(ResourceType::MONEY, false);
     UpdateNotifiers();
 }
 
-void ResourcesUtils::SaveMoneyData() { SaveDouble(STR_MONEY, _money); }
+void ResourcesUtils::SaveMoneyData() { SaveDouble(STR_MONEY, Own()._money); }
 
 void ResourcesUtils::SetMoney(double value)
 {
     if (std::isnan(value) || value < 0.0 || !IsFiniteAmount("SetMoney", "value", value))
         return;
-    _money = value;
-    SaveDouble(STR_MONEY, _money);
+    Own()._money = value;
+    SaveDouble(STR_MONEY, Own()._money);
     RefreshCounter(ResourceType::MONEY, false);
     UpdateNotifiers();
 }
@@ -190,8 +186,8 @@ void ResourcesUtils::AddPremMoney(double premMoney, AnalyticParams category, con
     if (!IsFiniteAmount("AddPremMoney", "premMoney", premMoney))
         return;
     SendAnalyticHardCurrency(category, id, premMoney);
-    _premMoney += premMoney;
-    SaveDouble(STR_PREM_MONEY, _premMoney);
+    Own()._premMoney += premMoney;
+    SaveDouble(STR_PREM_MONEY, Own()._premMoney);
 }
 
 void ResourcesUtils::SpendPremMoney(double premMoney, AnalyticParams category, const std::string& id)
@@ -199,8 +195,8 @@ void ResourcesUtils::SpendPremMoney(double premMoney, AnalyticParams category, c
     if (!IsFiniteAmount("SpendPremMoney", "premMoney", premMoney))
         return;
     SendAnalyticHardCurrency(category, id, premMoney);
-    _premMoney -= premMoney;
-    SaveDouble(STR_PREM_MONEY, _premMoney);
+    Own()._premMoney -= premMoney;
+    SaveDouble(STR_PREM_MONEY, Own()._premMoney);
 }
 
 // ---- Stars ----
@@ -214,21 +210,21 @@ void ResourcesUtils::AddStars(double stars)
     }
     if (!IsFiniteAmount("AddStars", "stars", stars))
         return;
-    _stars += stars;
-    SaveDouble(STR_STARS, _stars);
+    Own()._stars += stars;
+    SaveDouble(STR_STARS, Own()._stars);
     RefreshCounter(ResourceType::STARS, false);
     UpdateNotifiers();
 }
 
 void ResourcesUtils::SpendStars(double stars)
 {
-    if (!(stars >= 0.0 && stars <= _stars))
+    if (!(stars >= 0.0 && stars <= Own()._stars))
     {
         LogOutOfRange("SpendStars", "stars", "Valid range: from 0.0 to _stars");
         return;
     }
-    _stars -= stars;
-    SaveDouble(STR_STARS, _stars);
+    Own()._stars -= stars;
+    SaveDouble(STR_STARS, Own()._stars);
     RefreshCounter(ResourceType::STARS, false);
     UpdateNotifiers();
 }
@@ -237,8 +233,8 @@ void ResourcesUtils::SetStars(double value)
 {
     if (std::isnan(value) || value < 0.0 || !IsFiniteAmount("SetStars", "value", value))
         return;
-    _stars = value;
-    SaveDouble(STR_STARS, _stars);
+    Own()._stars = value;
+    SaveDouble(STR_STARS, Own()._stars);
     RefreshCounter(ResourceType::STARS, false);
     UpdateNotifiers();
 }
@@ -254,8 +250,8 @@ void ResourcesUtils::AddDreams(double dreams, bool refreshCounter)
     }
     if (!IsFiniteAmount("AddDreams", "dreams", dreams))
         return;
-    _dreams += dreams;
-    SaveDouble(STR_DREAMS, _dreams);
+    Own()._dreams += dreams;
+    SaveDouble(STR_DREAMS, Own()._dreams);
     if (refreshCounter)
     {
         RefreshCounter(ResourceType::DREAMS, false);
@@ -265,13 +261,13 @@ void ResourcesUtils::AddDreams(double dreams, bool refreshCounter)
 
 void ResourcesUtils::SpendDreams(double dreams)
 {
-    if (!(dreams >= 0.0 && dreams <= _dreams))
+    if (!(dreams >= 0.0 && dreams <= Own()._dreams))
     {
         LogOutOfRange("SpendDreams", "dreams", "Valid range: from 0.0 to _dreams");
         return;
     }
-    _dreams -= dreams;
-    SaveDouble(STR_DREAMS, _dreams);
+    Own()._dreams -= dreams;
+    SaveDouble(STR_DREAMS, Own()._dreams);
     RefreshCounter(ResourceType::DREAMS, false);
     UpdateNotifiers();
 }
@@ -280,8 +276,8 @@ void ResourcesUtils::SetDreams(double value)
 {
     if (std::isnan(value) || value < 0.0 || !IsFiniteAmount("SetDreams", "value", value))
         return;
-    _dreams = value;
-    SaveDouble(STR_DREAMS, _dreams);
+    Own()._dreams = value;
+    SaveDouble(STR_DREAMS, Own()._dreams);
     CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(
         CodeBase::ApplicationLibrary::Common::MessengerKeys::REFRESH_COUNTER_DREAMS);
     UpdateNotifiers();
@@ -300,30 +296,28 @@ void ResourcesUtils::InitializeStarsCount(const std::vector<GlobalMap::GlobalMap
 
 void ResourcesUtils::InitializeStarsCount(const std::vector<int64_t>& destroyTimesSeconds)
 {
-    IDataService* data = Data();
-    if (data && data->GetLong(STR_STARS_INITIALIZED) != 0)
+    IDataService& data = Core::State().data;
+    if (data.GetLong(STR_STARS_INITIALIZED) != 0)
         return;
     for (int64_t seconds : destroyTimesSeconds)
     {
         const int32_t stars = GameBalance::GetCountStarsForDestroyingCity(seconds);
         AddStars(static_cast<double>(stars > 0 ? stars : 0));
     }
-    if (data)
-        data->SetLong(STR_STARS_INITIALIZED, 1);
+    data.SetLong(STR_STARS_INITIALIZED, 1);
 }
 
 // ---- Daily pack ----
 
 int64_t ResourcesUtils::DailyPackExecutionTimeTicks()
 {
-    IDataService* data = Data();
-    return data ? data->GetLong(DailyPackExecutionTimeEntry) : 0;
+    IDataService& data = Core::State().data;
+    return data.GetLong(DailyPackExecutionTimeEntry);
 }
 
 void ResourcesUtils::SetDailyPackExecutionTimeTicks(int64_t ticks)
 {
-    if (IDataService* data = Data())
-        data->SetLong(DailyPackExecutionTimeEntry, ticks);
+    Core::State().data.SetLong(DailyPackExecutionTimeEntry, ticks);
 }
 
 bool ResourcesUtils::DailyPackIsAvailable()
@@ -358,9 +352,4 @@ void ResourcesUtils::SendAnalyticHardCurrency(AnalyticParams category, const std
     SendCurrency(AnalyticEvents::hard_currency, category, id, value);
 }
 
-void ResourcesUtils::ResetForTests()
-{
-    _data = nullptr;
-    _money = _cachedMoney = _maxMoney = _premMoney = _stars = _dreams = 0.0;
-}
 } // namespace Utils

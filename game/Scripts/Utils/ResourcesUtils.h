@@ -63,15 +63,15 @@ public:
     static void SpendDreams(double dreams);
     static void SetDreams(double value);
 
-    static double GetMoney() { return _money; }
-    static double GetPremMoney() { return _premMoney; }
-    static double GetStars() { return _stars; }
-    static double GetDreams() { return _dreams; }
-    static double GetCashedMoney() { return _cachedMoney; }
-    static double GetMaxMoney() { return _maxMoney; }
+    static double GetMoney() { return Own()._money; }
+    static double GetPremMoney() { return Own()._premMoney; }
+    static double GetStars() { return Own()._stars; }
+    static double GetDreams() { return Own()._dreams; }
+    static double GetCashedMoney() { return Own()._cachedMoney; }
+    static double GetMaxMoney() { return Own()._maxMoney; }
 
-    static void ClearCashedMoney() { _cachedMoney = 0.0; }
-    static void AppendCashedMoney(double money) { _cachedMoney += money; }
+    static void ClearCashedMoney() { Own()._cachedMoney = 0.0; }
+    static void AppendCashedMoney(double money) { Own()._cachedMoney += money; }
 
     /// The one-time star award for the cities already destroyed (once per install).
     static void InitializeStarsCount(const std::vector<GlobalMap::GlobalMapCity>& shownCities);
@@ -87,23 +87,22 @@ public:
     static void SendAnalyticSoftCurrency(AnalyticParams category, const std::string& id, double value);
     static void SendAnalyticHardCurrency(AnalyticParams category, const std::string& id, double value);
 
-    /// The store used; null (the default) means the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
-    /// Every balance 0 and the context's store.
-    static void ResetForTests();
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        double _money = 0.0;
+        double _cachedMoney = 0.0;
+        double _maxMoney = 0.0;
+        double _premMoney = 0.0;
+        double _stars = 0.0;
+        double _dreams = 0.0;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 private:
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
     static void SaveDouble(const char* key, double value);
     static void RefreshCounter(ResourceType type, bool animated);
     static void UpdateNotifiers();
-
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
-    static inline double _money = 0.0;
-    static inline double _cachedMoney = 0.0;
-    static inline double _maxMoney = 0.0;
-    static inline double _premMoney = 0.0;
-    static inline double _stars = 0.0;
-    static inline double _dreams = 0.0;
 };
 } // namespace Utils

@@ -14,6 +14,7 @@
 #include "Engine/SystemInfo.h"
 #include "Scripts/Core/AudioController.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 
 namespace Utils
 {
@@ -34,36 +35,27 @@ int CurrentLanguageIndex(const std::vector<Engine::Language>& languages)
 }
 } // namespace
 
-ProgressSave SettingsUtils::_lastProgressSave = SettingsUtils::DefaultProgressSave();
+SettingsUtils::State& SettingsUtils::Own() { return Core::State().settings; }
 
 ProgressSave SettingsUtils::DefaultProgressSave() { return {Engine::DateTime::FromParts(2022, 3, 15, 17, 46, 0)}; }
-
-CodeBase::ApplicationLibrary::Data::IDataService& SettingsUtils::Data()
-{
-    if (_data)
-        return *_data;
-    if (auto* store = Core::Context::DataHelper())
-        return *store;
-    throw Engine::InvalidOperationError("SettingsUtils: no data store");
-}
 
 const ProgressSave& SettingsUtils::LastProgressSave()
 {
     if (auto* store = Core::Context::DataHelper())
         if (auto written = store->LastWriteTime())
-            _lastProgressSave = {*written};
-    return _lastProgressSave;
+            Own()._lastProgressSave = {*written};
+    return Own()._lastProgressSave;
 }
 
 void SettingsUtils::Initialize()
 {
-    auto& data = Data();
+    auto& data = Core::State().data;
     Engine::Localization::SetCurrentLanguage(data.GetString(CurrentLanguageKey));
-    _soundIsOn = data.GetLong(SoundIsOnKey) >= 0;
-    _gdprIsOn = data.GetLong(GDPRIsOnKey) >= 0;
+    Own()._soundIsOn = data.GetLong(SoundIsOnKey) >= 0;
+    Own()._gdprIsOn = data.GetLong(GDPRIsOnKey) >= 0;
     ApplySoundToMixer();
-    if (!_links)
-        _links = std::make_unique<Setups::SettingsLinksSetup>(Setups::SettingsLinksSetup::Load());
+    if (!Own()._links)
+        Own()._links = std::make_unique<Setups::SettingsLinksSetup>(Setups::SettingsLinksSetup::Load());
 }
 
 std::string SettingsUtils::GetNextLanguage()
@@ -97,7 +89,7 @@ void SettingsUtils::ChangeLanguage(const std::string& language)
     // An unknown name is logged by the localisation; storing it would only repeat that warning at every start.
     if (!Engine::Localization::SetCurrentLanguage(language))
         return;
-    Data().SetString(CurrentLanguageKey, Engine::Localization::CurrentLanguageName());
+    Core::State().data.SetString(CurrentLanguageKey, Engine::Localization::CurrentLanguageName());
     Messenger::Broadcast(MessengerKeys::ON_LANGUAGE_CHANGED);
 }
 
@@ -105,34 +97,34 @@ std::string SettingsUtils::GetCurrentLanguageCode() { return Engine::Localizatio
 
 void SettingsUtils::SetSoundIsOn(bool value)
 {
-    _soundIsOn = value;
+    Own()._soundIsOn = value;
     ApplySoundToMixer();
-    Data().SetLong(SoundIsOnKey, value ? 1 : -1);
+    Core::State().data.SetLong(SoundIsOnKey, value ? 1 : -1);
 }
 
 void SettingsUtils::ApplySoundToMixer()
 {
     // Without an audio controller yet, the controller applies the flag itself when it starts.
     if (auto* mixer = AudioController::MixerController())
-        mixer->SetMixerGroupVolumeFloat(MasterMixerGroup::MASTER, _soundIsOn ? 1.0f : 0.0f);
+        mixer->SetMixerGroupVolumeFloat(MasterMixerGroup::MASTER, Own()._soundIsOn ? 1.0f : 0.0f);
 }
 
 void SettingsUtils::SetGDPRIsOn(bool value)
 {
-    _gdprIsOn = value;
-    Data().SetLong(GDPRIsOnKey, value ? 1 : -1);
+    Own()._gdprIsOn = value;
+    Core::State().data.SetLong(GDPRIsOnKey, value ? 1 : -1);
 }
 
 const Setups::SettingsLinksSetup& SettingsUtils::Links()
 {
     static const Setups::SettingsLinksSetup defaults;
-    return _links ? *_links : defaults;
+    return Own()._links ? *Own()._links : defaults;
 }
 
 void SettingsUtils::SetLinks(Setups::SettingsLinksSetup links)
 {
-    _links = std::make_unique<Setups::SettingsLinksSetup>(std::move(links));
-    _emailUrl.reset();
+    Own()._links = std::make_unique<Setups::SettingsLinksSetup>(std::move(links));
+    Own()._emailUrl.reset();
 }
 
 void SettingsUtils::OpenLink(const std::string& url, std::string_view what)
@@ -162,12 +154,12 @@ void SettingsUtils::SendEmail()
 
 const std::string& SettingsUtils::EMAIL_URL()
 {
-    if (!_emailUrl)
-        _emailUrl = std::make_unique<std::string>(BuildEmailUrl(
+    if (!Own()._emailUrl)
+        Own()._emailUrl = std::make_unique<std::string>(BuildEmailUrl(
             Links().supportEmail, Engine::SystemInfo::ProductName(), Engine::SystemInfo::DeviceModel(),
             Engine::SystemInfo::OperatingSystem(), Engine::SystemInfo::AppVersion(), Engine::SystemInfo::Region(),
             Engine::SystemInfo::PlatformName() == "Android", Engine::Ads::AdvertisingId()));
-    return *_emailUrl;
+    return *Own()._emailUrl;
 }
 
 std::string SettingsUtils::BuildEmailUrl(std::string_view supportEmail, std::string_view productName,
@@ -217,13 +209,4 @@ std::string SettingsUtils::PercentEncode(std::string_view text)
     return out;
 }
 
-void SettingsUtils::ResetForTests()
-{
-    _soundIsOn = true;
-    _gdprIsOn = true;
-    _lastProgressSave = DefaultProgressSave();
-    _links.reset();
-    _emailUrl.reset();
-    _data = nullptr;
-}
 } // namespace Utils

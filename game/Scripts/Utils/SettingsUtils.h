@@ -22,6 +22,9 @@ namespace Utils
 class SettingsUtils
 {
 public:
+    /// The date shown until the first save.
+    static ProgressSave DefaultProgressSave();
+
     static constexpr std::string_view CurrentLanguageKey = "current_language";
     static constexpr std::string_view SoundIsOnKey = "sound_is_on";
     static constexpr std::string_view GDPRIsOnKey = "GDPR_is_on";
@@ -42,18 +45,18 @@ public:
     static void ChangeLanguage(const std::string& language);
     static std::string GetCurrentLanguageCode();
 
-    static bool SoundIsOn() { return _soundIsOn; }
-    static bool GetSoundState() { return _soundIsOn; }
+    static bool SoundIsOn() { return Own()._soundIsOn; }
+    static bool GetSoundState() { return Own()._soundIsOn; }
     /// Stores the flag, sets the master volume to 1 (on) or 0 (off) and saves 1 or -1.
     static void SetSoundIsOn(bool value);
 
-    static bool GDPRIsOn() { return _gdprIsOn; }
+    static bool GDPRIsOn() { return Own()._gdprIsOn; }
     /// Stores the flag and saves 1 or -1.
     static void SetGDPRIsOn(bool value);
 
     /// When the data store last wrote a batch to the database in this run; until then the stored default.
     static const ProgressSave& LastProgressSave();
-    static void SetLastProgressSave(ProgressSave value) { _lastProgressSave = value; }
+    static void SetLastProgressSave(ProgressSave value) { Own()._lastProgressSave = value; }
 
     /// The four pages of the studio, opened in the system browser.
     static void OpenGroupPage();
@@ -78,23 +81,20 @@ public:
     static const Setups::SettingsLinksSetup& Links();
     static void SetLinks(Setups::SettingsLinksSetup links);
 
-    /// The store to use; null means the context's.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-    /// Back to the state of a fresh start (flags on, default save date, no link, no asset, no store override).
-    static void ResetForTests();
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        bool _soundIsOn = true;
+        bool _gdprIsOn = true;
+        std::unique_ptr<Setups::SettingsLinksSetup> _links;
+        std::unique_ptr<std::string> _emailUrl;
+        ProgressSave _lastProgressSave = DefaultProgressSave();
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 
 private:
-    static CodeBase::ApplicationLibrary::Data::IDataService& Data();
     static void ApplySoundToMixer();
     static void OpenLink(const std::string& url, std::string_view what);
-
-    static ProgressSave DefaultProgressSave();
-
-    static inline bool _soundIsOn = true;
-    static inline bool _gdprIsOn = true;
-    static ProgressSave _lastProgressSave;
-    static inline std::unique_ptr<Setups::SettingsLinksSetup> _links;
-    static inline std::unique_ptr<std::string> _emailUrl;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };
 } // namespace Utils

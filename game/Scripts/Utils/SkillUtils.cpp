@@ -6,6 +6,7 @@
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Clock.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/Setups/SkillsSetup.h"
@@ -45,28 +46,29 @@ int64_t TruncateSeconds(double seconds)
 }
 } // namespace
 
+SkillUtils::State& SkillUtils::Own() { return Core::State().skills; }
+
 void SkillUtils::Initialize()
 {
-    _skills.clear();
+    Own()._skills.clear();
     const auto& setup = CurrentSkillsSetup();
     for (const auto& terms : kSkillTerms)
     {
         const int32_t level = LoadSkillLevel(terms.type);
         const auto table = setup.GetSkillUpgradeData(terms.type);
-        _skills.push_back(
+        Own()._skills.push_back(
             std::make_unique<Skill>(terms.type, terms.name, level, terms.description, table.GetPerkValues(level)));
     }
-    auto* data = Data();
-    for (auto& skill : _skills)
+    IDataService& data = Core::State().data;
+    for (auto& skill : Own()._skills)
     {
         const std::string key = Key(CoolDownSkillPrefix, skill->Type);
-        int64_t end = data ? data->GetLong(key) : 0;
+        int64_t end = data.GetLong(key);
         if (end == 0)
         {
             // A fresh install starts with every skill ready.
             end = Engine::Clock::UtcNowTicks();
-            if (data)
-                data->SetLong(key, end);
+            data.SetLong(key, end);
         }
         skill->SetLastActivationTime(end);
     }
@@ -74,7 +76,7 @@ void SkillUtils::Initialize()
 
 Skill* SkillUtils::GetSkill(SKILLS skillType)
 {
-    for (auto& skill : _skills)
+    for (auto& skill : Own()._skills)
         if (skill->Type == skillType)
             return skill.get();
     return nullptr;
@@ -82,7 +84,7 @@ Skill* SkillUtils::GetSkill(SKILLS skillType)
 
 Skill* SkillUtils::GetSkill(SCENES_TYPE linkedLocationType)
 {
-    for (auto& skill : _skills)
+    for (auto& skill : Own()._skills)
         if (skill->LinkedLocation == linkedLocationType)
             return skill.get();
     return nullptr;
@@ -96,8 +98,8 @@ int32_t SkillUtils::GetSkillLevel(SKILLS skillType)
 
 int32_t SkillUtils::LoadSkillLevel(SKILLS skillType)
 {
-    auto* data = Data();
-    const int64_t stored = data ? data->GetLong(Key(SkillLevelPrefix, skillType)) : 0;
+    IDataService& data = Core::State().data;
+    const int64_t stored = data.GetLong(Key(SkillLevelPrefix, skillType));
     if (stored < 2)
         return 1;
     return stored > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
@@ -106,8 +108,7 @@ int32_t SkillUtils::LoadSkillLevel(SKILLS skillType)
 
 void SkillUtils::WriteSkillToDatabase(const Skill& skill)
 {
-    if (auto* data = Data())
-        data->SetLong(Key(SkillLevelPrefix, skill.Type), skill.Level);
+    Core::State().data.SetLong(Key(SkillLevelPrefix, skill.Type), skill.Level);
 }
 
 void SkillUtils::UpgradeSkill(SKILLS skillType, double levels)
@@ -178,14 +179,13 @@ void SkillUtils::SkillCooldownRefresh(SKILLS skillType)
     const int64_t end =
         Engine::Clock::UtcNowTicks() + GetSkillMaxTimeCooldownSeconds(skillType) * Engine::TicksPerSecond;
     skill->SetLastActivationTime(end);
-    if (auto* data = Data())
-        data->SetLong(Key(CoolDownSkillPrefix, skillType), end);
+    Core::State().data.SetLong(Key(CoolDownSkillPrefix, skillType), end);
 }
 
 const Setups::SkillsSetup& SkillUtils::CurrentSkillsSetup()
 {
-    if (_skillsSetup)
-        return *_skillsSetup;
+    if (Own()._skillsSetup)
+        return *Own()._skillsSetup;
     if (const auto* setup = Core::Context::SkillsSetup())
         return *setup;
     static const Setups::SkillsSetup defaults;
@@ -194,28 +194,12 @@ const Setups::SkillsSetup& SkillUtils::CurrentSkillsSetup()
 
 const GameUpgradesMap::UpgradesMapSetup* SkillUtils::CurrentUpgradesMap()
 {
-    if (_upgradesMap)
-        return _upgradesMap;
+    if (Own()._upgradesMap)
+        return Own()._upgradesMap;
     return Core::Context::UpgradesMapSetup();
 }
 
-void SkillUtils::SetDataService(IDataService* data) { _data = data; }
+void SkillUtils::SetSkillsSetup(const Setups::SkillsSetup* setup) { Own()._skillsSetup = setup; }
+void SkillUtils::SetUpgradesMapSetup(const GameUpgradesMap::UpgradesMapSetup* setup) { Own()._upgradesMap = setup; }
 
-IDataService* SkillUtils::Data()
-{
-    if (_data)
-        return _data;
-    return Core::Context::DataHelper();
-}
-
-void SkillUtils::SetSkillsSetup(const Setups::SkillsSetup* setup) { _skillsSetup = setup; }
-void SkillUtils::SetUpgradesMapSetup(const GameUpgradesMap::UpgradesMapSetup* setup) { _upgradesMap = setup; }
-
-void SkillUtils::ResetForTests()
-{
-    _skills.clear();
-    _data = nullptr;
-    _skillsSetup = nullptr;
-    _upgradesMap = nullptr;
-}
 } // namespace Utils

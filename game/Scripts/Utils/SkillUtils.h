@@ -56,25 +56,24 @@ public:
     /// End = now + the cooldown; kept in the skill and stored.
     static void SkillCooldownRefresh(SKILLS skillType);
 
-    static const std::vector<std::unique_ptr<Skill>>& Skills() { return _skills; }
+    static const std::vector<std::unique_ptr<Skill>>& Skills() { return Own()._skills; }
 
     /// The skill tables in force: the override, else the context's, else the class defaults.
     static const Setups::SkillsSetup& CurrentSkillsSetup();
     /// The upgrades map in force: the override, else the context's (null when neither exists).
     static const GameUpgradesMap::UpgradesMapSetup* CurrentUpgradesMap();
-
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
     /// Test seams: null means the context's asset.
     static void SetSkillsSetup(const Setups::SkillsSetup* setup);
     static void SetUpgradesMapSetup(const GameUpgradesMap::UpgradesMapSetup* setup);
-    /// No skills, no overrides.
-    static void ResetForTests();
 
-private:
-    static inline std::vector<std::unique_ptr<Skill>> _skills;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
-    static inline const Setups::SkillsSetup* _skillsSetup = nullptr;
-    static inline const GameUpgradesMap::UpgradesMapSetup* _upgradesMap = nullptr;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        std::vector<std::unique_ptr<Skill>> _skills;
+        const Setups::SkillsSetup* _skillsSetup = nullptr;
+        const GameUpgradesMap::UpgradesMapSetup* _upgradesMap = nullptr;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };
 } // namespace Utils

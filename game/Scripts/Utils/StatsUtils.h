@@ -4,11 +4,6 @@
 // fled inhabitants, play time) stay in memory and reach the store only at their callers' flush points.
 #include <cstdint>
 
-namespace CodeBase::ApplicationLibrary::Data
-{
-class IDataService;
-}
-
 namespace Utils
 {
 class StatsUtils
@@ -93,73 +88,69 @@ public:
     static void SaveCachedSecondsInGame();
     static void SaveCurrentTimeEntering();
 
-    static int64_t GetPriestsCount() { return priests; }
-    static int64_t GetCreaturesIncomeCount() { return prisoners; }
-    static int64_t GetGettingFreeMoney() { return gettingFreeMoney; }
-    static int64_t GetRoundsWithSounds() { return roundWithSound; }
-    static int64_t GetSecondsInGame() { return timeInGameInSeconds; }
-    static int64_t GetDayEntering() { return days; }
-    static double GetTouches() { return setTouches; }
-    static double GetChangingStaves() { return static_cast<double>(changingStaves); }
-    static double GetMaxStars() { return maxStart; }
-    static double GetMaxMoney() { return maxMoney; }
-    static double GetDestroyedBuildings() { return static_cast<double>(destroyedBuildings); }
-    static int64_t GetDestroyedBosses() { return destroyedBosses; }
-    static int64_t GetUsedBoosters() { return usedBoosters; }
-    static int64_t GetSpawnedGhosts() { return spawnGhosts; }
-    static int64_t GetSpawnedFog() { return spawnFog; }
-    static int64_t GetSpawnedHand() { return spawnHands; }
-    static int64_t GetGetBoosters() { return gettingBoosters; }
-    static double GetDmg() { return setDMG; }
-    static double GetDmgSkills() { return setDMGSkill; }
-    static int64_t GetDestroyedWhiteDreams() { return destroyedWhiteDreams; }
-    static int64_t GetFearWhitePeople() { return fearWhitePeople; }
-    static int64_t GetResurrectedHouses() { return resurrectedHouse; }
-    static int64_t GetSkillsUpgrades() { return skillsUpgrades; }
-    static int64_t GetSunrises() { return sunrises; }
-    static double GetFireballs() { return fireballs; }
-    static int64_t GetHumans() { return humans; }
-    static int64_t GetLastTickEntering() { return lastTickEntering; }
+    static int64_t GetPriestsCount() { return Own().priests; }
+    static int64_t GetCreaturesIncomeCount() { return Own().prisoners; }
+    static int64_t GetGettingFreeMoney() { return Own().gettingFreeMoney; }
+    static int64_t GetRoundsWithSounds() { return Own().roundWithSound; }
+    static int64_t GetSecondsInGame() { return Own().timeInGameInSeconds; }
+    static int64_t GetDayEntering() { return Own().days; }
+    static double GetTouches() { return Own().setTouches; }
+    static double GetChangingStaves() { return static_cast<double>(Own().changingStaves); }
+    static double GetMaxStars() { return Own().maxStart; }
+    static double GetMaxMoney() { return Own().maxMoney; }
+    static double GetDestroyedBuildings() { return static_cast<double>(Own().destroyedBuildings); }
+    static int64_t GetDestroyedBosses() { return Own().destroyedBosses; }
+    static int64_t GetUsedBoosters() { return Own().usedBoosters; }
+    static int64_t GetSpawnedGhosts() { return Own().spawnGhosts; }
+    static int64_t GetSpawnedFog() { return Own().spawnFog; }
+    static int64_t GetSpawnedHand() { return Own().spawnHands; }
+    static int64_t GetGetBoosters() { return Own().gettingBoosters; }
+    static double GetDmg() { return Own().setDMG; }
+    static double GetDmgSkills() { return Own().setDMGSkill; }
+    static int64_t GetDestroyedWhiteDreams() { return Own().destroyedWhiteDreams; }
+    static int64_t GetFearWhitePeople() { return Own().fearWhitePeople; }
+    static int64_t GetResurrectedHouses() { return Own().resurrectedHouse; }
+    static int64_t GetSkillsUpgrades() { return Own().skillsUpgrades; }
+    static int64_t GetSunrises() { return Own().sunrises; }
+    static double GetFireballs() { return Own().fireballs; }
+    static int64_t GetHumans() { return Own().humans; }
+    static int64_t GetLastTickEntering() { return Own().lastTickEntering; }
 
-    /// The store used; null (the default) means the context's store.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data);
-    /// Every counter 0 and the context's store.
-    static void ResetForTests();
+    /// What the statistics keep between calls: their part of Core::GameState.
+    struct State
+    {
+        int64_t priests = 0;
+        int64_t prisoners = 0;
+        int64_t gettingFreeMoney = 0;
+        int64_t roundWithSound = 0;
+        int64_t timeInGameInSeconds = 0;
+        int64_t days = 0;
+        int64_t lastTickEntering = 0;
+        double setTouches = 0.0;
+        int64_t changingStaves = 0;
+        double maxStart = 0.0;
+        double maxMoney = 0.0;
+        int64_t destroyedBuildings = 0;
+        int64_t destroyedBosses = 0;
+        int64_t usedBoosters = 0;
+        int64_t spawnGhosts = 0;
+        int64_t spawnFog = 0;
+        int64_t spawnHands = 0;
+        int64_t gettingBoosters = 0;
+        double setDMG = 0.0;
+        double setDMGSkill = 0.0;
+        int64_t destroyedWhiteDreams = 0;
+        int64_t fearWhitePeople = 0;
+        int64_t resurrectedHouse = 0;
+        int64_t skillsUpgrades = 0;
+        int64_t sunrises = 0;
+        double fireballs = 0.0;
+        int64_t humans = 0;
+    };
+    /// Their part of the running session's game state (Core::State()).
+    static State& Own();
 
 private:
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
-    static void SaveLong(const char* key, int64_t value);
-    static void SaveDouble(const char* key, double value);
     static void InitializeDaysCounter();
-
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
-
-    static inline int64_t priests = 0;
-    static inline int64_t prisoners = 0;
-    static inline int64_t gettingFreeMoney = 0;
-    static inline int64_t roundWithSound = 0;
-    static inline int64_t timeInGameInSeconds = 0;
-    static inline int64_t days = 0;
-    static inline int64_t lastTickEntering = 0;
-    static inline double setTouches = 0.0;
-    static inline int64_t changingStaves = 0;
-    static inline double maxStart = 0.0;
-    static inline double maxMoney = 0.0;
-    static inline int64_t destroyedBuildings = 0;
-    static inline int64_t destroyedBosses = 0;
-    static inline int64_t usedBoosters = 0;
-    static inline int64_t spawnGhosts = 0;
-    static inline int64_t spawnFog = 0;
-    static inline int64_t spawnHands = 0;
-    static inline int64_t gettingBoosters = 0;
-    static inline double setDMG = 0.0;
-    static inline double setDMGSkill = 0.0;
-    static inline int64_t destroyedWhiteDreams = 0;
-    static inline int64_t fearWhitePeople = 0;
-    static inline int64_t resurrectedHouse = 0;
-    static inline int64_t skillsUpgrades = 0;
-    static inline int64_t sunrises = 0;
-    static inline double fireballs = 0.0;
-    static inline int64_t humans = 0;
 };
 } // namespace Utils

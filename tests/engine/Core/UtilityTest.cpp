@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Clock.h"
 #include "Engine/Delegate.h"
 #include "Engine/Enum.h"
 #include "Engine/Event.h"
@@ -171,3 +172,19 @@ TEST(EventTest, RaiseCallsASnapshotAndRemoveTakesTheLastEqualHandler)
     EXPECT_TRUE(plain.Empty());
 }
 } // namespace
+
+TEST(SimulatedClockTest, FramesOfASixtiethAddUpToWholeSecondsWithoutDrift)
+{
+    Engine::SimulatedClock clock;
+    const int64_t start = 638'000'000'000'000'000;
+    clock.SetUtcNow(start);
+    clock.SetLocalOffsetSeconds(3600);
+    for (int frame = 0; frame < 60 * 300; ++frame)
+        clock.Advance(1.0 / 60.0);
+    EXPECT_EQ(clock.UtcNowTicks(), start + 300 * Engine::TicksPerSecond);
+    EXPECT_EQ(clock.LocalNowTicks(), start + 300 * Engine::TicksPerSecond + 3600 * Engine::TicksPerSecond);
+    // A time set anew counts from there.
+    clock.SetUtcNow(start);
+    clock.Advance(0.5);
+    EXPECT_EQ(clock.UtcNowTicks(), start + Engine::TicksPerSecond / 2);
+}

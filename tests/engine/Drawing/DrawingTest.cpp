@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Engine/Rendering.h"
 #include "Engine/SpriteCatalogue.h"
 #include "Engine/SpriteRenderer.h"
+#include "Engine/WorldText.h"
 #include "TestSupport.h"
 
 using namespace Engine;
@@ -409,6 +411,47 @@ protected:
     }
     IPaintSurface* _surface = nullptr;
 };
+
+TEST_F(PixelTest, FadingSpritesAndTextsGiveBackWhatIsBehindThem)
+{
+    Scene& scene = *app().scenes().activeScene();
+    auto square = [&](const char* name, Vector2 at, Color color, float scale, int order) -> SpriteRenderer& {
+        GameObject& object = scene.CreateObject(name);
+        object.transform().SetPosition({at.x, at.y, 0.0f});
+        object.transform().SetLocalScale({scale, scale, 1.0f});
+        auto& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.SetSprite("square");
+        sprite.SetColor(color);
+        sprite.SetSortingOrder(order);
+        return sprite;
+    };
+    // A white sprite over red: the colour multiplier takes away what the white adds, never darkening the red.
+    const Vector2 gone{0.0f, 0.8f}, half{0.0f, -0.8f}, text{0.0f, -2.0f};
+    square("RedBehindGone", gone, Color::red(), 0.25f, 500);
+    square("Gone", gone, Color::white(), 0.25f, 501).material().SetFloat("_ColorMultiplier", 0.0f);
+    square("RedBehindHalf", half, Color::red(), 0.25f, 500);
+    square("Half", half, Color::white(), 0.25f, 501).material().SetFloat("_ColorMultiplier", 0.5f);
+    // An invisible number with a black outline over white: the outline is as invisible as the letters.
+    square("WhiteBehindText", text, Color::white(), 1.5f, 500);
+    GameObject& labelObject = scene.CreateObject("FadedNumber");
+    labelObject.transform().SetPosition({text.x, text.y, 0.0f});
+    auto& label = labelObject.AddComponent<WorldText>();
+    label.SetText("88");
+    label.SetFontSize(0.5f);
+    label.SetSize({0.7f, 0.6f});
+    label.SetColor(Color::white().WithAlpha(0.0f));
+    label.SetOutline(Color::black(), 0.06f);
+    label.SetSortingOrder(502);
+    app().RunFrame();
+
+    ExpectColor(At(gone), Color::red(), "_ColorMultiplier 0 over red");
+    ExpectColor(At(half), Color{1.0f, 0.5f, 0.5f, 1.0f}, "_ColorMultiplier 0.5: half of the white over red");
+    float darkest = 1.0f;
+    for (int dx = -24; dx <= 24; dx += 2)
+        for (int dy = -16; dy <= 16; dy += 2)
+            darkest = std::min(darkest, At(text, {static_cast<float>(dx), static_cast<float>(dy)}).r);
+    EXPECT_GT(darkest, 0.95f) << "a fully faded number leaves no outline behind";
+}
 
 TEST_F(PixelTest, SceneColoursAtChosenPoints)
 {

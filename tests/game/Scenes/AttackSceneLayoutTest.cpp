@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../Scripts/Utils/CityStateFixture.h"
+#include "../Scripts/City/AttackSceneFixture.h"
 #include "Engine/Backends.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
@@ -66,45 +66,8 @@ struct ScreenSize
     int height;
 };
 
-class AttackSceneLayoutTest : public GameTests::CityStateFixture, public ::testing::WithParamInterface<ScreenSize>
+class AttackSceneLayoutTest : public GameTests::AttackSceneFixture, public ::testing::WithParamInterface<ScreenSize>
 {
-protected:
-    void SetUp() override
-    {
-        CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-        SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        ResourceCounter::ResetForTests();
-    }
-    /// A new player for the next layout.
-    void Fresh()
-    {
-        ResetAll();
-        store = {};
-        Utils::CitiesUtils::SetDataService(&store);
-        Utils::GlobalMapUtils::SetDataService(&store);
-        Utils::CreaturesUtils::SetDataService(&store);
-        CreatureFearsCollector::SetDataService(&store);
-        Utils::ResourcesUtils::SetDataService(&store);
-        GameBalance::SetDataService(&store);
-        Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-        SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        ResourceCounter::ResetForTests();
-    }
-    void TearDown() override
-    {
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        CityStateFixture::TearDown();
-    }
 };
 
 TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
@@ -118,13 +81,8 @@ TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
         const std::string layout = Engine::EnumName(roster.city);
         SCOPED_TRACE(layout + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
         Fresh();
-        SetMap({{{roster.city}}});
-        Start();
-        Engine::Scene& scene = LoadTestScene(Scenes::BuildHomeScene, "Home");
-        app().RunFrame();
-        ASSERT_NE(SceneController::instance.Get(), nullptr);
-        CityController* city = SceneController::instance->GetCityController();
-        ASSERT_NE(city, nullptr);
+        CityController* city = &StartAttack(roster.city);
+        Engine::Scene& scene = *attackScene;
 
         // The HUD along the top edge; the quick-upgrade button is measured as it is when shown.
         std::vector<Box> hud;
@@ -236,7 +194,7 @@ TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AttackSceneLayoutTest,
-                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340}), [](const auto& screen) {
-                             return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340}), [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 } // namespace

@@ -16,6 +16,8 @@
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameInputController.h"
+#include "Scripts/Core/GameStatics.h"
+#include "Scripts/Core/SessionUtils.h"
 
 using CodeBase::ApplicationLibrary::Bootloader::ProjectIntegrityHandler;
 using Core::Context;
@@ -138,13 +140,13 @@ TEST_F(BootAndContextTest, ScenesLoadByTypeAndUnmappedTypesAreNotFound)
 TEST_F(BootAndContextTest, GameClockTicksEverySecondOfGameTimeOnly)
 {
     BootToLoader();
-    AdsHelper::interstitialTimer = 0.0f;
+    AdsHelper::Own().interstitialTimer = 0.0f;
     app().Step(3.0);
-    EXPECT_NEAR(AdsHelper::interstitialTimer, 3.0f, 1.0f);
-    float before = AdsHelper::interstitialTimer;
+    EXPECT_NEAR(AdsHelper::Own().interstitialTimer, 3.0f, 1.0f);
+    float before = AdsHelper::Own().interstitialTimer;
     Engine::Time::SetTimeScale(0.0f);
     app().Step(5.0);
-    EXPECT_EQ(AdsHelper::interstitialTimer, before);
+    EXPECT_EQ(AdsHelper::Own().interstitialTimer, before);
 }
 
 TEST_F(BootAndContextTest, FirstSessionCountsStartsAndASecondContextRemovesItself)
@@ -229,5 +231,24 @@ TEST_F(BootAndContextTest, InputSwitchTurnsTheNewScenesRaycasterAndEventSystemOf
     EXPECT_FALSE(scene->FindComponents<Engine::EventSystem>(true).front()->enabled());
     Context::GameInputController()->SetInputEnabled(true);
     EXPECT_TRUE(scene->FindComponents<Engine::Physics2DRaycaster>(true).front()->enabled());
+}
+} // namespace
+
+namespace
+{
+TEST_F(BootAndContextTest, EveryStartOfTheLoaderSceneCountsASession)
+{
+    BootToLoader();
+    EXPECT_EQ(SessionUtils::GetSessionsCount(), 1);
+    const int64_t stoppedAt = clock().UtcNowTicks();
+    _app.reset(); // quitting pauses, which stores the stop time and flushes the store
+    Core::ResetGameStatics();
+
+    // A second start on the same folder, later than the gap that separates sessions.
+    _app = std::make_unique<Engine::Application>(TestSupport::HeadlessConfig(_dir.path()));
+    clock().SetUtcNow(stoppedAt + 10 * 60 * Engine::TicksPerSecond);
+    Scenes::RegisterAll(app());
+    BootToLoader();
+    EXPECT_EQ(SessionUtils::GetSessionsCount(), 2);
 }
 } // namespace

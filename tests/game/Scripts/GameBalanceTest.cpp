@@ -17,6 +17,7 @@
 #include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/Setups/PlayerAttackSetup.h"
 #include "Scripts/Utils/PlayerUtils.h"
+#include "TestGameState.h"
 
 namespace
 {
@@ -29,8 +30,6 @@ protected:
     void SetUp() override
     {
         Core::ResetGameStatics();
-        GameBalance::ResetForTests();
-        Utils::PlayerUtils::ResetForTests();
         clock.SetUtcNow(Engine::DateTime::FromParts(2026, 6, 1, 12).Ticks);
         Engine::Clock::SetCurrent(&clock);
         attack.initialPlayerDamage = 10.0;
@@ -41,20 +40,18 @@ protected:
         attack.initialFireballPrice = 150.0;
         GameBalance::SetPlayerAttackSetup(&attack);
         GameBalance::SetGlobalConfig(&config);
-        GameBalance::SetDataService(&store);
     }
     void TearDown() override
     {
         Engine::Clock::SetCurrent(nullptr);
-        GameTutorial::TutorHelper::IsHelperActive = false;
-        GameBalance::ResetForTests();
-        Utils::PlayerUtils::ResetForTests();
+        GameTutorial::TutorHelper::Own().IsHelperActive = false;
         Core::ResetGameStatics();
     }
     Engine::SimulatedClock clock;
     Setups::PlayerAttackSetup attack;
     Setups::GlobalConfig config;
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
 };
 
 TEST_F(GameBalanceTest, StarsFollowTheDestroyTimeThresholds)
@@ -70,7 +67,7 @@ TEST_F(GameBalanceTest, StarsFollowTheDestroyTimeThresholds)
 
 TEST_F(GameBalanceTest, DamageGrowsWithTheAttackLevelAndDoublesOnlyWhileX2Runs)
 {
-    Utils::PlayerUtils::_attackLevel = 4;
+    Utils::PlayerUtils::Own()._attackLevel = 4;
     EXPECT_DOUBLE_EQ(GameBalance::GetPlayerDamage(), 20.0);
     EXPECT_DOUBLE_EQ(GameBalance::GetFireballDamage(false), 40.0);
     EXPECT_DOUBLE_EQ(GameBalance::GetFireballDamage(true), 20.0);
@@ -83,14 +80,14 @@ TEST_F(GameBalanceTest, DamageGrowsWithTheAttackLevelAndDoublesOnlyWhileX2Runs)
     clock.SetUtcNow(clock.UtcNowTicks() + GameBalance::X2DamageDurationTicks);
     EXPECT_FALSE(GameBalance::IsX2DamageActive());
 
-    GameTutorial::TutorHelper::IsHelperActive = true;
+    GameTutorial::TutorHelper::Own().IsHelperActive = true;
     EXPECT_EQ(GameBalance::GetFireballDamage(false), 0.0);
 }
 
 TEST_F(GameBalanceTest, PricesDurationsAndProfits)
 {
-    Utils::PlayerUtils::touchLVL = 3;
-    Utils::PlayerUtils::fireballLVL = 2;
+    Utils::PlayerUtils::Own().touchLVL = 3;
+    Utils::PlayerUtils::Own().fireballLVL = 2;
     EXPECT_EQ(GameBalance::GetUpgradePriceTouch(), 300.0);
     EXPECT_EQ(GameBalance::GetUpgradePriceFireball(), 300.0);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ApplicationLibrary/Common/Messenger.h"
+#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Engine/Application.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Image.h"
@@ -181,15 +182,24 @@ protected:
 
 TEST_F(ResourceItemViewTest, FlyingIconsLandOnTheirCounterAndGo)
 {
-    LoadHud([](Engine::GameObject& canvas) { UI::HudBuilder::AddCounters(canvas); });
+    LoadHud([](Engine::GameObject& canvas) {
+        UISpriteContainer::Place(*canvas.scene());
+        UI::HudBuilder::AddCounters(canvas);
+    });
     ResourceCounter& money = Counter(ResourceType::MONEY);
     const Engine::Vector3 landing = money.FlyingResourcesTarget()->position();
+    // Counter and flying icons take their pictures from the scene's sprite container.
+    const Engine::SpriteRef* moneyIcon = UISpriteContainer::GetResourceIcon(ResourceType::MONEY);
+    const Engine::SpriteRef* dreamsIcon = UISpriteContainer::GetResourceIcon(ResourceType::DREAMS);
+    ASSERT_NE(moneyIcon, nullptr);
+    ASSERT_NE(dreamsIcon, nullptr);
+    EXPECT_EQ(money.icon()->sprite(), moneyIcon->name);
 
     Engine::Ref<ResourceItemView> coin(Spawn(ResourceType::MONEY, {0.0f, -2.0f, 0.0f}));
     Engine::Ref<ResourceItemView> dream(Spawn(ResourceType::DREAMS, {0.0f, -2.0f, 0.0f}));
     EXPECT_FLOAT_EQ(coin->transform().localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(dream->transform().localScale().x, 1.5f);
-    EXPECT_EQ(dream->gameObject().GetComponent<Engine::SpriteRenderer>()->sprite(), "icon_fear");
+    EXPECT_EQ(dream->gameObject().GetComponent<Engine::SpriteRenderer>()->sprite(), dreamsIcon->name);
 
     // Pause of 0.5 s, scatter of 0.4 s: the icon has grown and stayed near its start.
     app().Step(0.9);

@@ -6,6 +6,12 @@ namespace Core::Cheats
 class Cheats
 {
 public:
-    static inline bool IsEnabled = false;
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        bool IsEnabled = false;
+    };
+    /// Its part of the running session's game state (Core::State()).
+    static State& Own();
 };
 } // namespace Core::Cheats

@@ -17,6 +17,7 @@
 #include "GameAppTest.h"
 #include "MemoryDataService.h"
 #include "Scenes/SceneKit.h"
+#include "TestGameState.h"
 
 using namespace CodeBase::ApplicationLibrary::Counter;
 using CodeBase::ApplicationLibrary::Application::ApplicationUtils;
@@ -37,6 +38,7 @@ protected:
         GameAppTest::TearDown();
     }
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
 };
 
 TEST_F(OlderCounterTest, AppendingStoresTheTotalAndTheBestAndAnnouncesBoth)

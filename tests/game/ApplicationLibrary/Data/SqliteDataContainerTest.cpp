@@ -230,6 +230,51 @@ TEST_P(DataStoreContainerFailureTest, FailingStatementMidBatchIsLoggedAndTheOthe
 
 INSTANTIATE_TEST_SUITE_P(, DataStoreContainerFailureTest,
                          ::testing::Values(FailureCase{"Constraint", SQLITE_CONSTRAINT, false},
+                                           FailureCase{"TypeMismatch", SQLITE_MISMATCH, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+class DataStorePassingFailureTest : public DataStoreContainerTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(DataStorePassingFailureTest, AStatementThatFailsForAPassingReasonIsWrittenWithTheNextBatch)
+{
+    const FailureCase& c = GetParam();
+    Open();
+    bool failing = true;
+    db->SetFailureHook([&](std::string_view, std::span<const SqlValue> params) {
+        return Engine::SqlInjectedFailure{failing && KeyIs(params, "tutorial") ? c.code : SQLITE_OK, c.rollsBack};
+    });
+    container->Save(HashedLong("before", 1, ""));
+    container->Save(HashedLong("tutorial", 1, ""));
+    container->Save(HashedLong("after", 2, ""));
+    container->WakeWriter();
+    ASSERT_TRUE(container->WaitUntilWritten(1, 10s));
+    // Not written, not dropped: still waiting while the cause lasts, through a flush of the main thread too.
+    EXPECT_FALSE(container->WaitUntilWritten(container->QueuedCount(), 50ms));
+    EXPECT_EQ(Longs(), (Rows{{"before", "1"}, {"after", "2"}}));
+    container->OnPause();
+    EXPECT_EQ(Longs(), (Rows{{"before", "1"}, {"after", "2"}}));
+
+    // The cause passes: the next batch writes it, and a newer value of the same key stays the newer one.
+    failing = false;
+    container->Save(HashedLong("later", 3, ""));
+    WriteNow();
+    EXPECT_EQ(Longs(), (Rows{{"before", "1"}, {"tutorial", "1"}, {"after", "2"}, {"later", "3"}}));
+    failing = true;
+    container->Save(HashedLong("tutorial", 5, ""));
+    container->OnPause();
+    failing = false;
+    container->Save(HashedLong("tutorial", 6, ""));
+    WriteNow();
+    EXPECT_EQ(Longs().at("tutorial"), "6");
+    EXPECT_GE(log.Count(Engine::Log::Level::Error, "SQL ERROR ------------- "), 1u);
+    db->SetFailureHook({});
+}
+
+INSTANTIATE_TEST_SUITE_P(, DataStorePassingFailureTest,
+                         ::testing::Values(FailureCase{"Busy", SQLITE_BUSY, false},
+                                           FailureCase{"Locked", SQLITE_LOCKED, false},
                                            FailureCase{"DiskFullRollsBack", SQLITE_FULL, true},
                                            FailureCase{"IoErrorRollsBack", SQLITE_IOERR, true}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
@@ -249,7 +294,10 @@ TEST_F(DataStoreContainerTest, ARollbackDuringTheReplayFallsBackToSingleStatemen
     container->Save(HashedLong("again", 2, ""));
     container->Save(HashedLong("bad", 3, ""));
     container->Save(HashedLong("after", 4, ""));
-    WriteNow();
+    container->WakeWriter();
+    // "bad" stays queued for the next batch; what came before it is written.
+    ASSERT_TRUE(container->WaitUntilWritten(2, 10s));
     EXPECT_EQ(Longs(), (Rows{{"kept", "1"}, {"again", "2"}, {"after", "4"}}));
+    db->SetFailureHook({});
 }
 } // namespace

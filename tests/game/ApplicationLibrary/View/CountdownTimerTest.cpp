@@ -19,6 +19,7 @@
 #include "GameAppTest.h"
 #include "MemoryDataService.h"
 #include "Scenes/SceneKit.h"
+#include "TestGameState.h"
 
 using namespace Corvinth::Hexmoor::Library::View;
 using Engine::GameObject;
@@ -271,6 +272,7 @@ protected:
         return timer;
     }
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     std::vector<int64_t> reports;
     int ends = 0;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,7 +168,10 @@ TEST_F(LibraryScreenshotTest, TimersCounterGridAndPressedButtonAreDrawn)
     for (int i = 0; i < 30; ++i)
         app().RunFrame();
 
-    ASSERT_TRUE(app().renderBackend()->SaveScreenshot((_dir / "library.png").string()));
+    // NIGHTHAUNT_SHOTS keeps the picture for a look; otherwise it goes with the test's folder.
+    const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
+    ASSERT_TRUE(app().renderBackend()->SaveScreenshot(
+        ((keep ? std::filesystem::path(keep) : _dir.path()) / "library.png").string()));
 
     for (size_t i = 0; i < 3; ++i)
     {

@@ -168,23 +168,26 @@ TEST_F(ListViewsTest, AnEmptyAdapterMakesNoViewAndLeavesTwoPaddingsLessOneGap)
 
 TEST_F(ListViewsTest, ScrollingFreesViewsBeyondTheMarginAndTakesThemBackFromTheirTypesPool)
 {
-    RecycleListView& list = MakeList(ListDef({Item("tall", {380.0f, 100.0f}), Item("short", {380.0f, 100.0f})}));
+    RecycleListView& list = MakeList(ListDef({Item("tall", {380.0f, 100.0f}), Item("short", {380.0f, 50.0f})}));
     auto adapter = std::make_shared<Adapter>(std::vector<int32_t>{0, 1, 0, 1, 0, 1, 0, 1, 0, 1});
     list.SetAdapter(adapter);
-    EXPECT_EQ(list.usedItems().size(), 4u) << "300 high with a 5 % margin: items 0 to 3";
+    // Items run 0..-100, -100..-150, -150..-250, ...: a 300 high viewport with a 5 % margin shows items 0 to 4.
+    EXPECT_EQ(list.usedItems().size(), 5u);
+    EXPECT_EQ(list.GetItemPosition(3).y, -275.0f);
     GameObject* first = list.ViewAt(0);
 
     ScrollTo(200.0f);
     EXPECT_EQ(list.ViewAt(0), nullptr);
-    EXPECT_EQ(list.ViewAt(4), first) << "item 4 has the type of item 0 and takes its freed view";
+    EXPECT_EQ(list.ViewAt(1), nullptr);
+    EXPECT_EQ(list.usedItems().size(), 5u) << "items 2 to 6";
+    EXPECT_EQ(list.ViewAt(6), first) << "item 6 has the type of item 0 and takes its freed view";
     ASSERT_NE(list.ViewAt(5), nullptr);
     EXPECT_EQ(list.usedItems().at(5).ViewType, 1);
-    EXPECT_EQ(list.usedItems().size(), 5u) << "items 1 to 5";
 
     ScrollTo(0.0f);
     EXPECT_EQ(list.ViewAt(0), first) << "made again from the pool of its type";
     EXPECT_EQ(list.ViewAt(5), nullptr);
-    EXPECT_EQ(list.ViewAt(4), nullptr);
+    EXPECT_EQ(list.ViewAt(6), nullptr);
 }
 
 TEST_F(ListViewsTest, NotificationsMoveLiveViewsToTheirNewPlaces)

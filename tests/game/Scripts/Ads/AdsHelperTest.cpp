@@ -12,6 +12,7 @@
 #include "Engine/Audio.h"
 #include "Engine/Scene.h"
 #include "Engine/Time.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -21,7 +22,6 @@ class AdsHelperTest : public TestSupport::HeadlessAppTest
 protected:
     void SetUp() override
     {
-        AdsHelper::ResetForTests();
         HeadlessAppTest::SetUp();
         Engine::Scene& scene =
             LoadTestScene([](Engine::Scene& s) { s.CreateObject("Context").AddComponent<AdsHelper>(); });
@@ -32,8 +32,10 @@ protected:
     {
         HeadlessAppTest::TearDown();
         Engine::Time::SetTimeScale(1.0f);
-        AdsHelper::ResetForTests();
     }
+    GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
+
     static int Sent(const std::string& event, const std::string& type)
     {
         const auto& sent = Engine::Analytics::Sent();
@@ -74,7 +76,7 @@ TEST_P(AdsOutcomeTest, WhatTheVideoLeavesBehind)
     Engine::Time::SetTimeScale(c.timeScaleBefore);
     int rewards = 0;
     ads->PlayVideo([&] { ++rewards; }, VideoPlace::shop_item);
-    EXPECT_EQ(AdsHelper::videoPlace, VideoPlace::shop_item) << "set even without a video";
+    EXPECT_EQ(AdsHelper::Own().videoPlace, VideoPlace::shop_item) << "set even without a video";
     if (c.available)
     {
         EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
@@ -116,7 +118,7 @@ TEST_F(AdsHelperTest, AfterAFailedVideoTheNextRunsOnlyItsOwnReward)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(Sent("ad_reward_shown", "hall"), 1);
-    EXPECT_EQ(AdsHelper::interstitialTimer, 0.0f);
+    EXPECT_EQ(AdsHelper::Own().interstitialTimer, 0.0f);
 }
 
 TEST_F(AdsHelperTest, ASecondInitOnlyRefreshesConsent)

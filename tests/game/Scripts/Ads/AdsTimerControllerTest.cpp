@@ -7,6 +7,7 @@
 #include "Scripts/Ads/AdsTimerController.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/UI/ExtensionUtils.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -23,7 +24,6 @@ protected:
         HeadlessAppTest::SetUp();
         Messenger::ResetForTests();
         LoadTestScene([&](Engine::Scene& s) { timers = &s.CreateObject("t").AddComponent<AdsTimerController>(); });
-        timers->SetDataService(&data);
     }
     void TearDown() override
     {
@@ -31,6 +31,7 @@ protected:
         HeadlessAppTest::TearDown();
     }
     GameTests::MemoryDataService data;
+    GameTests::TestGameState state{data};
     AdsTimerController* timers = nullptr;
 };
 

@@ -49,13 +49,11 @@ protected:
     void TearDown() override
     {
         ResetPowers();
-        Utils::SkillUtils::ResetForTests();
         CityStateFixture::TearDown();
     }
     static void ResetPowers()
     {
         BoostersManager::ResetForTests();
-        Counter::ResetForTests();
         GlobalMapCanvas::ResetForTests();
         GlobalMap::GlobalMapNode::SetDataService(nullptr);
         GameTutorial::TutorialController::ResetForTests();
@@ -63,12 +61,7 @@ protected:
     /// The store and the assets of this fixture for every state holder the scene reads.
     void Use()
     {
-        Counter::SetDataService(&store);
         GlobalMap::GlobalMapNode::SetDataService(&store);
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-        Utils::SkillUtils::SetDataService(&store);
-        GameTutorial::TutorialController::SetDataService(&store);
         Utils::SkillUtils::SetSkillsSetup(&skills);
         Utils::SkillUtils::SetUpgradesMapSetup(&map);
     }
@@ -90,7 +83,6 @@ protected:
     Engine::Scene& LoadHome()
     {
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
         ResourceCounter::ResetForTests();
         Engine::Scene& scene = LoadTestScene(Scenes::BuildHomeScene, "Home");
         app().RunFrame();

@@ -45,6 +45,7 @@ TEST_F(BoosterPanelTest, ARavenRunsOnWhileTheSceneIsLeftAndIsBackOnReEntry)
     view->Button()->Click();
     EXPECT_EQ(executed.count, 1);
     EXPECT_EQ(Counter::GetCount(BoosterType::RAVEN), 1);
+    EXPECT_EQ(store.GetLong(Utils::StatsUtils::STR_USED_BOOSTERS), 1);
     EXPECT_EQ(CountText(*view), "1");
     EXPECT_FALSE(view->Button()->IsInteractable());
     EXPECT_FALSE(view->AccentRing()->activeSelf());

@@ -14,6 +14,7 @@
 #include "Scripts/Boosters/BoostersManager.h"
 #include "Scripts/Core/GameStatics.h"
 #include "Scripts/Entities/MovableBooster.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -27,7 +28,6 @@ public:
     {
         HeadlessAppTest::SetUp();
         Core::ResetGameStatics();
-        Counter::SetDataService(&store);
         BoosterEntity raven;
         raven.Type = BoosterType::RAVEN;
         raven.DurationSeconds = 30;
@@ -54,6 +54,7 @@ public:
     void SetNow(int64_t ticks) { clock().SetUtcNow(ticks); }
 
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     Boosters::BoostersSetup setup;
 };
 

@@ -23,6 +23,7 @@
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/UI/Switcher.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -33,6 +34,9 @@ using GlobalMap::SceneVariant;
 class TransparentCameraTest : public TestSupport::HeadlessAppTest
 {
 protected:
+    GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
+
     void SetUp() override
     {
         Core::ResetGameStatics();

@@ -28,7 +28,6 @@ protected:
     void TearDown() override
     {
         Engine::Log::SetCapture(nullptr);
-        Utils::EquipmentUtils::ResetForTests();
         PlayerAttackFixture::TearDown();
     }
     FireballController* Throw()
@@ -109,7 +108,6 @@ TEST_F(FireballControllerTest, RicochetsVisitDistinctHousesOnceEach)
         perks.Set(PerkType::increasing_ricochet_fireball, ricochets);
         Catcher catcher(EQUIPMENT::CATCHER_2, EQUIPMENT_TYPE::CATCHER, "", EquipmentItemState::EQUIPPED, perks, false,
                         0, 0.0, false, Effects::DebuffType::NONE);
-        Utils::EquipmentUtils::SetDataService(&store);
         Utils::EquipmentUtils::SetCurrentCatcher(&catcher);
         BuildScene();
         std::vector<double> hp;
@@ -151,7 +149,6 @@ TEST_F(FireballControllerTest, ARicochetWithNoHouseInRangeFadesAfterTheFirstHit)
     perks.Set(PerkType::increasing_ricochet_fireball, 2);
     Catcher catcher(EQUIPMENT::CATCHER_2, EQUIPMENT_TYPE::CATCHER, "", EquipmentItemState::EQUIPPED, perks, false, 0,
                     0.0, false, Effects::DebuffType::NONE);
-    Utils::EquipmentUtils::SetDataService(&store);
     Utils::EquipmentUtils::SetCurrentCatcher(&catcher);
     attackSetup.CLF_ChainAreaRadius = 0;
     BuildScene();

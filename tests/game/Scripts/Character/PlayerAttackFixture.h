@@ -32,8 +32,6 @@ protected:
     {
         CityStateFixture::SetUp();
         ResetAttack();
-        Utils::StatsUtils::SetDataService(&store);
-        BoosterEntity::BoosterCounter::SetDataService(&store);
         for (const auto& entry : Engine::EnumEntries<BoosterType>())
             if (entry.value != BoosterType::NONE)
             {
@@ -59,12 +57,9 @@ protected:
     {
         Character::SetAttackSetupOverride(nullptr);
         BoostersManager::ResetForTests();
-        BoosterEntity::BoosterCounter::ResetForTests();
         Character::PlayerAttackVolleys::ResetForTests();
-        Character::PlayerController::ResetForTests();
         SceneController::ResetForTests();
         PoolsManager::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
     }
 
     /// Builds the scene and runs until the city stands; the spirit's animation is paused unless `animate`.

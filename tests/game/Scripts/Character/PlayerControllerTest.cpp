@@ -179,7 +179,7 @@ TEST_F(PlayerControllerTest, GhostAttackHitsRandomLivingHousesInASeries)
     EXPECT_TRUE(ActiveFireballs().empty());
     // One ghost per step, each hitting for 5 (a shielded main house refuses its hit).
     EXPECT_EQ(Utils::StatsUtils::GetSpawnedGhosts(), attackSetup.IMA_MaxCountBuildings);
-    EXPECT_EQ(SceneController::countSpirits, attackSetup.IMA_MaxCountBuildings);
+    EXPECT_EQ(SceneController::Own().countSpirits, attackSetup.IMA_MaxCountBuildings);
     EXPECT_LT(CityHP(), before);
     EXPECT_GE(CityHP(), before - 5.0 * attackSetup.IMA_MaxCountBuildings);
 }

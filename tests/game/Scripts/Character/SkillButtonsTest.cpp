@@ -23,7 +23,6 @@ protected:
     void LoadWith(bool tutorial)
     {
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
         ResourceCounter::ResetForTests();
         LoadTestScene(
             [tutorial](Engine::Scene& scene) {

@@ -46,8 +46,6 @@ protected:
         CityStateFixture::SetUp();
         ResetTapState();
         GameBalance::SetKingdomConfigs(&configs);
-        Setups::TapsUpgradeSetup::SetDataService(&store);
-        Utils::StatsUtils::SetDataService(&store);
         attackSetup.playerTouchAttackType = TOUCH_ATTACK_TYPE::DAMAGE_EXPANDING_AREA;
         TouchesArea::SetAttackSetup(&attackSetup);
         GameBalance::SetPlayerAttackSetup(&attackSetup);
@@ -64,12 +62,8 @@ protected:
         TouchesArea::ResetForTests();
         PoolsManager::ResetForTests();
         SceneController::ResetForTests();
-        CityController::ResetForTests();
-        HouseController::ResetForTests();
-        Setups::TapsUpgradeSetup::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         Utils::SkillUtils::SetUpgradesMapSetup(nullptr);
-        GameTutorial::TutorHelper::IsHelperActive = false;
+        GameTutorial::TutorHelper::Own().IsHelperActive = false;
     }
 
     /// Builds the scene on the current city's roster, with houses at the given spots, and starts it.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../Utils/CityStateFixture.h"
 #include "ApplicationLibrary/Common/Messenger.h"
+#include "AttackSceneFixture.h"
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
 #include "Engine/Scene.h"
@@ -31,37 +31,9 @@ using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 using Utils::CitiesUtils;
 using Utils::ResourcesUtils;
 
-class AttackSceneTest : public GameTests::CityStateFixture
+class AttackSceneTest : public GameTests::AttackSceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-        SceneController::ResetForTests();
-        HouseController::ResetForTests();
-    }
-    void TearDown() override
-    {
-        SceneController::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        CityStateFixture::TearDown();
-    }
-
-    /// The attack scene on a one-city map of that layout.
-    CityController& StartAttack(CITIES layout)
-    {
-        SetMap({{{layout}}});
-        Start();
-        LoadTestScene(Scenes::BuildHomeScene, "Home");
-        app().RunFrame();
-        auto* scene = SceneController::instance.Get();
-        EXPECT_NE(scene, nullptr);
-        return *scene->GetCityController();
-    }
-
     /// Records the keys broadcast from now on.
     void Record(std::initializer_list<MessengerKeys> keys)
     {
@@ -244,8 +216,7 @@ TEST_F(AttackSceneTest, AFirstBossWinShowsTheFreedCreaturesComicAndGoesOnWhenItE
     const Setups::ComicsSetup empty;
     for (const Setups::ComicsSetup* comics : {&shipped, &empty})
     {
-        Utils::CreaturesUtils::ResetForTests();
-        Utils::CreaturesUtils::SetDataService(&store);
+        Utils::CreaturesUtils::Own() = {};
         SetMap({{{CITIES::CITY_1_1, true}}});
         Start();
         LoadTestScene(Scenes::BuildHomeScene, "Home");

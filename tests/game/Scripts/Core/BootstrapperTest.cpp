@@ -73,7 +73,7 @@ TEST_F(BootstrapperTest, ASecondLoadDoesNothingAndTheQuickPathLoadsNoScene)
     EXPECT_FALSE(called) << "already loaded: no callback";
 
     // Without a bar the loader initialises everything in one call and stays where it is.
-    Bootstrapper::ResetForTests();
+    Bootstrapper::Own()._isLoaded = false;
     Bootstrapper quick;
     quick.LoadGameUtils([&] { called = true; });
     EXPECT_TRUE(called);

@@ -16,6 +16,7 @@
 #include "Scripts/ObjectPools/PoolsSetup.h"
 #include "Scripts/PooledObjects/PooledAudioSource.h"
 #include "Scripts/Setups/MasterSoundsSetup.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -38,6 +39,9 @@ protected:
         PoolsManager::ResetForTests();
         AudioController::ResetForTests();
     }
+
+    GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
 
     /// A scene with an audio-source pool (unless withPool is false) and an audio controller, initialised.
     AudioController& LoadAudioScene(bool withPool = true)

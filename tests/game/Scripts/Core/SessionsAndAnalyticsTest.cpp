@@ -9,6 +9,7 @@
 #include "MemoryDataService.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/SessionUtils.h"
+#include "TestGameState.h"
 
 namespace
 {
@@ -21,13 +22,11 @@ protected:
     void SetUp() override
     {
         GameAppTest::SetUp();
-        SessionUtils::SetDataService(&store);
         Engine::Analytics::Reset();
         AnalyticsHelper::ResetForTests();
     }
     void TearDown() override
     {
-        SessionUtils::ResetForTests();
         AnalyticsHelper::ResetForTests();
         GameAppTest::TearDown();
     }
@@ -39,6 +38,7 @@ protected:
         app().RunFrame();
     }
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     int _starts = 0;
 };
 

@@ -37,12 +37,7 @@ protected:
     void SetUp() override
     {
         CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::ResetForTests();
-        Utils::SettingsUtils::SetDataService(&store);
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
         ResourceCounter::ResetForTests();
         Dialogs::CanvasDialogsController::ResetForTests();
         auto backend = Engine::CreateOffscreenBackend(720, 1280);
@@ -58,8 +53,6 @@ protected:
     {
         SceneController::ResetForTests();
         ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        Utils::SettingsUtils::ResetForTests();
         Dialogs::CanvasDialogsController::ResetForTests();
         CityStateFixture::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "Engine/Ui/Toggle.h"
 #include "MemoryDataService.h"
 #include "Scripts/Utils/SettingsUtils.h"
+#include "TestGameState.h"
 
 namespace
 {
@@ -27,17 +28,8 @@ using Utils::SettingsUtils;
 class SettingsDialogTest : public GameTests::DialogTestFixture
 {
 protected:
-    void SetUp() override
-    {
-        DialogTestFixture::SetUp();
-        SettingsUtils::ResetForTests();
-        SettingsUtils::SetDataService(&store);
-    }
-    void TearDown() override
-    {
-        DialogTestFixture::TearDown();
-        SettingsUtils::ResetForTests();
-    }
+    void SetUp() override { DialogTestFixture::SetUp(); }
+    void TearDown() override { DialogTestFixture::TearDown(); }
     SettingsDialog& Open(const std::string& scene = "GlobalMap")
     {
         LoadDialogScene(scene);
@@ -56,6 +48,7 @@ protected:
     }
 
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
 };
 
 TEST_F(SettingsDialogTest, MapAndRestartShowOnlyInTheAttackScene)
@@ -101,8 +94,7 @@ TEST_F(SettingsDialogTest, TheSoundSwitchSavesAtOnceAndSlidesOverAPausedScene)
     Press(dialog._gdprSwitchButton);
     EXPECT_EQ(store.GetLong("GDPR_is_on"), -1);
 
-    SettingsUtils::ResetForTests();
-    SettingsUtils::SetDataService(&store);
+    state.Restart();
     SettingsUtils::Initialize();
     EXPECT_FALSE(SettingsUtils::SoundIsOn()) << "read back after the utilities reload";
     EXPECT_FALSE(SettingsUtils::GDPRIsOn());

@@ -95,7 +95,7 @@ TEST_F(DebuffTest, AHouseThatDiesAtATickEndsTheDebuffAtOnce)
 TEST_F(DebuffTest, WhileTheTutorialHelperIsShownTicksDoNothingButTheDebuffStillEnds)
 {
     BuildPoisonedCity();
-    GameTutorial::TutorHelper::IsHelperActive = true;
+    GameTutorial::TutorHelper::Own().IsHelperActive = true;
     Debuff* debuff = HouseDebuffs::SetPoisonOnHouse(&House(0), 0.0);
     ASSERT_NE(debuff, nullptr);
     app().Step(3.6);

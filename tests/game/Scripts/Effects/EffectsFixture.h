@@ -26,19 +26,15 @@ protected:
     void SetUp() override
     {
         CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
         SceneController::ResetForTests();
-        HouseController::ResetForTests();
         PoolsManager::ResetForTests();
-        GameTutorial::TutorHelper::IsHelperActive = false;
+        GameTutorial::TutorHelper::Own().IsHelperActive = false;
     }
     void TearDown() override
     {
-        GameTutorial::TutorHelper::IsHelperActive = false;
+        GameTutorial::TutorHelper::Own().IsHelperActive = false;
         PoolsManager::ResetForTests();
         SceneController::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         CityStateFixture::TearDown();
     }
 

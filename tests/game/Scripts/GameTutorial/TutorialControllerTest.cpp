@@ -4,6 +4,7 @@
 
 #include "GameAppTest.h"
 #include "MemoryDataService.h"
+#include "TestGameState.h"
 
 namespace
 {
@@ -19,6 +20,7 @@ protected:
         GameAppTest::TearDown();
     }
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
 };
 
 TEST_F(TutorialControllerTest, WithoutAControllerEveryStepCountsAsCompleted)
@@ -29,7 +31,6 @@ TEST_F(TutorialControllerTest, WithoutAControllerEveryStepCountsAsCompleted)
 
 TEST_F(TutorialControllerTest, AControllerAnswersFalseOnlyForDeclaredOpenSteps)
 {
-    TutorialController::SetDataService(&store);
     LoadTestScene([](Engine::Scene& s) { s.CreateObject("Tutorial").AddComponent<TutorialController>(); });
     store.longs["tutor_step_USE_SKILL"] = 1;
     EXPECT_TRUE(TutorialController::IsStepCompleted(TutorialStepName::USE_SKILL));

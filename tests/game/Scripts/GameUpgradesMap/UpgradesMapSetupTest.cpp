@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MemoryDataService.h"
+#include "TestGameState.h"
 
 using namespace GameUpgradesMap;
 
@@ -21,6 +22,7 @@ Upgrade Locked(PerkType perk, double value) { return Upgrade({perk, value}, Upgr
 UpgradesMapSetup Initialized(UpgradesMapSetup map)
 {
     GameTests::MemoryDataService empty;
+    GameTests::TestGameState state{empty};
     map.Initialize(empty);
     return map;
 }
@@ -124,6 +126,7 @@ TEST(UpgradesMapSetupTest, InitializeReadsEachUpgradesStoredStateOrItsDefault)
     UpgradesMapSetup map(std::move(tracks));
 
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     map.Initialize(store);
     EXPECT_FALSE(map.IsSkillAcquired(SKILLS::FOG));
     EXPECT_DOUBLE_EQ(map.GetUpgradedSkillDamage(SKILLS::FOG, 1.0), 5.0);

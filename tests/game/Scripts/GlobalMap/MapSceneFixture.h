@@ -38,7 +38,6 @@ public:
         sceneConfig = Setups::GlobalMapSceneConfig::Load();
         GlobalMap::GlobalMapNode::SetDataService(&store);
         GlobalMap::GlobalMapServices::SetSceneConfig(&sceneConfig);
-        GameTutorial::TutorialController::SetDataService(&store);
     }
     void TearDown() override
     {
@@ -55,7 +54,6 @@ public:
         GlobalMap::AirBalloonPath::ResetForTests();
         GlobalMapCanvas::ResetForTests();
         GameTutorial::TutorialController::ResetForTests();
-        GameTutorial::TutorialController::SetDataService(&store);
         CodeBase::ApplicationLibrary::Common::Messenger::ResetForTests();
         store.longs.clear();
         store.strings.clear();

@@ -13,6 +13,7 @@
 #include "Scripts/Setups/StaffsSetup.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Utils/PerkUtils.h"
+#include "TestGameState.h"
 
 namespace
 {
@@ -121,6 +122,8 @@ TEST(SkillAssetsTest, ShippedAttackSkillAndTapValuesDoDamage)
 
 TEST(PerkUtilsTest, DisplayRowsUseTheirOwnTerms)
 {
+    GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     Utils::PerkUtils::Initialize();
     struct Case
     {

@@ -11,6 +11,7 @@
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
 #include "Scripts/Utils/GlobalMapUtils.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -21,11 +22,10 @@ using Utils::CitiesUtils;
 class KingdomConfigsTest : public TestSupport::HeadlessAppTest
 {
 protected:
-    void TearDown() override
-    {
-        Utils::GlobalMapUtils::ResetForTests();
-        HeadlessAppTest::TearDown();
-    }
+    void TearDown() override { HeadlessAppTest::TearDown(); }
+    GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
+
     std::filesystem::path Write(const std::string& text)
     {
         std::filesystem::path file = _dir / ("kingdoms" + std::to_string(++_files) + ".json");

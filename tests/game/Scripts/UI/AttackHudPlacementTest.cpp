@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../Utils/CityStateFixture.h"
+#include "../City/AttackSceneFixture.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "Engine/Camera.h"
 #include "Engine/Input.h"
@@ -31,29 +31,14 @@ namespace
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 
-class AttackHudPlacementTest : public GameTests::CityStateFixture
+class AttackHudPlacementTest : public GameTests::AttackSceneFixture
 {
 protected:
     void SetUp() override
     {
-        CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-        SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        ResourceCounter::ResetForTests();
-        SetMap({{{CITIES::CITY_1_3}}});
-        Start();
-        scene = &LoadTestScene(Scenes::BuildHomeScene, "Home");
-        app().RunFrame();
-    }
-    void TearDown() override
-    {
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        CityStateFixture::TearDown();
+        AttackSceneFixture::SetUp();
+        StartAttack(CITIES::CITY_1_3);
+        scene = attackScene;
     }
 
     Engine::GameObject& Object(const char* name) const

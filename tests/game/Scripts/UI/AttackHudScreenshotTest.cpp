@@ -1,44 +1,37 @@
-// A picture of the attack scene after a few hits on the attacked house: a house is drawn and the HUD money
-// counter shows the money earned.
+// A picture of the attack scene after a few hits on the attacked house: a house is drawn, the HUD money counter
+// shows the money earned, the spirit stands below the city, and a fading tap wave leaves the house visible.
 #include <gtest/gtest.h>
 
-#include "../Utils/CityStateFixture.h"
+#include <algorithm>
+#include <cmath>
+
+#include "../City/AttackSceneFixture.h"
 #include "Engine/Camera.h"
+#include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
+#include "Engine/Scene.h"
+#include "Engine/SkeletonView.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
 #include "Scenes/HomeScene.h"
+#include "Scripts/Character/TouchWave.h"
+#include "Scripts/Character/TouchesArea.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/ObjectPools/PoolsManager.h"
 #include "Scripts/ResourceCounter.h"
+#include "Scripts/Setups/PlayerAttackSetup.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
 
 namespace
 {
-class AttackHudScreenshotTest : public GameTests::CityStateFixture
+class AttackHudScreenshotTest : public GameTests::AttackSceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
-        SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        ResourceCounter::ResetForTests();
-    }
-    void TearDown() override
-    {
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        CityStateFixture::TearDown();
-    }
     static bool IsBackground(Engine::Color c)
     {
         return std::abs(c.r - 0.07f) < 0.04f && std::abs(c.g - 0.06f) < 0.04f && std::abs(c.b - 0.15f) < 0.04f;
@@ -52,13 +45,12 @@ TEST_F(AttackHudScreenshotTest, AFewHitsShowOnTheMoneyCounter)
     Engine::IPaintSurface* surface = Engine::PaintSurfaceOf(*backend);
     app().SetRenderBackend(std::move(backend));
 
-    SetMap({{{CITIES::CITY_1_3}}});
-    Start();
-    LoadTestScene(Scenes::BuildHomeScene, "Home");
-    app().RunFrame();
+    // The shipped tap waves, as the game draws them.
+    static const Setups::PlayerAttackSetup shipped = Setups::PlayerAttackSetup::Load();
+    TouchesArea::SetAttackSetup(&shipped);
+    StartAttack(CITIES::CITY_1_3);
     ResourceCounter* money = ResourceCounter::GetCounterInstance(Utils::ResourceType::MONEY);
-    if (!money)
-        GTEST_SKIP() << "the attack scene has no HUD money counter yet";
+    ASSERT_NE(money, nullptr) << "the attack scene has no HUD money counter";
     ASSERT_NE(SceneController::instance.Get(), nullptr);
     CityController& city = *SceneController::instance->GetCityController();
     HouseController* house = city.GetHouse(Utils::CitiesUtils::AttackedHouse());
@@ -85,5 +77,46 @@ TEST_F(AttackHudScreenshotTest, AFewHitsShowOnTheMoneyCounter)
     const auto* iconRect = money->icon()->gameObject().GetComponent<Engine::Ui::RectTransform>();
     const Engine::Vector2 iconPoint = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*iconRect, {});
     EXPECT_FALSE(IsBackground(surface->ReadPixel(static_cast<int>(iconPoint.x), static_cast<int>(iconPoint.y))));
+
+    // The spirit is drawn at the bottom, below every house.
+    Engine::GameObject* spiritObject = app().scenes().activeScene()->Find("Player");
+    ASSERT_NE(spiritObject, nullptr);
+    const auto* skeleton = spiritObject->GetComponentInChildren<Engine::SkeletonView>();
+    ASSERT_NE(skeleton, nullptr);
+    const Engine::Rect spiritBounds = skeleton->bounds();
+    float lowestHouse = 1e9f;
+    for (HouseController* each : city.Houses())
+        lowestHouse = std::min(lowestHouse, each->GetComponent<Engine::SpriteRenderer>()->bounds().y);
+    EXPECT_LT(spiritBounds.yMax(), lowestHouse);
+    const Engine::Vector3 spiritPoint = Engine::Camera::main()->WorldToScreenPoint(
+        {spiritBounds.x + spiritBounds.width * 0.5f, spiritBounds.y + spiritBounds.height * 0.45f, 0.0f});
+    EXPECT_LT(spiritPoint.y, 1280.0f * 0.3f);
+    EXPECT_FALSE(IsBackground(surface->ReadPixel(static_cast<int>(spiritPoint.x), static_cast<int>(spiritPoint.y))));
+
+    // A tap wave fading over the attacked house gives the house back: near the end of its life the ring's band
+    // shows what is behind it, never a dark disc.
+    auto* wave = dynamic_cast<TouchWave*>(PoolsManager::GetPooledObject(
+        PooledObjectType::TOUCH_WAVE, {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.95f, 0.0f}));
+    ASSERT_NE(wave, nullptr);
+    wave->Emmit(0.0f);
+    auto* ring = wave->gameObject().GetComponentInChildren<Engine::SpriteRenderer>();
+    ASSERT_NE(ring, nullptr);
+    app().Step(wave->ExpansionDuration() * 0.985f);
+    // The bottom of the ring's band, in the middle of its width: on the house's front.
+    const Engine::Rect band = ring->bounds();
+    const Engine::Vector3 bandTop = Engine::Camera::main()->WorldToScreenPoint(
+        {band.x + band.width * 0.5f, band.y + band.height * (0.5f - 0.5f * 0.865f), 0.0f});
+    ASSERT_GT(bandTop.y, Engine::Camera::main()->WorldToScreenPoint({0.0f, bounds.y, 0.0f}).y);
+    ASSERT_LT(bandTop.y, Engine::Camera::main()->WorldToScreenPoint({0.0f, bounds.yMax(), 0.0f}).y);
+    const Engine::Color under = surface->ReadPixel(static_cast<int>(bandTop.x), static_cast<int>(bandTop.y));
+    // One frame later without the ring: what lies behind it.
+    ring->SetEnabled(false);
+    app().RunFrame();
+    ring->SetEnabled(true);
+    const Engine::Color behind = surface->ReadPixel(static_cast<int>(bandTop.x), static_cast<int>(bandTop.y));
+    EXPECT_FALSE(IsBackground(behind));
+    EXPECT_LT(std::abs(under.r - behind.r) + std::abs(under.g - behind.g) + std::abs(under.b - behind.b), 0.25f)
+        << "a fading wave darkens what is behind it: " << under.r << "," << under.g << "," << under.b << " vs "
+        << behind.r << "," << behind.g << "," << behind.b;
 }
 } // namespace

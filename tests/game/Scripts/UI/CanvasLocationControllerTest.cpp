@@ -29,14 +29,9 @@ protected:
     void SetUp() override
     {
         HudFixture::SetUp();
-        Utils::CreaturesUtils::SetDataService(&store);
         Utils::CreaturesUtils::Initialize();
     }
-    void TearDown() override
-    {
-        CanvasLocationController::ResetForTests();
-        HudFixture::TearDown();
-    }
+    void TearDown() override { HudFixture::TearDown(); }
 
     /// The money counter and the canvas of `scene` on one heads-up canvas.
     CanvasLocationController& Load(SCENES_TYPE scene, bool debugActive)

@@ -18,6 +18,7 @@
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/btnQuickUpgradeController.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace GameTests
@@ -29,13 +30,6 @@ protected:
     {
         HeadlessAppTest::SetUp();
         ResetAll();
-        Utils::ResourcesUtils::SetDataService(&store);
-        Utils::PlayerUtils::SetDataService(&store);
-        Utils::SkillUtils::SetDataService(&store);
-        Utils::CitiesUtils::SetDataService(&store);
-        GameBalance::SetDataService(&store);
-        btnQuickUpgradeController::SetDataService(&store);
-        Setups::TapsUpgradeSetup::SetDataService(&store);
     }
     void TearDown() override
     {
@@ -46,7 +40,6 @@ protected:
     {
         Core::ResetGameStatics();
         ResourceCounter::ResetForTests();
-        btnQuickUpgradeController::ResetForTests();
         Engine::Time::SetTimeScale(1.0f);
     }
 
@@ -64,5 +57,6 @@ protected:
     }
 
     MemoryDataService store;
+    GameTests::TestGameState state{store};
 };
 } // namespace GameTests

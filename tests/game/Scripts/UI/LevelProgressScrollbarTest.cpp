@@ -26,7 +26,6 @@ protected:
     void SetUp() override
     {
         HudFixture::SetUp();
-        Utils::GlobalMapUtils::SetDataService(&store);
         Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
         configs._initialAllHp = 1000.0;
         CitiesUtils::InitializeCity(GlobalMap::GlobalMapCity(0, 0, CITIES::CITY_1_1, false));

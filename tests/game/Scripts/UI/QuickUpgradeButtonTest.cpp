@@ -118,16 +118,10 @@ TEST_F(QuickUpgradeButtonTest, EachPurchaseRaisesTheDamageItNames)
         ResetAll();
         store = {};
         Core::ResetGameStatics();
-        Utils::ResourcesUtils::SetDataService(&store);
-        Utils::PlayerUtils::SetDataService(&store);
-        Utils::SkillUtils::SetDataService(&store);
-        Utils::CitiesUtils::SetDataService(&store);
-        GameBalance::SetDataService(&store);
+        state.Restart();
         attack.initialPlayerDamage = 10.0;
         attack.playerDamageGrowth = 4.0;
         GameBalance::SetPlayerAttackSetup(&attack);
-        btnQuickUpgradeController::SetDataService(&store);
-        Setups::TapsUpgradeSetup::SetDataService(&store);
         PlayerUtils::SetFireballLVL(c.fireballLevel);
         PlayerUtils::SetTouchLVL(c.touchLevel);
         ResourcesUtils::SetMoney(1000.0);

@@ -234,8 +234,7 @@ TEST_F(CitiesUtilsTest, CountersAndTimersPersist)
     EXPECT_EQ(CitiesUtils::GetTimeDestroyingCity(0, 3), 77);
     EXPECT_EQ(store.GetLong("TutroFirstScene"), 1);
 
-    CitiesUtils::ResetForTests();
-    CitiesUtils::SetDataService(&store);
+    state.Restart();
     CitiesUtils::Initialize();
     CitiesUtils::InitializeTimeDestroyingCity();
     EXPECT_EQ(CitiesUtils::GetCountDestroyedCity(), 2);

@@ -15,6 +15,7 @@
 #include "Scripts/Utils/CreaturesUtils.h"
 #include "Scripts/Utils/GlobalMapUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace GameTests
@@ -32,12 +33,6 @@ protected:
     {
         HeadlessAppTest::SetUp();
         ResetAll();
-        Utils::CitiesUtils::SetDataService(&store);
-        Utils::GlobalMapUtils::SetDataService(&store);
-        Utils::CreaturesUtils::SetDataService(&store);
-        CreatureFearsCollector::SetDataService(&store);
-        Utils::ResourcesUtils::SetDataService(&store);
-        GameBalance::SetDataService(&store);
         Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
     }
     void TearDown() override
@@ -47,12 +42,6 @@ protected:
     }
     static void ResetAll()
     {
-        Utils::CitiesUtils::ResetForTests();
-        Utils::GlobalMapUtils::ResetForTests();
-        Utils::CreaturesUtils::ResetForTests();
-        CreatureFearsCollector::ResetForTests();
-        Utils::ResourcesUtils::ResetForTests();
-        GameBalance::ResetForTests();
         AnalyticsHelper::ResetForTests();
         CodeBase::ApplicationLibrary::Common::Messenger::ResetForTests();
     }
@@ -90,6 +79,7 @@ protected:
     }
 
     MemoryDataService store;
+    GameTests::TestGameState state{store};
     Setups::KingdomConfigs configs;
 };
 } // namespace GameTests

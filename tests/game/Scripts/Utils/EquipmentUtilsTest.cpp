@@ -13,6 +13,7 @@
 #include "Scripts/Setups/StaffsSetup.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "TestGameState.h"
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
@@ -41,19 +42,10 @@ template <class Row> Row DebuffRow(EQUIPMENT id, double cost, std::vector<PerkPa
 class EquipmentUtilsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ResetAll();
-        EquipmentUtils::SetDataService(&store);
-        Utils::ResourcesUtils::SetDataService(&store);
-        Utils::StatsUtils::SetDataService(&store);
-    }
+    void SetUp() override { ResetAll(); }
     void TearDown() override { ResetAll(); }
     static void ResetAll()
     {
-        EquipmentUtils::ResetForTests();
-        Utils::ResourcesUtils::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         Messenger::ResetForTests();
         Engine::Log::SetCapture(nullptr);
     }
@@ -93,6 +85,7 @@ protected:
     }
 
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     std::vector<std::shared_ptr<int>> counters;
 };
 } // namespace
@@ -208,7 +201,6 @@ TEST_F(EquipmentUtilsTest, LeasedItemsStartTheirRentTimerOnceAndStaffNineNever)
     Engine::IClock* previousClock = &Engine::Clock::Current();
     Engine::Clock::SetCurrent(&clock);
     AdsTimerController timers;
-    timers.SetDataService(&store);
     EquipmentUtils::SetAdsTimerController(&timers);
     Build();
     const std::string moonKey = AdsTimerController::StartKey(ApplicationLibrary::View::TIMER_TYPE::GILDED_MOON);

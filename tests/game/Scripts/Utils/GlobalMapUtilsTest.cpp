@@ -120,12 +120,7 @@ protected:
     void UseStore(CodeBase::ApplicationLibrary::Data::IDataService& data)
     {
         ResetAll();
-        CitiesUtils::SetDataService(&data);
-        GlobalMapUtils::SetDataService(&data);
-        Utils::CreaturesUtils::SetDataService(&data);
-        CreatureFearsCollector::SetDataService(&data);
-        Utils::ResourcesUtils::SetDataService(&data);
-        GameBalance::SetDataService(&data);
+        state.Restart(data);
         GlobalMapUtils::SetKingdomConfigs(&configs);
     }
     int _scenes = 0;

@@ -10,6 +10,7 @@
 #include "MemoryDataService.h"
 #include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
 #include "Scripts/Tasks/TasksUtils.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -22,18 +23,16 @@ protected:
     void SetUp() override
     {
         HeadlessAppTest::SetUp();
-        LocationUpgradesUtils::ResetForTests();
         CanvasUpgradeLocation::ResetForTests();
-        LocationUpgradesUtils::SetDataService(&_store);
     }
     void TearDown() override
     {
-        LocationUpgradesUtils::ResetForTests();
         CanvasUpgradeLocation::ResetForTests();
-        Tasks::TasksUtils::season_count = 1;
+        Tasks::TasksUtils::Own().season_count = 1;
         HeadlessAppTest::TearDown();
     }
     GameTests::MemoryDataService _store;
+    GameTests::TestGameState state{_store};
 };
 
 TEST_F(LocationUpgradesUtilsTest, CataloguesHoldTheirEntriesInOrderWithPricesBonusesAndParents)
@@ -96,7 +95,7 @@ TEST_F(LocationUpgradesUtilsTest, CurrentLocationFollowsTheSeason)
     } cases[] = {{1, SCENES_TYPE::ASYLUM}, {2, SCENES_TYPE::FOREST}, {3, SCENES_TYPE::VAMPIRE}, {0, SCENES_TYPE::NONE}};
     for (const auto& c : cases)
     {
-        Tasks::TasksUtils::season_count = c.seasonCount;
+        Tasks::TasksUtils::Own().season_count = c.seasonCount;
         EXPECT_EQ(LocationUpgradesUtils::GetCurrentLocation(), c.location) << c.seasonCount;
     }
 }

@@ -18,6 +18,7 @@
 #include "Scripts/Utils/PlayerUtils.h"
 #include "Scripts/Utils/ResourcesSaver.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -31,23 +32,15 @@ protected:
     void SetUp() override
     {
         Core::ResetGameStatics();
-        ResourcesUtils::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         AnalyticsHelper::ResetForTests();
-        GameBalance::ResetForTests();
-        ResourcesUtils::SetDataService(&store);
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::PlayerUtils::SetDataService(&store);
     }
     void TearDown() override
     {
-        ResourcesUtils::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        Utils::PlayerUtils::ResetForTests();
         AnalyticsHelper::ResetForTests();
         Core::ResetGameStatics();
     }
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     TestSupport::LogCapture log;
 };
 
@@ -188,7 +181,7 @@ TEST_F(ResourcesUtilsTest, FreshInstallHasLevelOneEverywhere)
     EXPECT_EQ(Utils::PlayerUtils::GetFireballLVL(), 1);
     EXPECT_EQ(Utils::PlayerUtils::GetPlayerLVL(), 1);
     EXPECT_EQ(store.longs["TouchLvl"], 1);
-    EXPECT_EQ(Utils::PlayerUtils::playerTouchAttackType, Utils::PLAYER_TOUCH_ATTACK::AMOUNT_TOUCHING);
+    EXPECT_EQ(Utils::PlayerUtils::Own().playerTouchAttackType, Utils::PLAYER_TOUCH_ATTACK::AMOUNT_TOUCHING);
 
     // 1000 per level by default: 2500 experience gives level 2 (1000) then 3 needs 2000 more: 1500 left over.
     Utils::PlayerUtils::AddPlayerExperience(2500, true);
@@ -213,8 +206,7 @@ protected:
         });
         auto* store = _store.Get();
         ASSERT_NE(store, nullptr);
-        ResourcesUtils::SetDataService(store);
-        Utils::StatsUtils::SetDataService(store);
+        _state.emplace(*store);
         ResourcesUtils::Initialize();
         Core::Context::SceneManager::LoadScene(SCENES_TYPE::HOME);
         app().RunFrame();
@@ -235,6 +227,7 @@ protected:
         return money;
     }
     Engine::Ref<CodeBase::ApplicationLibrary::Data::DataHelper> _store;
+    std::optional<Core::GameState> _state;
 };
 
 TEST_F(AttackMoneyTest, AttackMoneyStaysInMemoryUntilSavedAndSurvivesAQuitMidAttack)

@@ -12,6 +12,7 @@
 #include "Engine/Localization.h"
 #include "MemoryDataService.h"
 #include "Scripts/Core/AudioController.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -25,16 +26,13 @@ protected:
     void SetUp() override
     {
         HeadlessAppTest::SetUp();
-        SettingsUtils::ResetForTests();
         AudioController::ResetForTests();
         Common::Messenger::ResetForTests();
         Engine::Browser::Reset();
         Engine::Localization::Load(TestSupport::AssetsDir() / "l10n");
-        SettingsUtils::SetDataService(&_store);
     }
     void TearDown() override
     {
-        SettingsUtils::ResetForTests();
         AudioController::ResetForTests();
         Common::Messenger::ResetForTests();
         HeadlessAppTest::TearDown();
@@ -42,6 +40,7 @@ protected:
     float MasterDecibels() { return Engine::Audio::Mixer().GetFloat("masterLvl").value_or(99.0f); }
 
     GameTests::MemoryDataService _store;
+    GameTests::TestGameState state{_store};
 };
 
 TEST_F(SettingsUtilsTest, SoundOffIsStoredAndStaysOffAfterARestart)
@@ -55,9 +54,8 @@ TEST_F(SettingsUtilsTest, SoundOffIsStoredAndStaysOffAfterARestart)
     EXPECT_EQ(_store.longs.at("sound_is_on"), -1);
     EXPECT_EQ(_store.longs.at("GDPR_is_on"), -1);
 
-    // A restart: fresh statics, the audio controller up before the settings are loaded, as the context does.
-    SettingsUtils::ResetForTests();
-    SettingsUtils::SetDataService(&_store);
+    // A restart: a fresh game state, the audio controller up before the settings are loaded, as the context does.
+    state.Restart();
     LoadTestScene(
         [](Engine::Scene& scene) { scene.CreateObject("Audio").AddComponent<AudioController>().Initialize(); });
     ASSERT_NE(AudioController::MixerController(), nullptr);

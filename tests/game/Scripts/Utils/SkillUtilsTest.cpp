@@ -13,6 +13,7 @@
 #include "Scripts/Utils/PerkUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 namespace
@@ -35,26 +36,17 @@ protected:
     void SetUp() override
     {
         ResetAll();
-        Utils::SkillUtils::SetDataService(&store);
         Utils::SkillUtils::SetSkillsSetup(&setup);
         Utils::SkillUtils::SetUpgradesMapSetup(&map);
-        Utils::ResourcesUtils::SetDataService(&store);
-        Utils::StatsUtils::SetDataService(&store);
-        Setups::TapsUpgradeSetup::SetDataService(&store);
         setup.upgradesFogData._perkUpgradesData = {Entry(PerkType::cooldown_seconds, 30, -1, 2, 10)};
         setup.upgradesFogData._initialPrice = 100;
         setup.upgradesFogData._priceStep = 50;
     }
     void TearDown() override { ResetAll(); }
-    static void ResetAll()
-    {
-        Utils::SkillUtils::ResetForTests();
-        Utils::ResourcesUtils::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
-        Setups::TapsUpgradeSetup::ResetForTests();
-    }
+    static void ResetAll() {}
 
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     Setups::SkillsSetup setup;
     GameUpgradesMap::UpgradesMapSetup map;
 };
@@ -182,8 +174,7 @@ TEST_F(SkillUtilsTest, TapsDamageAndPriceFollowTheStoredLevel)
     EXPECT_DOUBLE_EQ(taps.UpgradePrice(), 1020.0);
     EXPECT_EQ(store.GetLong("taps_level_"), 2);
 
-    Setups::TapsUpgradeSetup::ResetForTests();
-    Setups::TapsUpgradeSetup::SetDataService(&store);
+    state.Restart();
     store.SetLong("taps_level_", 9);
     EXPECT_EQ(Setups::TapsUpgradeSetup::CurrentLevel(), 9);
 }
@@ -193,24 +184,17 @@ namespace
 class ShippedSkillsTest : public TestSupport::HeadlessAppTest
 {
 protected:
-    void TearDown() override
-    {
-        Utils::SkillUtils::ResetForTests();
-        GameBalance::ResetForTests();
-        HeadlessAppTest::TearDown();
-    }
+    void TearDown() override { HeadlessAppTest::TearDown(); }
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
 };
 
 TEST_F(ShippedSkillsTest, EverySkillHitsHarderAtLevelTenThanAtLevelOne)
 {
     const Setups::SkillsSetup shipped = Setups::SkillsSetup::Load();
     GameUpgradesMap::UpgradesMapSetup map;
-    Utils::SkillUtils::ResetForTests();
-    Utils::SkillUtils::SetDataService(&store);
     Utils::SkillUtils::SetSkillsSetup(&shipped);
     Utils::SkillUtils::SetUpgradesMapSetup(&map);
-    GameBalance::SetDataService(&store);
     Utils::SkillUtils::Initialize();
     for (SKILLS skill : {SKILLS::SPOOKY_PARTY, SKILLS::FOG, SKILLS::HAND})
     {

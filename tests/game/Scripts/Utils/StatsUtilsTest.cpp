@@ -7,6 +7,7 @@
 #include "MemoryDataService.h"
 #include "Scripts/Core/GameStatics.h"
 #include "Scripts/Tasks/TasksUtils.h"
+#include "TestGameState.h"
 
 namespace
 {
@@ -20,26 +21,16 @@ protected:
     void SetUp() override
     {
         Core::ResetGameStatics();
-        StatsUtils::ResetForTests();
-        TasksUtils::ResetForTests();
         clock.SetUtcNow(Engine::DateTime::FromParts(2026, 6, 1, 12).Ticks);
         Engine::Clock::SetCurrent(&clock);
-        StatsUtils::SetDataService(&store);
     }
     void TearDown() override
     {
         Engine::Clock::SetCurrent(nullptr);
-        StatsUtils::ResetForTests();
-        TasksUtils::ResetForTests();
         Core::ResetGameStatics();
     }
     /// A fresh start of the game on the same store.
-    void Restart()
-    {
-        StatsUtils::ResetForTests();
-        StatsUtils::SetDataService(&store);
-        StatsUtils::Initialize();
-    }
+    void Restart() { StatsUtils::Initialize(); }
     size_t CallsOf(TASK_TYPE type) const
     {
         size_t n = 0;
@@ -49,6 +40,7 @@ protected:
     }
 
     GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
     Engine::SimulatedClock clock;
 };
 
@@ -89,7 +81,7 @@ TEST_F(StatsUtilsTest, CountersFeedTheirTasksAsTheyAreCounted)
     };
     for (const auto& c : cases)
     {
-        TasksUtils::ResetForTests();
+        Tasks::TasksUtils::Own() = {};
         c.append();
         const double stored = store.HasLong(c.key) ? static_cast<double>(store.longs[c.key]) : store.doubles[c.key];
         EXPECT_EQ(stored, c.stored) << c.name;
@@ -97,8 +89,6 @@ TEST_F(StatsUtilsTest, CountersFeedTheirTasksAsTheyAreCounted)
         EXPECT_EQ(TasksUtils::calls().front().kind, c.kind) << c.name;
         EXPECT_EQ(TasksUtils::calls().front().progress, c.progress) << c.name;
     }
-
-    TasksUtils::ResetForTests();
     StatsUtils::AppendSkillsUpgrades(1);
     EXPECT_EQ(CallsOf(TASK_TYPE::UPGRADE_SKILLS), 1u);
     EXPECT_EQ(CallsOf(TASK_TYPE::UPGRADE_SKILLS_AND_TAP), 1u);
@@ -173,7 +163,7 @@ TEST_F(StatsUtilsTest, ADayCountsAtAStartMoreThanADayAfterTheLastCountedOne)
 
 TEST_F(StatsUtilsTest, HandUsesCountInASeasonWithoutTheHandTask)
 {
-    TasksUtils::season_count = 2; // the forest: its table has no hand task
+    TasksUtils::Own().season_count = 2; // the forest: its table has no hand task
     TasksUtils::Initialize();
     StatsUtils::AppendSpawnedHand(4);
     EXPECT_EQ(StatsUtils::GetSpawnedHand(), 4);
