@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "../Utils/CityStateFixture.h"
+#include "../City/AttackSceneFixture.h"
 #include "Engine/Camera.h"
 #include "Engine/PaintSurface.h"
 #include "Scenes/HomeScene.h"
@@ -20,27 +20,18 @@
 
 namespace
 {
-class CrowdScreenshotTest : public GameTests::CityStateFixture
+class CrowdScreenshotTest : public GameTests::AttackSceneFixture
 {
 protected:
     void SetUp() override
     {
-        CityStateFixture::SetUp();
-        Utils::StatsUtils::ResetForTests();
-        Utils::StatsUtils::SetDataService(&store);
-        Utils::SettingsUtils::SetDataService(&store);
+        AttackSceneFixture::SetUp();
         CrowController::SetDataService(&store);
-        SceneController::ResetForTests();
-        HouseController::ResetForTests();
-        ResourceCounter::ResetForTests();
     }
     void TearDown() override
     {
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
-        Utils::StatsUtils::ResetForTests();
         CrowController::SetDataService(nullptr);
-        CityStateFixture::TearDown();
+        AttackSceneFixture::TearDown();
     }
 };
 

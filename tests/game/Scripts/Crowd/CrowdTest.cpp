@@ -254,9 +254,7 @@ TEST_F(CrowdTest, AStoredInvulnerabilityIsClearedOnlyAboveSevenDestroyedCities)
     for (int cities : {7, 8})
     {
         SCOPED_TRACE(cities);
-        Utils::CitiesUtils::ResetForTests();
-        Utils::CitiesUtils::SetDataService(&store);
-        for (int i = 0; i < cities; ++i)
+        while (Utils::CitiesUtils::GetCountDestroyedCity() < cities)
             Utils::CitiesUtils::IncreaseCountDestroyedCity();
         store.SetLong(CrowController::STR_INVULNERABLE_CROWD, 1);
         LoadBossCity();
