@@ -82,6 +82,7 @@ void TouchesArea::OnEnable()
 {
     Messenger::AddListener(MessengerKeys::ON_LEVEL_COMPLETE,
                            Messenger::BroadcastHandler(this, &TouchesArea::OnEndGame));
+    HouseController::Own().OnHouseTapped += Engine::Delegate<void(Engine::Vector2)>(this, &TouchesArea::OnHouseTap);
     _listening = true;
 }
 
@@ -91,6 +92,9 @@ void TouchesArea::OnDisable()
         return;
     Messenger::RemoveListener(MessengerKeys::ON_LEVEL_COMPLETE,
                               Messenger::BroadcastHandler(this, &TouchesArea::OnEndGame));
+    // After a full restart the game state, and the event with it, is gone already.
+    if (Core::HasState())
+        HouseController::Own().OnHouseTapped -= Engine::Delegate<void(Engine::Vector2)>(this, &TouchesArea::OnHouseTap);
     _listening = false;
 }
 
@@ -103,13 +107,10 @@ Engine::Camera* TouchesArea::CameraOrMain() const
 
 void TouchesArea::OnHouseTap(Engine::Vector2 screenPosition)
 {
-    auto* area = _instance.Get();
-    if (!area)
-        return;
     auto* scene = SceneController::instance.Get();
     if (scene && scene->IsAttackStopped())
         return;
-    area->SpawnWaveOnTouch(screenPosition);
+    SpawnWaveOnTouch(screenPosition);
 }
 
 void TouchesArea::OnPointerDown(Engine::PointerEventData& eventData)

@@ -57,8 +57,9 @@ public:
 
     /// The tap area of the scene (null when there is none).
     static TouchesArea* instance() { return _instance.Get(); }
-    /// A tapped house hands its touch here: the same attack as a tap on the area, while the attack runs.
-    static void OnHouseTap(Engine::Vector2 screenPosition);
+    /// A tapped house hands its touch here (HouseController's OnHouseTapped): the same attack as a tap on the
+    /// area, while the attack runs.
+    void OnHouseTap(Engine::Vector2 screenPosition);
 
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     /// A screen point within the vertical span of the tap collider attacks there (world z 10).

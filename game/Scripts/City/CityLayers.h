@@ -14,6 +14,6 @@ inline constexpr int CrowdWalker = 10;
 inline constexpr int WhiteCrowMember = 11;
 
 /// HouseDamage collides only with "Ignore Raycast"; effects do not collide with Default (the house and tap
-/// area pointer colliders), so every hit of an effect on a house is counted once.
+/// area pointer colliders), so every hit of an effect on a house is counted once, nor with one another.
 void ConfigureCollisions();
 } // namespace City::CityLayers

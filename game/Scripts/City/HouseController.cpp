@@ -196,7 +196,7 @@ void HouseController::OnPointerDown(Engine::PointerEventData& eventData)
     const int count = Engine::Input::touchCount();
     const int pointer = eventData.pointerId;
     if (count >= 1 && (pointer == 0 || (pointer == 1 && count >= 2)))
-        HouseVisualsLink::TapAt(Engine::Input::GetTouch(pointer).position);
+        Own().OnHouseTapped.Invoke(Engine::Input::GetTouch(pointer).position);
 }
 
 HouseController* HouseController::SpawnHitEffect()

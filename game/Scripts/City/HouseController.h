@@ -98,6 +98,8 @@ public:
     struct State
     {
         int64_t lastTimeHouseBonus = 0;
+        /// A house was tapped, at this screen point (the tap area answers with its attack).
+        Engine::Event<Engine::Vector2> OnHouseTapped;
     };
     /// Its part of the running session's game state (Core::State()).
     static State& Own();

@@ -2,7 +2,6 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/SpriteRenderer.h"
-#include "Scripts/Character/TouchesArea.h"
 #include "Scripts/City/BuildingRendererModule.h"
 #include "Scripts/City/HealthBar.h"
 #include "Scripts/City/HouseController.h"
@@ -144,5 +143,3 @@ void HouseVisualsLink::IlluminateBySunrise(HouseController& house, float duratio
         });
     }
 }
-
-void HouseVisualsLink::TapAt(Engine::Vector2 screenPosition) { TouchesArea::OnHouseTap(screenPosition); }

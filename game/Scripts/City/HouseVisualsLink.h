@@ -19,6 +19,4 @@ public:
     static void OnResurrected(HouseController& house);
     static void OnHealed(HouseController& house);
     static void IlluminateBySunrise(HouseController& house, float duration);
-    /// The tap attack at a screen point, as a tap on the tap area would.
-    static void TapAt(Engine::Vector2 screenPosition);
 };
