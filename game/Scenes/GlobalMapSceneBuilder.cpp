@@ -17,6 +17,7 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/VerticalLayoutGroup.h"
+#include "Scenes/BottomMenuBuilder.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/CameraPack/CameraDebug.h"
 #include "Scripts/CameraPack/CameraDebugSlider.h"
@@ -274,20 +275,12 @@ KingdomNode& MakeKingdom(Engine::Scene& scene, Engine::GameObject& parent, const
     return node;
 }
 
-/// The variant switch at the foot of the map.
+/// The map's canvas; the variant switch and the way to the other screens are the bottom menu's.
 void MakeMapCanvas(Engine::Scene& scene, GlobalMapCanvas*& canvasOut)
 {
     auto& canvas = Scenes::MakeCanvas(scene, "GlobalMapCanvas", "UIScene", 0);
-    auto& component = canvas.AddComponent<GlobalMapCanvas>();
-    canvasOut = &component;
-    auto& button = MakeRect(canvas, "ChangeSceneButton", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 72.0f}, {120.0f, 120.0f});
-    component.SetSwitchIcon(&AddImage(button, "map_switch_to_base", Engine::Color::white()));
-    auto& click = button.AddComponent<Engine::Ui::Button>();
-    Engine::Ref<GlobalMapCanvas> ref(&component);
-    click.onClick.AddListener(Engine::Delegate<void()>([ref] {
-        if (auto* c = ref.Get())
-            c->ClickChangeSceneType();
-    }));
+    canvasOut = &canvas.AddComponent<GlobalMapCanvas>();
+    Scenes::MakeBottomMenu(scene);
 }
 
 /// The camera tuning panel of debug builds: a show button in the top corner, one slider row per tuning field.

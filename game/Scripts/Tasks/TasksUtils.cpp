@@ -46,6 +46,8 @@ double TasksUtils::GetTaskProgress(TASK_TYPE taskType)
 
 int64_t TasksUtils::GetCountFinishedTasks() { return 0; }
 
+bool TasksUtils::IsTaskForClaim() { return false; }
+
 SEASON_TYPE TasksUtils::GetSeasonType()
 {
     if (Own().season_count <= 0)

@@ -46,6 +46,8 @@ public:
     static void SetProgress(TASK_TYPE taskType, double progress);
     /// Claimed levels of the season: none are claimed here.
     static int64_t GetCountFinishedTasks();
+    /// A finished task level waits to be claimed: never, until the task board exists.
+    static bool IsTaskForClaim();
     /// By the season counter: mod 3 = 1 ASYLUM, 2 FOREST, 0 VAMPIRE; NONE before the first season.
     static SEASON_TYPE GetSeasonType();
     static void ShowDebuginfo();
