@@ -8,6 +8,7 @@
 #include "Scenes/BootScene.h"
 #include "Scenes/FirstScenePlaceholder.h"
 #include "Scenes/GlobalMapSceneBuilder.h"
+#include "Scenes/HallSceneBuilder.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/PlaceholderScene.h"
@@ -50,6 +51,8 @@ void RegisterAll(Engine::Application& app)
             builder = BuildFirstScenePlaceholder;
         else if (name == "GlobalMap")
             builder = BuildGlobalMapScene;
+        else if (name == "Hall")
+            builder = BuildHallScene;
         scenes.Register(std::string(name), index++, builder);
     }
     app.SetRestartHandler(Restart);

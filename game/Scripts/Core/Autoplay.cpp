@@ -77,6 +77,8 @@ void Autoplay::OnUpdate()
     }
     if (_map.Update(Engine::Time::unscaledDeltaTime()))
         return;
+    if (_map.meta().UpdateHall(Engine::Time::unscaledDeltaTime()))
+        return;
     _sincePowers += Engine::Time::unscaledDeltaTime();
     if (_sincePowers >= PowersPollInterval)
     {
@@ -131,6 +133,8 @@ bool Autoplay::HandleDialogs()
         }
         return true;
     }
+    if (MetaAutoplay::HandleDialogs(*scene))
+        return true;
     if (auto* prize = scene->FindComponent<Dialogs::GetPrizeDialog>())
     {
         // Three taps open the box; the claim is pressed once its button has grown.

@@ -26,6 +26,7 @@
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
+#include "Scripts/Shop/PremShopBalloon.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/CanvasLocationController.h"
 #include "Scripts/Utils/CitiesUtils.h"
@@ -73,6 +74,7 @@ public:
     LocationUpgradesUtils::State locationUpgrades;
     Tasks::TasksUtils::State tasks;
     CreatureFearsCollector::State fearsCollector;
+    Shop::PremShopBalloon::State shopBalloon;
     Setups::TapsUpgradeSetup::State taps;
     GameBalance::State balance;
     BoostersManager::State boosters;

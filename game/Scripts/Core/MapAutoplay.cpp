@@ -25,6 +25,7 @@
 #include "Scripts/GlobalMap/KingdomsController.h"
 #include "Scripts/GlobalMap/Nodes/CityNode.h"
 #include "Scripts/GlobalMap/Nodes/KingdomNode.h"
+#include "Scripts/Shop/SemiFreeShopItemView.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
 
 namespace Core
@@ -99,6 +100,15 @@ bool MapAutoplay::HandleDialogs()
     }
     if (auto* shop = scene->FindComponent<Dialogs::PremShopDialog>())
     {
+        // Free claims only (no videos), then out.
+        for (auto* item : shop->gameObject().GetComponentsInChildren<Shop::SemiFreeShopItemView>(false))
+            if (item->ItemState() == Shop::SemiFreeShopItemView::State::FREE && item->HasBegun() &&
+                item->IsItemCooldownLeft())
+                if (auto* button = item->_tryPurchaseButton.Get(); button && button->interactable())
+                {
+                    button->Click();
+                    return true;
+                }
         shop->OnCloseButtonClick();
         return true;
     }
@@ -122,6 +132,7 @@ bool MapAutoplay::Update(float unscaledDelta)
     {
         _sinceTap = RetapSeconds;
         _movedToCity = false;
+        _meta.LeftMap();
         return false;
     }
     if (HandleDialogs())
@@ -141,6 +152,8 @@ bool MapAutoplay::Update(float unscaledDelta)
             canvas->ChangeSceneType();
         return true;
     }
+    if (_meta.UpdateMap(unscaledDelta))
+        return true;
     if (_sinceTap < RetapSeconds)
         return true;
     if (CityLevelView* city = NextPlayableCity())

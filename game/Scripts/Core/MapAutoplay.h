@@ -2,6 +2,8 @@
 // The autoplay's walk of the world map: switches to the kingdoms, picks the next playable city (else replays the
 // last completed one), brings it on screen and taps it; presses the replay confirmation and closes message and
 // shop dialogs.
+#include "Scripts/Core/MetaAutoplay.h"
+
 namespace GlobalMap
 {
 class CityLevelView;
@@ -20,6 +22,8 @@ public:
     /// The city the autoplay plays next on the loaded map (null when none can be played now).
     static GlobalMap::CityLevelView* NextPlayableCity();
     int tapsSent() const { return _taps; }
+    /// The visits to the meta screens (passive income, cinema, hall).
+    MetaAutoplay& meta() { return _meta; }
 
 private:
     bool HandleDialogs();
@@ -28,5 +32,6 @@ private:
     float _sinceTap = RetapSeconds;
     bool _movedToCity = false;
     int _taps = 0;
+    MetaAutoplay _meta;
 };
 } // namespace Core
