@@ -1,10 +1,10 @@
 #pragma once
-// A light that flickers by itself and that its owner (a house, a vehicle, a hall) can switch off.
+// A light that flickers on its own and can be switched off: a house's or a van's lantern, a group of lanterns,
+// a garland, the hall light of the home base.
 #include "Engine/Behaviour.h"
 
 class BlinkingObject : public Engine::Behaviour
 {
 public:
-    /// Puts the light out (each light fades in its own way).
     virtual void TurnOff() = 0;
 };
