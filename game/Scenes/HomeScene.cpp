@@ -9,6 +9,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Screen.h"
+#include "Scenes/HomeSceneNight.h"
 #include "Scenes/HomeSceneParts.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Boosters/RavenController.h"
@@ -146,6 +147,8 @@ void BuildHomeScene(Engine::Scene& scene)
     controller.SetLoadingTemplate(LoadingTemplate());
     controller.SetDmgTxtTemplate(City::HouseVisualsTemplates::DamageTextTemplate());
     controller.SetDmgTxtSetup(&City::HouseVisualsTemplates::SetupDamageText);
+    AddNightClock(scene, camera, controllerObject, &player);
+    AddShamanSpawner(scene, camera, pools);
 
     AddHomeSceneParts(scene, camera, controller, hud, pools);
     poolsManager.SetPoolsSetup(std::make_shared<PoolsSetup>(std::move(pools)));

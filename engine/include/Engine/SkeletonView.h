@@ -3,6 +3,7 @@
 //
 // Data: assets/animations/<skeleton>.skeleton.json (bones, slots, skins, animations; see the sample).
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,13 @@ public:
     Rect bounds() const override;
     void Draw(Painter& painter, const Camera& camera) override;
 
+    /// Set while a canvas draws the view (Ui::SkeletonGraphic): the world pass then skips it.
+    bool drawnByCanvas() const { return _drawnByCanvas; }
+    void SetDrawnByCanvas(bool value) { _drawnByCanvas = value; }
+    /// Draws the attachments with model points (skeleton units, the root at 0, 0) mapped to screen pixels by
+    /// `toScreen`; the object's transform is not applied.
+    void DrawMapped(Painter& painter, const std::function<Vector2(Vector2)>& toScreen, Color tint) const;
+
 protected:
     void OnUpdate() override;
 
@@ -114,6 +122,7 @@ private:
     std::vector<Vector2> _poseOffset;
     float _timeScale = 1.0f;
     bool _unscaled = false;
+    bool _drawnByCanvas = false;
     Color _color = Color::white();
 };
 } // namespace Engine

@@ -299,9 +299,34 @@ Rect SkeletonView::bounds() const
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void SkeletonView::Draw(Painter& painter, const Camera& camera)
+void SkeletonView::DrawMapped(Painter& painter, const std::function<Vector2(Vector2)>& toScreen, Color tint) const
 {
     if (!_data)
+        return;
+    Color drawTint = tint * _color * material().TintValue();
+    SpriteMaterial values = material().DrawValues();
+    for (size_t si = 0; si < _data->slots.size(); ++si)
+    {
+        const SkeletonData::Attachment* att = SlotAttachment(si);
+        if (!att)
+            continue;
+        const Vector2 c = BoneModel(static_cast<size_t>(_data->slots[si].bone)) + att->offset;
+        const Vector2 size = att->size.x > 0 ? att->size : Vector2{defaultAttachmentSize, defaultAttachmentSize};
+        const float rot = att->rotation * Deg2Rad;
+        const Vector2 ax{size.x * 0.5f * std::cos(rot), size.x * 0.5f * std::sin(rot)};
+        const Vector2 ay{-size.y * 0.5f * std::sin(rot), size.y * 0.5f * std::cos(rot)};
+        SpriteDraw d;
+        d.sprite = att->sprite;
+        d.quad.corners = {toScreen(c - ax - ay), toScreen(c + ax - ay), toScreen(c + ax + ay), toScreen(c - ax + ay)};
+        d.tint = drawTint * att->color;
+        d.material = values;
+        painter.DrawSprite(d);
+    }
+}
+
+void SkeletonView::Draw(Painter& painter, const Camera& camera)
+{
+    if (!_data || _drawnByCanvas)
         return;
     Color tint = _color * material().TintValue();
     SpriteMaterial values = material().DrawValues();

@@ -12,6 +12,7 @@
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Crowd/WayPointController.h"
 #include "Scripts/Entities/TerribleTree.h"
+#include "Scripts/Entities/TimesOfDayController.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 
@@ -130,7 +131,11 @@ void CityController::ReinitializeOffsetPositionForGhosts()
 
 void CityController::OnBegin()
 {
-    // The night clock takes the city (and its fog, tinted to the sunrise colour) when its scene part exists.
+    if (TimesOfDayController* clock = TimesOfDayController::Instance())
+    {
+        clock->AttachCity(this);
+        clock->AttachFog(_fog.Get(), SunriseFogColor);
+    }
     Utils::ResourcesUtils::ClearCashedMoney();
 }
 

@@ -59,6 +59,9 @@ public:
     void SetTerribleTree(::Entities::TerribleTree* tree);
     void SetFog(Engine::SpriteRenderer* fog);
 
+    /// The fog's colour once the sun is up.
+    static constexpr Engine::Color SunriseFogColor{0.723f, 0.586f, 0.726f, 1.0f};
+
     Engine::Vector3 GatePosition{};
 
     /// What this class keeps between calls: its part of Core::GameState.

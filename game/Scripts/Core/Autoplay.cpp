@@ -7,6 +7,7 @@
 #include "Engine/Input.h"
 #include "Engine/Scene.h"
 #include "Engine/Time.h"
+#include "Engine/Tweens.h"
 #include "Engine/Ui/Button.h"
 #include "Scripts/Boosters/BoosterView.h"
 #include "Scripts/Character/Skills/UISkillsController.h"
@@ -15,11 +16,14 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
+#include "Scripts/Dialogs/DefeatDialog.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/ExitDialog.h"
+#include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
+#include "Scripts/Entities/ShamanController.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/btnQuickUpgradeController.h"
@@ -30,6 +34,13 @@ namespace
 {
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
+
+/// A button at its full size, no longer growing: a player can see and press it.
+bool IsGrown(const Engine::Ui::Button& button)
+{
+    const Engine::Transform& t = button.transform();
+    return button.gameObject().activeInHierarchy() && t.localScale().x >= 0.99f && !Engine::Tweens::IsTweening(&t);
+}
 
 constexpr MessengerKeys kDialogKeys[] = {MessengerKeys::ON_DIALOG_OPENED, MessengerKeys::ON_DIALOG_CLOSED,
                                          MessengerKeys::ON_COMIX_SHOW, MessengerKeys::ON_COMIX_HIDE};
@@ -122,8 +133,30 @@ bool Autoplay::HandleDialogs()
     }
     if (auto* prize = scene->FindComponent<Dialogs::GetPrizeDialog>())
     {
-        if (auto* claim = Dialogs::DialogWidgets::FindButton(prize->gameObject(), Dialogs::DialogWidgets::OkButton))
-            claim->Click();
+        // Three taps open the box; the claim is pressed once its button has grown.
+        using Task = Dialogs::GetPrizeDialog::PrizeDialogTask;
+        if (prize->CurrentTask() == Task::TAP_TO_OPEN_PRIZE)
+        {
+            if (auto* tap = prize->_tapToGetPrizeButton.Get())
+                tap->Click();
+        }
+        else if (auto* claim = prize->_claimButton.Get(); claim && prize->CurrentTask() == Task::CLAIM_PRIZES)
+        {
+            if (IsGrown(*claim))
+                claim->Click();
+        }
+        return true;
+    }
+    if (auto* compensation = scene->FindComponent<Dialogs::GetCompensationDialog>())
+    {
+        if (auto* take = compensation->_getCompensationButton.Get())
+            take->Click();
+        return true;
+    }
+    if (auto* defeat = scene->FindComponent<Dialogs::DefeatDialog>())
+    {
+        if (auto* restart = defeat->_restartButton.Get())
+            restart->Click();
         return true;
     }
     if (auto* message = scene->FindComponent<Dialogs::MessageDialog>())
@@ -146,7 +179,9 @@ bool Autoplay::HandleDialogs()
     }
     if (auto* levelComplete = scene->FindComponent<Dialogs::NextLvlDialog>())
     {
-        levelComplete->OnGoToMapButtonClick();
+        // The exit once it has grown; never the x2 video.
+        if (auto* exit = levelComplete->_btnGoToMap.Get(); exit && !levelComplete->IsGoingToMap() && IsGrown(*exit))
+            exit->Click();
         return true;
     }
     return false;
@@ -192,7 +227,16 @@ void Autoplay::TapAttackedHouse()
             return;
         house = alive.front();
     }
-    const Engine::Vector3 screen = camera->WorldToScreenPoint(house->transform().position());
+    // A shaman throwing suns at the night is tapped before the house.
+    Engine::Vector3 target = house->transform().position();
+    if (Engine::Scene* scene = controller->gameObject().scene())
+        for (auto* shaman : scene->FindComponents<Entities::ShamanController>())
+            if (shaman->IsAttacking())
+            {
+                target = shaman->transform().position() + Engine::Vector3{0.0f, 0.6f, 0.0f};
+                break;
+            }
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(target);
     Engine::Input::script().Tap({screen.x, screen.y});
     ++_taps;
 }

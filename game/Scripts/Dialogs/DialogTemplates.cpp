@@ -33,6 +33,7 @@
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
 #include "Scripts/Tags.h"
 #include "Templates/GenericDialogTemplates.h"
+#include "Templates/ResultDialogTemplates.h"
 #include "Templates/SettingsDialogTemplate.h"
 
 namespace Dialogs
@@ -150,16 +151,15 @@ void AssignDialogTemplates(DialogsContainer& c)
     c._equipmentListView = MakeDialogTemplate<EquipmentListView>("EquipmentListView", {"Equipment", "", ""});
     c._skillUpgradeDialog = MakeDialogTemplate<SkillUpgradeDialog>("SkillUpgradeDialog", {"Skill", "Upgrade", ""});
     c._exitDialog = Templates::ExitDialogTemplate();
-    c._nextLvlDialog = MakeDialogTemplate<NextLvlDialog>("NextLvlDialog", {"Level complete", "To the map", ""});
+    c._nextLvlDialog = Templates::NextLvlDialogTemplate();
     c._mapLevelInfoDialog = MakeDialogTemplate<MapLevelInfoDialog>("MapLevelInfoDialog", {"Level", "Play", ""});
     c._premShopDialog = MakeDialogTemplate<PremShopDialog>("PremShopDialog", {"Shop", "", ""});
-    c._defeatDialog = MakeDialogTemplate<DefeatDialog>("DefeatDialog", {"The sun is up", "", ""});
+    c._defeatDialog = Templates::DefeatDialogTemplate();
     c._cinemaDialog = MakeDialogTemplate<CinemaDialog>("CinemaDialog", {"Cinema", "", ""});
     c._seasonTasksDialog = MakeDialogTemplate<SeasonTasksDialog>("SeasonTasksDialog", {"Season tasks", "", ""});
     c._getProfitDialog = MakeDialogTemplate<GetProfitDialog>("GetProfitDialog", {"Savings", "Take", "Take x2"});
-    c._getPrizeDialog = MakeDialogTemplate<GetPrizeDialog>("GetPrizeDialog", {"Prize", "Claim", ""});
-    c._getCompensationDialog =
-        MakeDialogTemplate<GetCompensationDialog>("GetCompensationDialog", {"Compensation", "Claim", ""});
+    c._getPrizeDialog = Templates::GetPrizeDialogTemplate();
+    c._getCompensationDialog = Templates::GetCompensationDialogTemplate();
     c._tutorHumanDialog = MakeDialogTemplate<DialogTutorHuman>("DialogTutorHuman", {"Humans", "", ""});
     c._tutorSunriseDialog = MakeDialogTemplate<DialogTutorSunrise>("DialogTutorSunrise", {"Sunrise", "", ""});
     c._tutorTowersDialog = MakeDialogTemplate<DialogTutorTower>("DialogTutorTower", {"Towers", "", ""});

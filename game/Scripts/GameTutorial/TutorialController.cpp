@@ -69,6 +69,10 @@ void TutorialController::ForceComplete(TutorialStepName stepName, bool onlyIfTri
 
 TutorialController* TutorialController::Instance() { return g_instance.Get(); }
 
+void TutorialController::DestroyAllPointersAndHelper() {}
+
+void TutorialController::ForceCompleteAllCurrentSteps() {}
+
 void TutorialController::ResetForTests() { g_instance = {}; }
 
 void TutorialController::OnCreate() { g_instance = Engine::Ref<TutorialController>(this); }

@@ -41,6 +41,10 @@ public:
     static void ForceComplete(TutorialStepName stepName, bool onlyIfTriggered);
 
     static TutorialController* Instance();
+    /// Removes every pointer and the helper of the running steps; nothing to remove while no step runs.
+    static void DestroyAllPointersAndHelper();
+    /// Completes the steps in progress; none is in progress while no step runs.
+    static void ForceCompleteAllCurrentSteps();
     static void ResetForTests();
 
 protected:

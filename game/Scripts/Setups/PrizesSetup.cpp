@@ -1,5 +1,7 @@
 #include "Scripts/Setups/PrizesSetup.h"
 
+#include "Scripts/Core/Context.h"
+
 namespace Setups
 {
 PrizesSetup PrizesSetup::Load()
@@ -17,5 +19,12 @@ PrizeEntity PrizesSetup::GetPrizeEntity(Dialogs::PrizeType type) const
         if (entity.Type == type)
             return entity;
     return {};
+}
+const PrizesSetup& PrizesSetup::Current()
+{
+    if (const PrizesSetup* setup = Core::Context::PrizesSetup())
+        return *setup;
+    static const PrizesSetup shipped = Load();
+    return shipped;
 }
 } // namespace Setups

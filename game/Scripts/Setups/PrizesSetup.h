@@ -16,6 +16,8 @@ public:
     /// The asset over the class defaults (no prizes). A missing file gives the defaults and one warning; a
     /// malformed file or field throws Engine::ConfigError naming the file and the field.
     static PrizesSetup Load();
+    /// The context's asset, or without a game context the shipped asset, loaded once.
+    static const PrizesSetup& Current();
     void Read(Engine::ConfigReader& reader) override;
 
     /// The first entry of that type; an all-zero entry (NONE, NONE, 0) when none.

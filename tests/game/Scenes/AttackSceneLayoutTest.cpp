@@ -19,6 +19,8 @@
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Entities/ShamanController.h"
+#include "Scripts/Entities/ShamanSpawner.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
@@ -163,6 +165,26 @@ TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
 
         std::vector<Box> overlays = hud;
         overlays.push_back(moon);
+        // The shamans of the later levels stand where the spawner puts them, in their chanting pose.
+        auto* spawner = scene.FindComponent<Entities::ShamanSpawner>();
+        ASSERT_NE(spawner, nullptr);
+        for (bool left : {true, false})
+        {
+            Engine::GameObject& shaman =
+                Engine::Instantiate(Entities::ShamanController::MakeTemplate(),
+                                    left ? spawner->LeftSpawnPoint() : spawner->RightSpawnPoint(), nullptr);
+            auto* view = shaman.GetComponent<Engine::SkeletonView>();
+            ASSERT_NE(view, nullptr);
+            view->SetAnimation(0, Entities::ShamanController::ATTACK, true);
+            view->Advance(0.0f);
+            const Box box = WorldBox(left ? "left shaman" : "right shaman", view->bounds());
+            EXPECT_GE(box.x0, 0.0f) << box;
+            EXPECT_LE(box.x1, static_cast<float>(screen.width)) << box;
+            for (const Box& button : buttons)
+                EXPECT_FALSE(box.Overlaps(button)) << box << " " << button;
+            overlays.push_back(box);
+            Engine::Destroy(&shaman);
+        }
         for (size_t i = 0; i < overlays.size(); ++i)
         {
             EXPECT_FALSE(overlays[i].Overlaps(spirit)) << overlays[i];

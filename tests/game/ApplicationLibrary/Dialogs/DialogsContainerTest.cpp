@@ -141,14 +141,14 @@ TEST_F(DialogsContainerTest, ButtonsOfTheDialogsDoWhatTheyPromise)
     events.clear();
 
     int claims = 0;
-    GetPrizeDialog* prize = container().ShowGetPrizeDialog(PrizeType::NONE, nullptr);
+    GetPrizeDialog* prize = container().ShowGetPrizeDialog(PrizeType::NONE, [&] { ++claims; });
     ASSERT_NE(prize, nullptr);
+    for (int tap = 0; tap < GetPrizeDialog::TapsToOpenBox; ++tap)
+        prize->OnTapToPrize();
+    app().Step(3.0); // the box opens and the claim button grows
     Press(prize->gameObject(), DialogWidgets::OkButton);
-    app().RunFrame();
-    prize = container().ShowGetPrizeDialog(PrizeType::NONE, [&] { ++claims; });
-    Press(prize->gameObject(), DialogWidgets::OkButton);
-    EXPECT_EQ(claims, 1);
-    EXPECT_EQ(events.back(), "closed") << "the claim callbacks run, then the dialog closes";
+    EXPECT_EQ(claims, 1) << "the claim callbacks run on the click that closes the dialog";
+    EXPECT_EQ(events.back(), "closed");
 
     container().ShowExitDialog();
     auto* exit = container().gameObject().GetComponentInChildren<ExitDialog>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -263,10 +264,11 @@ TEST_F(AttackSceneTest, GoToMapBanksTheLevelSavesTheResultAndLeavesAfterTwoAndAH
     const auto& current = Utils::CitiesUtils::CurrentCity();
     ASSERT_NE(current, nullptr);
 
-    dialog->OnGoToMapButtonClick();
-    dialog->OnGoToMapButtonClick(); // a second press changes nothing
-    EXPECT_DOUBLE_EQ(ResourcesUtils::GetMoney(), before + dialog->levelMoney());
-    EXPECT_GT(dialog->levelMoney(), 0.0);
+    const double paid = std::ceil(dialog->money);
+    dialog->GoToMap();
+    dialog->GoToMap(); // a second press changes nothing
+    EXPECT_DOUBLE_EQ(ResourcesUtils::GetMoney(), before + paid);
+    EXPECT_GT(paid, 0.0);
     const int64_t saved = Utils::CitiesUtils::GetTimeDestroyingCity(current->ParentKingdomId(), current->Id());
     EXPECT_GT(saved, 0);
     EXPECT_EQ(store.GetLong("CityDestroyed"), 1);
@@ -275,7 +277,7 @@ TEST_F(AttackSceneTest, GoToMapBanksTheLevelSavesTheResultAndLeavesAfterTwoAndAH
     app().Step(2.0);
     EXPECT_NE(Core::Context::SceneManager::CurrentScene(), SCENES_TYPE::GLOBAL_MAP);
     app().Step(1.0);
-    EXPECT_DOUBLE_EQ(store.GetDouble(ResourcesUtils::STR_MONEY), before + dialog->levelMoney());
+    EXPECT_DOUBLE_EQ(store.GetDouble(ResourcesUtils::STR_MONEY), before + paid);
     EXPECT_EQ(Core::Context::SceneManager::CurrentScene(), SCENES_TYPE::GLOBAL_MAP);
 }
 } // namespace
