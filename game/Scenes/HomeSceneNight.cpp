@@ -149,8 +149,8 @@ void AddShamanSpawner(Engine::Scene& scene, const Engine::Camera& camera,
     def.rightSpawnPoint = {halfWidth - ShamanFromEdge, ShamanFeetY, 0.0f};
     const float top = camera.orthographicSize();
     def.fitSpawnPoints = [top](Engine::Vector3& left, Engine::Vector3& right) {
-        const SceneController* scene = SceneController::instance.Get();
-        const CityController* city = scene ? scene->GetCityController() : nullptr;
+        const SceneController* controller = SceneController::instance.Get();
+        const CityController* city = controller ? controller->GetCityController() : nullptr;
         if (!city)
             return;
         std::vector<Engine::Rect> houses;
