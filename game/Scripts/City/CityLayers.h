@@ -7,6 +7,11 @@
 namespace City::CityLayers
 {
 inline constexpr int HouseDamage = 8;
+/// Crowd way points: they meet only the members' walking triggers on CrowdWalker, so no effect touches them.
+inline constexpr int WayPoints = 9;
+inline constexpr int CrowdWalker = 10;
+/// A walking healer (its skills' target collider meets the effects on "Ignore Raycast").
+inline constexpr int WhiteCrowMember = 11;
 
 /// HouseDamage collides only with "Ignore Raycast"; effects do not collide with Default (the house and tap
 /// area pointer colliders), so every hit of an effect on a house is counted once, nor with one another.

@@ -15,6 +15,7 @@
 #include "Scripts/City/HouseVisualsTemplates.h"
 #include "Scripts/City/VisitorsController.h"
 #include "Scripts/Crowd/CrowController.h"
+#include "Scripts/Crowd/WayPoint.h"
 #include "Scripts/Crowd/WayPointController.h"
 #include "Scripts/Entities/Lantern.h"
 #include "Scripts/Entities/TerribleTree.h"
@@ -154,10 +155,30 @@ void BuildCity(Engine::GameObject& root, const CityTemplates::CityDef& def)
     fogSprite.SetSortingOrder(-40);
     city.SetFog(&fogSprite);
 
-    auto& crowd = Engine::CreateObject("Crowd", &root);
-    city.SetCrowController(&crowd.AddComponent<CrowController>());
     auto& wayPoints = Engine::CreateObject("WayPoints", &root);
-    city.SetWayPointController(&wayPoints.AddComponent<WayPointController>());
+    auto& wayPointController = wayPoints.AddComponent<WayPointController>();
+    for (size_t p = 0; p < def.paths.size(); ++p)
+    {
+        Point path;
+        for (size_t i = 0; i < def.paths[p].points.size(); ++i)
+        {
+            const auto& pointDef = def.paths[p].points[i];
+            auto& object = Engine::CreateObject("WayPoint_" + std::to_string(p) + "_" + std::to_string(i), &wayPoints);
+            object.SetLayer(CityLayers::WayPoints);
+            object.transform().SetLocalPosition({pointDef.position.x, pointDef.position.y, 0.0f});
+            object.AddComponent<Engine::CircleCollider2D>(
+                Engine::CircleCollider2DDef{.isTrigger = true, .radius = 0.06f});
+            auto& point = object.AddComponent<WayPoint>();
+            point.Setup(pointDef.black, pointDef.white, pointDef.indexLayer, pointDef.isPathPart);
+            path.WayPoints.emplace_back(&point);
+        }
+        wayPointController.WayPoints.push_back(std::move(path));
+    }
+    city.SetWayPointController(&wayPointController);
+    auto& crowd = Engine::CreateObject("Crowd", &root);
+    auto& crowController = crowd.AddComponent<CrowController>();
+    crowController.Setup(&wayPointController, CrowController::MakeMemberTemplate());
+    city.SetCrowController(&crowController);
 
     if (def.hasTree)
     {
@@ -189,13 +210,26 @@ void CityTemplates::HouseDef::Read(Engine::ConfigReader& reader)
         reader.Fail("size: Valid range: above 0");
 }
 
+void CityTemplates::WayPointDef::Read(Engine::ConfigReader& reader)
+{
+    reader.Required("position", position)
+        .Field("black", black)
+        .Field("white", white)
+        .Field("indexLayer", indexLayer)
+        .Field("isPathPart", isPathPart);
+}
+
+void CityTemplates::PathDef::Read(Engine::ConfigReader& reader) { reader.Required("points", points); }
+
 void CityTemplates::CityDef::Read(Engine::ConfigReader& reader)
 {
     reader.Required("city", city)
         .Field("fogColor", fogColor)
         .Field("groundColor", groundColor)
         .Field("hasTree", hasTree)
-        .Required("houses", houses);
+        .Required("houses", houses)
+        .Field("paths", paths)
+        .Field("crowdPath", crowdPath);
 }
 
 void CityTemplates::Read(Engine::ConfigReader& reader) { reader.Field("_cities", _cities); }
@@ -241,6 +275,24 @@ std::vector<std::string> CityTemplates::Validate() const
             else if (placed.count(house) > 1)
                 problems.push_back(layout + ": house " + Engine::EnumName(house) + " placed twice");
         }
+        for (size_t i = 0; i < def->houses.size(); ++i)
+        {
+            const auto& house = def->houses[i];
+            if (house.house == HOUSES::MAIN_HOME)
+                continue;
+            const std::string field = layout + ": houses[" + std::to_string(i) + "].";
+            if (house.pathIndex < 0 || house.pathIndex >= static_cast<int>(def->paths.size()))
+                problems.push_back(field + "pathIndex: " + std::to_string(house.pathIndex) + " is outside the " +
+                                   std::to_string(def->paths.size()) + " paths");
+            else if (const auto& path = def->paths[static_cast<size_t>(house.pathIndex)].points;
+                     house.startIndexPoint < 0 || house.startIndexPoint >= static_cast<int>(path.size()))
+                problems.push_back(field + "startIndexPoint: " + std::to_string(house.startIndexPoint) +
+                                   " is outside the " + std::to_string(path.size()) + " points of path " +
+                                   std::to_string(house.pathIndex));
+        }
+        if (def->crowdPath.size() < 2)
+            problems.push_back(layout + ": crowdPath: needs 2 points or more, has " +
+                               std::to_string(def->crowdPath.size()));
     }
     return problems;
 }

@@ -11,6 +11,7 @@
 #include "Engine/ConfigLoader.h"
 #include "Engine/Math.h"
 #include "Engine/Scene.h"
+#include "Scripts/Crowd/WAY_POINT_TYPE.h"
 #include "Scripts/Entities/CITIES.h"
 #include "Scripts/Entities/HOUSES.h"
 
@@ -38,6 +39,25 @@ public:
         void Read(Engine::ConfigReader& reader);
     };
 
+    /// One way point of a crowd path (local position in the city).
+    struct WayPointDef
+    {
+        Engine::Vector2 position{};
+        WAY_POINT_TYPE black = WAY_POINT_TYPE::FRONT;
+        WAY_POINT_TYPE white = WAY_POINT_TYPE::FRONT;
+        int indexLayer = 1010;
+        bool isPathPart = true;
+
+        void Read(Engine::ConfigReader& reader);
+    };
+
+    struct PathDef
+    {
+        std::vector<WayPointDef> points;
+
+        void Read(Engine::ConfigReader& reader);
+    };
+
     struct CityDef
     {
         CITIES city = CITIES::NONE;
@@ -45,14 +65,18 @@ public:
         Engine::Color groundColor{0.09f, 0.08f, 0.16f, 1.0f};
         bool hasTree = false;
         std::vector<HouseDef> houses;
+        /// Crowd paths from the house doors out to the street; a house names its path and door by index.
+        std::vector<PathDef> paths;
+        /// Where the vans' passengers and healers walk in from (local points, two or more).
+        std::vector<Engine::Vector2> crowdPath;
 
         void Read(Engine::ConfigReader& reader);
     };
 
     void Read(Engine::ConfigReader& reader) override;
 
-    /// The asset, checked: throws Engine::ConfigError when a layout with a roster has no template or a template's
-    /// addresses differ from its roster's.
+    /// The asset, checked: throws Engine::ConfigError when a layout with a roster has no template, a template's
+    /// addresses differ from its roster's, or a house names a path or door its layout lacks.
     static CityTemplates Load();
     /// Every problem of the templates against the rosters (empty when they match).
     std::vector<std::string> Validate() const;

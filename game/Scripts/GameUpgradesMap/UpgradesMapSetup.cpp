@@ -1,10 +1,15 @@
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <sstream>
 
 #include "ApplicationLibrary/Data/DataHelper.h"
+#include "Engine/Log.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Utils/ResourcesUtils.h"
 
 namespace GameUpgradesMap
 {
@@ -41,6 +46,20 @@ int32_t RoundHalfToEven(double value)
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(rounded);
 }
+bool IsGuidKey(const std::string& key)
+{
+    const std::string_view prefix = Upgrade::IdPrefix;
+    if (key.size() != prefix.size() + 36 || key.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (size_t i = 0; i < 36; ++i)
+    {
+        const char c = key[prefix.size() + i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 UpgradesMapSetup::UpgradesMapSetup()
@@ -59,14 +78,133 @@ UpgradesMapSetup UpgradesMapSetup::Load()
     return setup;
 }
 
-void UpgradesMapSetup::Read(Engine::ConfigReader& reader) { reader.Field("_tracks", _tracks); }
+void UpgradesMapSetup::Read(Engine::ConfigReader& reader)
+{
+    reader.Field("_trackNumber", _trackNumber)
+        .Field("_addedUpgradesCount", _addedUpgradesCount)
+        .Field("_tracks", _tracks)
+        .Field("_perkIcons", _perkIcons);
+    Validate(reader);
+}
+
+void UpgradesMapSetup::Validate(const Engine::ConfigReader& reader) const
+{
+    auto fail = [&](const Track& track, const Upgrade* upgrade, const std::string& problem) {
+        std::ostringstream text;
+        text << "track " << Engine::EnumName(track.Type());
+        if (upgrade)
+            text << ", upgrade " << upgrade->structureCounter() << " \"" << upgrade->Key() << "\"";
+        text << ": " << problem;
+        reader.Fail(text.str());
+    };
+    for (TrackType required : {TrackType::MAIN, TrackType::SKILL_SPOOKY, TrackType::SKILL_HAND, TrackType::SKILL_FOG,
+                               TrackType::WHITE_MEMBERS})
+        if (!FindTrack(required))
+            reader.Fail("_tracks: required track " + Engine::EnumName(required) + " is missing");
+    std::set<std::string> keys;
+    for (const auto& track : _tracks)
+    {
+        if (track.Upgrades().empty())
+            fail(track, nullptr, "the track holds no upgrade");
+        int32_t index = 0;
+        for (const auto& upgrade : track.Upgrades())
+        {
+            // The index is not set before Initialize: report it from the list.
+            Upgrade indexed = upgrade;
+            indexed.Initialize(track.Type(), index++, NoStore());
+            const Upgrade* at = &indexed;
+            if (!IsGuidKey(upgrade.Key()))
+                fail(track, at, "_key is not \"upgrade_\" followed by a lower-case 36-character GUID");
+            if (!keys.insert(upgrade.Key()).second)
+                fail(track, at, "_key is used by another upgrade");
+            const auto currency = upgrade.Currency();
+            if (currency != Utils::ResourceType::MONEY && currency != Utils::ResourceType::PREM_MONEY &&
+                currency != Utils::ResourceType::STARS && currency != Utils::ResourceType::DREAMS)
+                fail(track, at, "_currency must be MONEY, PREM_MONEY, STARS or DREAMS");
+            if (!std::isfinite(upgrade.Price()) || upgrade.Price() < 0.0)
+                fail(track, at, "_price must be a finite number of 0 or more");
+            if (upgrade.OpenedTrack() != TrackType::NONE && !FindTrack(upgrade.OpenedTrack()))
+                fail(track, at, "_openedTrack " + Engine::EnumName(upgrade.OpenedTrack()) + " names no track");
+        }
+    }
+    for (const auto& track : _tracks)
+    {
+        int32_t index = 0;
+        for (const auto& upgrade : track.Upgrades())
+        {
+            Upgrade indexed = upgrade;
+            indexed.Initialize(track.Type(), index++, NoStore());
+            if (!upgrade.SourceUpgradeKey().empty() && !FindUpgradeByKey(upgrade.SourceUpgradeKey()))
+                fail(track, &indexed, "_sourceUpgrade \"" + upgrade.SourceUpgradeKey() + "\" names no upgrade");
+        }
+    }
+}
 
 void UpgradesMapSetup::Initialize()
 {
-    if (auto* data = Core::Context::DataHelper())
+    if (auto* data = Data())
         Initialize(*data);
     else
         Initialize(NoStore());
+}
+
+UpgradesMapSetup* UpgradesMapSetup::Current() { return _current ? _current : Core::Context::UpgradesMapSetup(); }
+
+CodeBase::ApplicationLibrary::Data::IDataService* UpgradesMapSetup::Data()
+{
+    if (_data)
+        return _data;
+    return Core::Context::DataHelper();
+}
+
+bool UpgradesMapSetup::IsNextUpgradeCanBeAcquired() const
+{
+    for (const auto& track : _tracks)
+        for (auto it = track.Upgrades().rbegin(); it != track.Upgrades().rend(); ++it)
+            if (it->State() == UpgradeState::NOT_ACQUIRED && it->IsCanBeAcquired())
+                return true;
+    return false;
+}
+
+Engine::SpriteRef UpgradesMapSetup::GetPerkIcon(PerkType perkType) const
+{
+    for (const auto& pair : _perkIcons)
+        if (pair.Key == perkType)
+            return pair.Value;
+    return {};
+}
+
+const Upgrade* UpgradesMapSetup::FindUpgradeByKey(const std::string& key) const
+{
+    for (const auto& track : _tracks)
+        for (const auto& upgrade : track.Upgrades())
+            if (upgrade.Key() == key)
+                return &upgrade;
+    return nullptr;
+}
+
+Upgrade* UpgradesMapSetup::FindUpgradeByKey(const std::string& key)
+{
+    return const_cast<Upgrade*>(static_cast<const UpgradesMapSetup*>(this)->FindUpgradeByKey(key));
+}
+
+void UpgradesMapSetup::AddUpgradesToTrack()
+{
+    if (_trackNumber < 0 || _trackNumber >= static_cast<int32_t>(_tracks.size()))
+    {
+        Engine::Log::Error("Specified argument was out of the range of valid values. (Parameter '_trackNumber') "
+                           "Actual value was " +
+                           std::to_string(_trackNumber) + ". Valid range: from 0 to _tracks.Count");
+        return;
+    }
+    _tracks[static_cast<size_t>(_trackNumber)].AddUpgrades(_addedUpgradesCount);
+}
+
+void UpgradesMapSetup::CheckUniqueKeys()
+{
+    for (auto& track : _tracks)
+        for (auto it = track.Upgrades().rbegin(); it != track.Upgrades().rend(); ++it)
+            it->CheckUniqueKey(GetAllUpgrades());
 }
 
 void UpgradesMapSetup::Initialize(const CodeBase::ApplicationLibrary::Data::IDataService& data)

@@ -1,12 +1,14 @@
 #pragma once
 // The upgrades map as the rest of the game asks it: tracks of upgrades whose acquired perks change the spirit's
-// and the skills' numbers. A minimal model (tracks, upgrades, stored states) with every perk query; the board,
-// prices and purchases come with the upgrades-map screen. Main thread only.
+// and the skills' numbers, bought one after another with any of the four currencies. Only each upgrade's state is
+// stored; no query caches anything. Main thread only.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "ApplicationLibrary/Common/Pair.h"
 #include "Engine/ConfigAsset.h"
 #include "Scripts/Entities/PerkType.h"
 #include "Scripts/Entities/SKILLS.h"
@@ -26,6 +28,12 @@ public:
 
     UpgradesMapSetup();
     explicit UpgradesMapSetup(std::vector<Track> tracks);
+
+    /// The perk's standard icon.
+    struct PerkIcon : CodeBase::ApplicationLibrary::Common::Pair<PerkType, Engine::SpriteRef>
+    {
+        void Read(Engine::ConfigReader& reader) { reader.Required("Key", Key).Required("Value", Value); }
+    };
 
     static UpgradesMapSetup Load();
     void Read(Engine::ConfigReader& reader) override;
@@ -58,6 +66,35 @@ public:
     double GetUpgradedSkillsDamage(double sourceDamage) const;
     double GetUpgradedSkillsCooldown(double sourceCooldown) const;
 
+    /// Some NOT_ACQUIRED upgrade costs at most the balance of its currency (tracks in list order, each from
+    /// its last upgrade to its first).
+    bool IsNextUpgradeCanBeAcquired() const;
+    /// The standard icon of the perk; an empty reference when there is none.
+    Engine::SpriteRef GetPerkIcon(PerkType perkType) const;
+    /// The first upgrade with that key, in track and list order, or null.
+    const Upgrade* FindUpgradeByKey(const std::string& key) const;
+    Upgrade* FindUpgradeByKey(const std::string& key);
+    /// Configuration tool: appends _addedUpgradesCount upgrades to track _trackNumber.
+    void AddUpgradesToTrack();
+    /// Configuration tool: gives every empty or repeated key a fresh one (each track from its last upgrade).
+    void CheckUniqueKeys();
+    void SetTrackNumber(int32_t value) { _trackNumber = value; }
+    void SetAddedUpgradesCount(int32_t value) { _addedUpgradesCount = value; }
+    void SetPerkIcons(std::vector<PerkIcon> icons) { _perkIcons = std::move(icons); }
+    const std::vector<PerkIcon>& PerkIcons() const { return _perkIcons; }
+
+    /// The map the game plays with (the context's, or the one a test set).
+    static UpgradesMapSetup* Current();
+    static void SetCurrent(UpgradesMapSetup* map) { _current = map; }
+    /// The store the states go to (the context's, or the one a test set).
+    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
+    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
+    static void ResetForTests()
+    {
+        _current = nullptr;
+        _data = nullptr;
+    }
+
     /// The first track of that type, or null.
     const Track* FindTrack(TrackType type) const;
     Track* FindTrack(TrackType type);
@@ -74,7 +111,15 @@ private:
                 Track::PerkValueAction action) const;
     const Track* SkillTrack(SKILLS skill) const;
 
+    void Validate(const Engine::ConfigReader& reader) const;
+
+    int32_t _trackNumber = 0;
+    int32_t _addedUpgradesCount = 0;
     std::vector<Track> _tracks;
+    std::vector<PerkIcon> _perkIcons;
     std::map<SKILLS, TrackType> _skillTracks;
+
+    static inline UpgradesMapSetup* _current = nullptr;
+    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };
 } // namespace GameUpgradesMap

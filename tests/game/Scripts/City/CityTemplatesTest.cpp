@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Engine/Enum.h"
 #include "Scripts/City/CityTemplates.h"
@@ -75,5 +78,37 @@ TEST_F(CityTemplatesTest, ValidationNamesMissingForeignAndDoubledHouses)
     cities.erase(it);
     const auto afterRemoval = templates.Validate();
     EXPECT_NE(std::find(afterRemoval.begin(), afterRemoval.end(), "CITY_1_1: no city template"), afterRemoval.end());
+}
+} // namespace
+
+namespace
+{
+// A house naming a path or door its layout lacks, or a crowd path too short for the vans' walkers, is an error
+// naming the layout and the field.
+TEST_F(CityTemplatesTest, ValidationNamesPathsDoorsAndCrowdPathsOutsideTheLayout)
+{
+    struct Case
+    {
+        std::function<void(CityTemplates::CityDef&)> spoil;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {[](auto& c) { c.houses[1].pathIndex = static_cast<int>(c.paths.size()); }, "houses[1].pathIndex: "},
+        {[](auto& c) { c.houses[1].pathIndex = -1; }, "houses[1].pathIndex: -1 is outside"},
+        {[](auto& c) { c.houses[1].startIndexPoint = 99; }, "houses[1].startIndexPoint: 99 is outside"},
+        {[](auto& c) { c.crowdPath.resize(1); }, "crowdPath: needs 2 points or more, has 1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        CityTemplates templates = CityTemplates::Load();
+        auto it = std::find_if(templates._cities.begin(), templates._cities.end(),
+                               [](const auto& def) { return def.city == CITIES::CITY_1_2; });
+        ASSERT_NE(it, templates._cities.end());
+        c.spoil(*it);
+        const auto problems = templates.Validate();
+        ASSERT_FALSE(problems.empty());
+        EXPECT_NE(problems.front().find("CITY_1_2: " + c.message), std::string::npos) << problems.front();
+    }
 }
 } // namespace

@@ -1,0 +1,1 @@
+#include "Scripts/GameUpgradesMap/UpgradeAddress.h"
