@@ -95,12 +95,16 @@ TEST_F(SwitcherTest, ATapDuringTheWidthAnimationIsIgnoredButCounted)
     store.SetLong("NecessaryBuildingSkillBranches", 1);
     Start();
     OpenMap();
-    Switcher& menu = Menu();
-    Tap(menu._playerCustomsToggle.Get());
-    EXPECT_TRUE(menu.isAnimating());
-    Tap(menu._upgradesMapToggle.Get());
+    Engine::Ref<Switcher> before(&Menu());
+    const double duration = Menu()._transitionDuration;
+    Tap(Menu()._playerCustomsToggle.Get());
+    EXPECT_TRUE(Menu().isAnimating());
+    Tap(Menu()._upgradesMapToggle.Get());
     EXPECT_EQ(clicks, 2);
-    app().Step(menu._transitionDuration + 0.1);
+    app().Step(duration + 0.1);
+    // The inventory opens over the map: no scene load, so the very same menu is still there.
+    EXPECT_EQ(before.Get(), Switcher::Instance()) << "the map was reloaded";
+    Switcher& menu = Menu();
     EXPECT_FALSE(menu.isAnimating());
     EXPECT_EQ(Switcher::CurrentActiveToggle(), SwitcherElementType::PLAYER_CUSTOMS);
     EXPECT_EQ(Engine::Scenes().activeScene()->name(), "GlobalMap") << "the upgrades map tap was dropped";
