@@ -35,6 +35,7 @@
 #include "Scripts/Shop/PremShopActivator.h"
 #include "Scripts/UI/CanvasHall.h"
 #include "Scripts/UI/HudBuilder.h"
+#include "Scripts/UI/UISafeArea.h"
 
 namespace Scenes
 {
@@ -245,9 +246,16 @@ void BuildHallScene(Engine::Scene& scene, std::span<const HallPlace> places)
     // The canvases: the hall's own with the money counter and the collect button, the comics canvas over it and
     // the bottom menu.
     auto& canvas = MakeCanvas(scene, "CanvasHall", "UIScene", 0);
-    canvas.AddComponent<CanvasHall>();
+    // The home button back to the attack, top left inside the safe area; the money beside it.
+    auto& safe = MakeFullRect(canvas, "SafeArea");
+    safe.AddComponent<UISafeArea>();
+    ButtonDef homeDef;
+    homeDef.label = "\xE2\x8C\x82";
+    homeDef.fontSize = 44.0f;
+    auto& home = MakeButton(safe, "BtnHome", {0.0f, 1.0f}, {0.0f, 1.0f}, {70.0f, -70.0f}, {96.0f, 96.0f}, homeDef);
+    canvas.AddComponent<CanvasHall>()._homeButton = &home;
     ResourceCounter& money =
-        UI::HudBuilder::AddCounter(canvas, Utils::ResourceType::MONEY, {0.0f, 1.0f}, {16.0f, -60.0f});
+        UI::HudBuilder::AddCounter(safe, Utils::ResourceType::MONEY, {0.0f, 1.0f}, {136.0f, -42.0f});
     if (auto* icon = money.gameObject().Find("Icon"))
         icon->GetComponent<Engine::Ui::Image>()->SetSprite("ui_icon_money");
     MakeShopButton(canvas);

@@ -16,6 +16,7 @@
 #include "Scripts/UI/GlobalMapCanvas.h"
 #include "Scripts/UI/Switcher.h"
 #include "Scripts/UI/SwitcherElement.h"
+#include "Scripts/UI/UIBtnScale.h"
 
 namespace Core
 {
@@ -85,13 +86,11 @@ bool MetaAutoplay::UpdateMap(float unscaledDelta)
             ++_badges;
             return true;
         }
-    // The cinema's free step.
-    if (FreeCinemaStepOnOffer())
-        if (DialogsContainer* container = Dialogs::CanvasDialogsController::DialogsContainer())
-        {
-            container->ShowCinemaDialog(nullptr);
-            return true;
-        }
+    // The cinema's free step, through the map's cinema button while its notifier shows.
+    if (GlobalMapCanvas* canvas = GlobalMapCanvas::Instance(); canvas && FreeCinemaStepOnOffer())
+        if (auto* notifier = canvas->_cinemaNotifier.Get(); notifier && notifier->enabled())
+            if (Press(canvas->_cinemaButton.Get()))
+                return true;
     // The hall, when its toggle shows its dot.
     if (Switcher* menu = Switcher::Instance())
         if (SwitcherElement* prison = menu->_prisonToggle.Get(); prison && prison->IsUnlocked())

@@ -183,9 +183,13 @@ void CinemaDialog::OnBegin()
     BoosterBonusView::AnimationData data;
     if (auto* roadmap = _boostersRoadmapController.Get())
     {
-        data._eyeEndPoint = roadmap->Eye();
-        data._ravenEndPoint = roadmap->Raven();
-        data._multiShotEndPoint = roadmap->MultiShot();
+        auto objectOf = [](Engine::Transform* counter) {
+            return counter ? Engine::Ref<Engine::GameObject>(&counter->gameObject())
+                           : Engine::Ref<Engine::GameObject>();
+        };
+        data._eyeEndPoint = objectOf(roadmap->Eye());
+        data._ravenEndPoint = objectOf(roadmap->Raven());
+        data._multiShotEndPoint = objectOf(roadmap->MultiShot());
     }
     data._startScaleUp = _startScaleUp;
     data._startScaleDown = _startScaleDown;
