@@ -106,6 +106,7 @@ Hall::CreaturesController& MakePlace(Engine::Scene& scene, GameObject& parent, c
     name.SetFontSize(0.38f);
     name.SetSize({2.4f, 0.6f});
     name.SetBold(true);
+    name.SetWrap(false);
     name.SetColor({0.94f, 0.9f, 1.0f, 1.0f});
     name.SetOutline({0.05f, 0.03f, 0.1f, 1.0f}, 0.04f);
     name.SetSortingOrder(NameOrder);
@@ -230,7 +231,7 @@ void BuildHallScene(Engine::Scene& scene, std::span<const HallPlace> places)
     for (int i = 0; i < 2; ++i)
     {
         auto& light = AddSprite(scene, room, "HallLight" + std::to_string(i), "hall_light",
-                                {i == 0 ? -1.45f : 1.45f, 7.9f}, LightOrder);
+                                {i == 0 ? 0.9f : 2.9f, 7.9f}, LightOrder);
         light.gameObject().AddComponent<HallLight>();
     }
 
