@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Behaviour.h"
+#include "Engine/GameObject.h"
 #include "Engine/Math.h"
 #include "Engine/Object.h"
 
