@@ -21,6 +21,7 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
+#include "Scripts/FirstScene/FirstSceneEnvironment.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
@@ -90,6 +91,7 @@ public:
     TouchesArea::State touchesArea;
     TouchWave::State touchWave;
     CanvasLocationController::State canvasLocation;
+    FirstScene::FirstSceneEnvironment::State firstScene;
 };
 
 /// The running session's game state; outside a session throws Engine::InvalidOperationError.
