@@ -19,8 +19,11 @@
 #include "Scenes/SceneKit.h"
 #include "Scripts/Dialogs/DialogTemplates.h"
 #include "Scripts/Dialogs/SkillUpgradePanel.h"
-#include "Scripts/Effects/AnimationBase.h"
+#include "Scripts/Effects/AnimationController.h"
+#include "Scripts/Effects/Church.h"
+#include "Scripts/Effects/Lamp.h"
 #include "Scripts/Effects/SkillUpgradeArrows.h"
+#include "Scripts/Effects/WhiteGhost.h"
 #include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
 #include "Scripts/LocationUpgrades/LocationTransition.h"
 #include "Scripts/LocationUpgrades/LocationUpgradeView.h"
@@ -129,16 +132,50 @@ Entities::LocationUpgradeView& MakeView(Engine::Scene& scene, GameObject& parent
     content.transform().SetLocalScale({scale, scale, 1.0f});
     view._spriteContent.emplace_back(&AddSprite(content, DecorationSprite(type), 20 + index));
 
-    if (IsAnimatedProp(type))
+    if (type == LocationUpgradeType::GHOSTS)
     {
+        // A white ghost gliding from the spot along a short path, fading as it goes.
         GameObject& part = scene.CreateObject("Animated", &root);
-        auto& animation = part.AddComponent<AnimationBase>();
+        auto& animation = part.AddComponent<Effects::AnimationController>();
+        GameObject& ghostObject = scene.CreateObject("WhiteGhost", &part);
+        ghostObject.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+        auto& sprite = AddSprite(ghostObject, DecorationSprite(type), 21 + index);
+        auto& ghost = ghostObject.AddComponent<Effects::WhiteGhost>();
+        ghost.SetSpriteRenderer(&sprite);
+        std::vector<GameObject*> nodes;
+        const Vector3 path[] = {{0.0f, 0.0f, 0.0f}, {0.6f, 0.5f, 0.0f}, {-0.5f, 1.0f, 0.0f}, {0.2f, 1.6f, 0.0f}};
+        for (size_t i = 0; i < std::size(path); ++i)
+        {
+            GameObject& node = scene.CreateObject("PathNode" + std::to_string(i), &root);
+            node.transform().SetLocalPosition(path[i]);
+            nodes.push_back(&node);
+        }
+        ghost.SetPathNodes(nodes);
+        ghost.SetPathDuration(6.0f);
+        animation.AddSprite(sprite);
+        animation.SetHelper(&ghost);
+        view._animationContent.emplace_back(&animation);
+    }
+    else if (IsAnimatedProp(type))
+    {
+        // Lamps, candles and the church's window: a glow that flickers.
+        GameObject& part = scene.CreateObject("Animated", &root);
+        auto& lamp = part.AddComponent<Effects::Lamp>();
         GameObject& glow = scene.CreateObject("Glow", &part);
         glow.transform().SetLocalScale({2.2f, 2.2f, 1.0f});
         auto& sprite = AddSprite(glow, "particle", 19 + index);
         sprite.SetColor({1.0f, 0.86f, 0.45f, 0.6f});
-        animation._spriteContent.emplace_back(&sprite);
-        view._animationContent.emplace_back(&animation);
+        lamp.AddSprite(sprite);
+        lamp.SetRenderers(&sprite, nullptr);
+        lamp.SetStartDelay(0.1f * static_cast<float>(index % 5));
+        if (type == LocationUpgradeType::CHURCH)
+        {
+            GameObject& flash = scene.CreateObject("Flash", &part);
+            flash.transform().SetLocalScale({4.0f, 4.0f, 1.0f});
+            auto& flashSprite = AddSprite(flash, "particle", 18 + index);
+            part.AddComponent<Effects::Church>().SetFlashRender(&flashSprite);
+        }
+        view._animationContent.emplace_back(&lamp);
     }
     return view;
 }
@@ -299,6 +336,11 @@ void BuildDreamLocationScene(Engine::Scene& scene, SCENES_TYPE location)
                                          static_cast<int>(index)));
             ++index;
         }
+        // The church flashes as each of its ghosts fades away.
+        Effects::Church* church = decorations.GetComponentInChildren<Effects::Church>(true);
+        if (church)
+            for (auto* ghost : decorations.GetComponentsInChildren<Effects::WhiteGhost>(true))
+                church->AddGhost(*ghost);
     }
 
     // The scene holds one spot per decoration of the location: the open button's walk relies on it.

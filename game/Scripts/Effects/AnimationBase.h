@@ -1,6 +1,6 @@
 #pragma once
-// Base of the animated parts of a dream-location decoration (lamps, ghosts, the church): shown and hidden with
-// their decoration, fading when asked. Until the animated parts exist it only shows and hides its sprites.
+// A decoration part that a location upgrade shows and hides: its sprites are activated and faded in, or faded
+// out and deactivated, and its own animation starts or stops with them.
 #include <vector>
 
 #include "Engine/Behaviour.h"
@@ -14,20 +14,21 @@ class SpriteRenderer;
 class AnimationBase : public Engine::Behaviour
 {
 public:
-    /// The sprites shown and hidden.
-    std::vector<Engine::Ref<Engine::SpriteRenderer>> _spriteContent;
-
-    virtual void Play() {}
-    virtual void Stop() {}
-    /// True: the base fades the sprites itself.
-    virtual bool NeedFadingControl() { return true; }
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    /// True when this part fades its sprites itself (the default).
+    virtual bool NeedFadingControl() const { return true; }
     /// Shown: Enable(animated, NeedFadingControl(), fadeDuration); hidden: Disable(animated, fadeDuration).
     virtual void SetVisible(bool visibility, bool animated, float fadeDuration);
-    void Enable(bool animated, bool changeStateFadingControl, float fadeDuration);
+    /// Hides the sprites (each object deactivated when its fade ends when animated), then Stop().
     virtual void Disable(bool animated, float fadeDuration);
+    /// Shows the sprites (faded in when changeStateFadingControl), then Play().
+    void Enable(bool animated, bool changeStateFadingControl, float fadeDuration);
 
-    bool isVisible() const { return _visible; }
+    /// Scene data: the sprites shown and hidden.
+    void AddSprite(Engine::SpriteRenderer& sprite);
+    std::vector<Engine::SpriteRenderer*> SpriteContent() const;
 
-private:
-    bool _visible = false;
+protected:
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> _spriteContent;
 };

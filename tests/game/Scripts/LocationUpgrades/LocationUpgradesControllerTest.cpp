@@ -177,7 +177,8 @@ TEST_F(LocationUpgradesControllerTest, SetVisibleSwitchesContentAndTheEmptySpotB
     EXPECT_TRUE(content.gameObject().activeSelf());
     EXPECT_FLOAT_EQ(content.color().a, 1.0f);
     EXPECT_FALSE(empty.gameObject().activeSelf());
-    EXPECT_TRUE(lamp->_animationContent.front()->isVisible());
+    auto& glow = *lamp->_animationContent.front()->SpriteContent().front();
+    EXPECT_TRUE(glow.gameObject().activeSelf()) << "the lamp's glow";
 
     lamp->SetVisible(false, true);
     EXPECT_FALSE(lamp->IsVisible());
@@ -188,6 +189,6 @@ TEST_F(LocationUpgradesControllerTest, SetVisibleSwitchesContentAndTheEmptySpotB
 
     lamp->SetVisible(false, false);
     EXPECT_FALSE(content.gameObject().activeSelf());
-    EXPECT_FALSE(lamp->_animationContent.front()->isVisible());
+    EXPECT_FALSE(glow.gameObject().activeSelf());
 }
 } // namespace
