@@ -20,7 +20,7 @@ void BuildPlaceholderScene(Engine::Scene& scene)
     AddText(label, scene.name(), 56.0f, {0.85f, 0.82f, 1.0f, 1.0f});
     // The screens the bottom menu leads to carry it, so none is a dead end.
     const std::string& name = scene.name();
-    if (name == "Asylum" || name == "Forest" || name == "Vampire" || name == "UpgradesMap")
+    if (name == "UpgradesMap")
         MakeBottomMenu(scene);
     Engine::Log::Info("[Scenes] " + scene.name() + " is a placeholder");
 }
