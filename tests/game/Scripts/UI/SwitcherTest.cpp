@@ -86,6 +86,8 @@ TEST_F(SwitcherTest, ALockedPrisonTapSaysClosedNamesTheHallAndLoadsNothing)
     EXPECT_EQ(message->header(), Engine::Localization::Translate("CLOSED"));
     EXPECT_NE(message->message().find(Engine::Localization::Translate("HallOfFame")), std::string::npos)
         << message->message();
+    // The lock icon comes from the map scene's sprite container.
+    EXPECT_TRUE(message->hasTopIcon());
     EXPECT_EQ(clicks, 1);
 }
 
@@ -100,11 +102,13 @@ TEST_F(SwitcherTest, ATapDuringTheWidthAnimationIsIgnoredButCounted)
     EXPECT_TRUE(menu.isAnimating());
     Tap(menu._upgradesMapToggle.Get());
     EXPECT_EQ(clicks, 2);
-    app().Step(menu._transitionDuration + 0.1);
-    EXPECT_FALSE(menu.isAnimating());
+    const double transition = menu._transitionDuration;
+    // The step can load a scene: the menu is fetched again after it.
+    app().Step(transition + 0.1);
+    EXPECT_FALSE(Menu().isAnimating());
     EXPECT_EQ(Switcher::CurrentActiveToggle(), SwitcherElementType::PLAYER_CUSTOMS);
     EXPECT_EQ(Engine::Scenes().activeScene()->name(), "GlobalMap") << "the upgrades map tap was dropped";
-    EXPECT_FLOAT_EQ(Width(menu._playerCustomsToggle.Get()), menu.togglesData().MaxToggleScale.x);
+    EXPECT_FLOAT_EQ(Width(Menu()._playerCustomsToggle.Get()), Menu().togglesData().MaxToggleScale.x);
 }
 
 TEST_F(SwitcherTest, UnlockKeysNotAboveZeroReadLockedAndALockedToggleNeverShowsItsDot)
