@@ -4,4 +4,10 @@
 
 class VehicleController : public Engine::Behaviour
 {
+public:
+    struct State
+    {
+        /// A white vehicle has been sent and no vehicle has come back since.
+        bool isMovingWhiteVehicle = false;
+    };
 };
