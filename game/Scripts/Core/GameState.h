@@ -24,10 +24,12 @@
 #include "Scripts/Effects/ShakesController.h"
 #include "Scripts/Entities/Garland.h"
 #include "Scripts/Entities/VehicleController.h"
+#include "Scripts/FirstScene/FirstSceneEnvironment.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
+#include "Scripts/PlayerMainLocation/Building.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/CanvasLocationController.h"
@@ -93,9 +95,11 @@ public:
     TouchesArea::State touchesArea;
     TouchWave::State touchWave;
     CanvasLocationController::State canvasLocation;
+    PlayerMainLocation::Buildings::Building::State homeBuildings;
     VehicleController::State vehicles;
     Garland::State garlands;
     Effects::ShakesController::State shakes;
+    FirstScene::FirstSceneEnvironment::State firstScene;
 };
 
 /// The running session's game state; outside a session throws Engine::InvalidOperationError.
