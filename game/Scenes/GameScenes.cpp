@@ -13,6 +13,7 @@
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/PlaceholderScene.h"
+#include "Scenes/UpgradesMapSceneBuilder.h"
 #include "Scripts/Core/GameStatics.h"
 
 namespace Scenes
@@ -60,6 +61,8 @@ void RegisterAll(Engine::Application& app)
             builder = BuildGlobalMapScene;
         else if (name == "Hall")
             builder = BuildHallScene;
+        else if (name == "UpgradesMap")
+            builder = BuildUpgradesMapScene;
         scenes.Register(std::string(name), index++, builder);
     }
     app.SetRestartHandler(Restart);
