@@ -27,6 +27,7 @@
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Dialogs/PlayerCustomizationDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
+#include "Scripts/Entities/BlackVehicle.h"
 #include "Scripts/Entities/ShamanController.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/Utils/CitiesUtils.h"
@@ -256,15 +257,24 @@ void Autoplay::TapAttackedHouse()
             return;
         house = alive.front();
     }
-    // A shaman throwing suns at the night is tapped before the house.
+    // A shaman throwing suns at the night is tapped before the house, and a black van driving in before both
+    // (once a trip: a tapped van is stopped).
     Engine::Vector3 target = house->transform().position();
     if (Engine::Scene* scene = controller->gameObject().scene())
+    {
         for (auto* shaman : scene->FindComponents<Entities::ShamanController>())
             if (shaman->IsAttacking())
             {
                 target = shaman->transform().position() + Engine::Vector3{0.0f, 0.6f, 0.0f};
                 break;
             }
+        for (auto* van : scene->FindComponents<BlackVehicle>())
+            if (van->IsDrivingIn() && !van->IsKilled())
+            {
+                target = van->transform().position();
+                break;
+            }
+    }
     const Engine::Vector3 screen = camera->WorldToScreenPoint(target);
     Engine::Input::script().Tap({screen.x, screen.y});
     ++_taps;
