@@ -28,6 +28,7 @@
 #include "Scripts/Dialogs/PlayerCustomizationDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
 #include "Scripts/Entities/BlackVehicle.h"
+#include "Scripts/Entities/FearedDream.h"
 #include "Scripts/Entities/ShamanController.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/Utils/CitiesUtils.h"
@@ -257,8 +258,8 @@ void Autoplay::TapAttackedHouse()
             return;
         house = alive.front();
     }
-    // A shaman throwing suns at the night is tapped before the house, and a black van driving in before both
-    // (once a trip: a tapped van is stopped).
+    // A shaman throwing suns at the night is tapped before the house, a floating dream before the shaman, and a
+    // black van driving in before all (once a trip: a tapped van is stopped).
     Engine::Vector3 target = house->transform().position();
     if (Engine::Scene* scene = controller->gameObject().scene())
     {
@@ -266,6 +267,13 @@ void Autoplay::TapAttackedHouse()
             if (shaman->IsAttacking())
             {
                 target = shaman->transform().position() + Engine::Vector3{0.0f, 0.6f, 0.0f};
+                break;
+            }
+        // A floating dream is tapped until it breaks.
+        for (auto* dream : scene->FindComponents<FearedDream>())
+            if (auto* picture = dream->TutorHandTarget())
+            {
+                target = picture->transform().position();
                 break;
             }
         for (auto* van : scene->FindComponents<BlackVehicle>())
