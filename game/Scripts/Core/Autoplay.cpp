@@ -26,6 +26,8 @@
 #include "Scripts/Entities/BlackVehicle.h"
 #include "Scripts/Entities/FearedDream.h"
 #include "Scripts/Entities/ShamanController.h"
+#include "Scripts/FirstScene/FirstSceneEnvironment.h"
+#include "Scripts/FirstScene/FirstSceneSleepingManController.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/btnQuickUpgradeController.h"
@@ -79,6 +81,8 @@ void Autoplay::OnUpdate()
     }
     if (_map.Update(Engine::Time::unscaledDeltaTime()))
         return;
+    if (PlayOpening())
+        return;
     _sincePowers += Engine::Time::unscaledDeltaTime();
     if (_sincePowers >= PowersPollInterval)
     {
@@ -96,6 +100,30 @@ void Autoplay::OnUpdate()
         return;
     _sinceTap = 0.0f;
     TapAttackedHouse();
+}
+
+bool Autoplay::PlayOpening()
+{
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    auto* opening = scene ? scene->FindComponent<FirstScene::FirstSceneEnvironment>() : nullptr;
+    if (!opening)
+        return false;
+    // From the hand's appearance until the ending starts, the man is tapped as the hand asks; the comic that
+    // follows is paged by HandleDialogs.
+    const bool waiting =
+        opening->hand() || (opening->isAttack && !FirstScene::FirstSceneEnvironment::Own().isActivatedComix);
+    _sinceTap += Engine::Time::unscaledDeltaTime();
+    if (!waiting || _sinceTap < TapInterval)
+        return true;
+    _sinceTap = 0.0f;
+    auto* man = opening->_sleepingMan.Get();
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!man || !camera || !man->gameObject().activeInHierarchy())
+        return true;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(man->transform().position());
+    Engine::Input::script().Tap({screen.x, screen.y});
+    ++_taps;
+    return true;
 }
 
 void Autoplay::PressQuickUpgrade()
