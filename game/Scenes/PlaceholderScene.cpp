@@ -1,6 +1,7 @@
 #include "Scenes/PlaceholderScene.h"
 
 #include "ApplicationLibrary/Canvas/GamePauseController.h"
+#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
@@ -15,6 +16,7 @@ void BuildPlaceholderScene(Engine::Scene& scene)
     MakeMainCamera(scene, night);
     scene.CreateObject("GamePauseController").AddComponent<GamePauseController>();
     MakeScenePools(scene);
+    UISpriteContainer::Place(scene);
     auto& canvas = MakeCanvas(scene, scene.name() + "Canvas", "UIScene", 0);
     auto& label = MakeRect(canvas, scene.name(), {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {-80.0f, 120.0f});
     AddText(label, scene.name(), 56.0f, {0.85f, 0.82f, 1.0f, 1.0f});

@@ -18,17 +18,15 @@
 #include "Scripts/Dialogs/DialogTutorSunrise.h"
 #include "Scripts/Dialogs/DialogTutorTower.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
-#include "Scripts/Dialogs/EquipmentListView.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
 #include "Scripts/Dialogs/MapLevelInfoDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
-#include "Scripts/Dialogs/PlayerCustomizationDialog.h"
 #include "Scripts/Dialogs/SeasonTasksDialog.h"
-#include "Scripts/Dialogs/SkillUpgradeDialog.h"
 #include "Scripts/Tags.h"
 #include "Templates/GenericDialogTemplates.h"
 #include "Templates/HomeBaseTemplates.h"
+#include "Templates/InventoryTemplates.h"
 #include "Templates/MetaDialogTemplates.h"
 #include "Templates/ResultDialogTemplates.h"
 #include "Templates/SettingsDialogTemplate.h"
@@ -141,12 +139,11 @@ void AssignDialogTemplates(DialogsContainer& c)
     c._buildinDialog = Templates::DialogBuildLevelTemplate();
     c._bonusInfoDialog = Templates::BonusInfoDialogTemplate();
     c._confirmDialog = Templates::ConfirmDialogTemplate();
-    c._playerCustomizationDialog =
-        MakeDialogTemplate<PlayerCustomizationDialog>("PlayerCustomizationDialog", {"Spirit", "", ""});
+    c._playerCustomizationDialog = Templates::PlayerCustomizationDialogTemplate();
     c._settingsDialog = Templates::SettingsDialogTemplate();
     c._guardianInfoDialog = Templates::GuardianInfoDialogTemplate();
-    c._equipmentListView = MakeDialogTemplate<EquipmentListView>("EquipmentListView", {"Equipment", "", ""});
-    c._skillUpgradeDialog = MakeDialogTemplate<SkillUpgradeDialog>("SkillUpgradeDialog", {"Skill", "Upgrade", ""});
+    c._equipmentListView = Templates::EquipmentListViewTemplate();
+    c._skillUpgradeDialog = Templates::SkillUpgradeDialogTemplate();
     c._exitDialog = Templates::ExitDialogTemplate();
     c._nextLvlDialog = Templates::NextLvlDialogTemplate();
     c._mapLevelInfoDialog = Templates::MapLevelInfoDialogTemplate();
