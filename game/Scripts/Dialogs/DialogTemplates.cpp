@@ -15,10 +15,6 @@
 #include "Scripts/Dialogs/CloseableDialog.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
 #include "Scripts/Dialogs/DialogBuildLevel.h"
-#include "Scripts/Dialogs/DialogTutorHuman.h"
-#include "Scripts/Dialogs/DialogTutorShaman.h"
-#include "Scripts/Dialogs/DialogTutorSunrise.h"
-#include "Scripts/Dialogs/DialogTutorTower.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/EquipmentListView.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
@@ -29,12 +25,13 @@
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Dialogs/PlayerCustomizationDialog.h"
 #include "Scripts/Dialogs/PremShopDialog.h"
-#include "Scripts/Dialogs/SeasonTasksDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
 #include "Scripts/Tags.h"
 #include "Templates/GenericDialogTemplates.h"
 #include "Templates/ResultDialogTemplates.h"
+#include "Templates/SeasonTasksTemplates.h"
 #include "Templates/SettingsDialogTemplate.h"
+#include "Templates/TutorialTemplates.h"
 
 namespace Dialogs
 {
@@ -156,14 +153,14 @@ void AssignDialogTemplates(DialogsContainer& c)
     c._premShopDialog = MakeDialogTemplate<PremShopDialog>("PremShopDialog", {"Shop", "", ""});
     c._defeatDialog = Templates::DefeatDialogTemplate();
     c._cinemaDialog = MakeDialogTemplate<CinemaDialog>("CinemaDialog", {"Cinema", "", ""});
-    c._seasonTasksDialog = MakeDialogTemplate<SeasonTasksDialog>("SeasonTasksDialog", {"Season tasks", "", ""});
+    c._seasonTasksDialog = Templates::SeasonTasksDialogTemplate();
     c._getProfitDialog = MakeDialogTemplate<GetProfitDialog>("GetProfitDialog", {"Savings", "Take", "Take x2"});
     c._getPrizeDialog = Templates::GetPrizeDialogTemplate();
     c._getCompensationDialog = Templates::GetCompensationDialogTemplate();
-    c._tutorHumanDialog = MakeDialogTemplate<DialogTutorHuman>("DialogTutorHuman", {"Humans", "", ""});
-    c._tutorSunriseDialog = MakeDialogTemplate<DialogTutorSunrise>("DialogTutorSunrise", {"Sunrise", "", ""});
-    c._tutorTowersDialog = MakeDialogTemplate<DialogTutorTower>("DialogTutorTower", {"Towers", "", ""});
-    c._tutorShamansDialog = MakeDialogTemplate<DialogTutorShaman>("DialogTutorShaman", {"Shamans", "", ""});
+    c._tutorHumanDialog = Templates::DialogTutorHumanTemplate();
+    c._tutorSunriseDialog = Templates::DialogTutorSunriseTemplate();
+    c._tutorTowersDialog = Templates::DialogTutorTowerTemplate();
+    c._tutorShamansDialog = Templates::DialogTutorShamanTemplate();
 }
 
 GameObject& AddDialogsCanvas(Engine::Scene& scene)

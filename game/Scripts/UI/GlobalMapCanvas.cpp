@@ -1,8 +1,8 @@
 #include "Scripts/UI/GlobalMapCanvas.h"
 
 #include "ApplicationLibrary/Data/IDataService.h"
+#include "Engine/Scene.h"
 #include "Engine/Ui/Image.h"
-#include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/GlobalMap/GlobalMapServices.h"
 #include "Scripts/PlayerMainLocation/FogWar.h"
@@ -52,9 +52,6 @@ void GlobalMapCanvas::OnCreate()
     _instance = this;
     if (FogWar::GetCircleLevel() > 0)
         Statics().CanSwitchSceneVariant = true;
-    // Without a tutorial nothing else would ever allow the switch.
-    if (!GameTutorial::TutorialController::Instance())
-        Statics().CanSwitchSceneVariant = true;
 }
 
 void GlobalMapCanvas::OnDestroy()
@@ -65,6 +62,9 @@ void GlobalMapCanvas::OnDestroy()
 
 void GlobalMapCanvas::ChangeSceneType()
 {
+    // A home base without its fog of war has no generator to build and no step that would open the way.
+    if (!Statics().CanSwitchSceneVariant && !gameObject().scene()->FindComponent<FogWar>())
+        Statics().CanSwitchSceneVariant = true;
     if (!Statics().CanSwitchSceneVariant)
         return;
     GlobalMap::GlobalMapScene* scene =

@@ -32,6 +32,7 @@ TEST_F(TutorialControllerTest, WithoutAControllerEveryStepCountsAsCompleted)
 TEST_F(TutorialControllerTest, AControllerAnswersFalseOnlyForDeclaredOpenSteps)
 {
     LoadTestScene([](Engine::Scene& s) { s.CreateObject("Tutorial").AddComponent<TutorialController>(); });
+    app().RunFrame(); // the controller declares its steps when it starts
     store.longs["tutor_step_USE_SKILL"] = 1;
     EXPECT_TRUE(TutorialController::IsStepCompleted(TutorialStepName::USE_SKILL));
     EXPECT_FALSE(TutorialController::IsStepCompleted(TutorialStepName::GET_PROFIT_FROM_HALL_PART_3));
