@@ -18,6 +18,7 @@
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/VerticalLayoutGroup.h"
 #include "Scenes/BottomMenuBuilder.h"
+#include "Scenes/MapCanvasBuilder.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/CameraPack/CameraDebug.h"
 #include "Scripts/CameraPack/CameraDebugSlider.h"
@@ -276,12 +277,7 @@ KingdomNode& MakeKingdom(Engine::Scene& scene, Engine::GameObject& parent, const
 }
 
 /// The map's canvas; the variant switch and the way to the other screens are the bottom menu's.
-void MakeMapCanvas(Engine::Scene& scene, GlobalMapCanvas*& canvasOut)
-{
-    auto& canvas = Scenes::MakeCanvas(scene, "GlobalMapCanvas", "UIScene", 0);
-    canvasOut = &canvas.AddComponent<GlobalMapCanvas>();
-    Scenes::MakeBottomMenu(scene);
-}
+void MakeMapCanvas(Engine::Scene& scene, GlobalMapCanvas*& canvasOut) { canvasOut = &Scenes::MakeMapWidgets(scene); }
 
 /// The camera tuning panel of debug builds: a show button in the top corner, one slider row per tuning field.
 void MakeCameraDebug(Engine::Scene& scene, TransparentCamera& camera)

@@ -9,6 +9,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Screen.h"
+#include "Scenes/HomeSceneLife.h"
 #include "Scenes/HomeSceneNight.h"
 #include "Scenes/HomeSceneParts.h"
 #include "Scenes/SceneKit.h"
@@ -22,7 +23,6 @@
 #include "Scripts/City/HouseVisualsTemplates.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Dialogs/DialogTemplates.h"
-#include "Scripts/Entities/VehicleController.h"
 #include "Scripts/ObjectPools/PoolsManager.h"
 #include "Scripts/ObjectPools/PoolsSetup.h"
 #include "Scripts/PooledObjects/PooledAudioSource.h"
@@ -139,9 +139,7 @@ void BuildHomeScene(Engine::Scene& scene)
     auto& volleys = controllerObject.AddComponent<Character::PlayerAttackVolleys>();
     volleys.SetGhostEffectTemplate(TouchGhost::MakeTemplate());
 
-    auto& vehicles = scene.CreateObject("Vehicles");
-    vehicles.SetActive(false);
-    controller.SetVehicleController(&vehicles.AddComponent<VehicleController>());
+    AddVehicles(scene, controller);
 
     controller.SetComixParent(&comixParent);
     controller.SetLoadingTemplate(LoadingTemplate());

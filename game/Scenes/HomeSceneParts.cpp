@@ -115,6 +115,7 @@ void AddSkillAndBoosterParts(Engine::Scene& scene, Engine::Camera& camera, Scene
 {
     UI::AttackPanelsBuilder::AddBoosterPanel(hud);
     UI::AttackPanelsBuilder::AddSkillsPanel(hud);
+    UI::AttackPanelsBuilder::AddCatcherButton(hud);
     controller.SetSkillFogTemplate(SkillFogController::MakeTemplate());
     controller.SetHandTemplate(SkillHandController::MakeTemplate());
     controller.SetLightningTemplate(LightningTemplate());

@@ -7,6 +7,7 @@
 
 #include "Engine/Behaviour.h"
 #include "Engine/Object.h"
+#include "Engine/Ui/Text.h"
 #include "Scripts/CounterType.h"
 
 namespace Engine::Ui

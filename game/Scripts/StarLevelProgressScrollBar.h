@@ -6,6 +6,8 @@
 #include "Engine/Behaviour.h"
 #include "Engine/Enum.h"
 #include "Engine/Object.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
 
 namespace Engine::Ui
 {

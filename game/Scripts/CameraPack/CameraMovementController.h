@@ -4,6 +4,7 @@
 #include "Engine/Event.h"
 #include "Engine/Math.h"
 #include "Engine/Object.h"
+#include "Engine/Physics2D.h"
 
 namespace Engine
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Publishes its object: the last one that started.
 #include "Engine/Behaviour.h"
+#include "Engine/GameObject.h"
 #include "Engine/Object.h"
 
 class OffScreenTarget : public Engine::Behaviour

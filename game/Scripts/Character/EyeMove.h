@@ -5,6 +5,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/Math.h"
 #include "Engine/Object.h"
+#include "Engine/SkeletonView.h"
 
 namespace Engine
 {

@@ -2,6 +2,7 @@
 // Particles that go with the fireballs, tinted by the worn staff's skin.
 #include "Engine/Behaviour.h"
 #include "Engine/Object.h"
+#include "Engine/ParticleSystem.h"
 
 namespace Engine
 {

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "Engine/Behaviour.h"
+#include "Engine/GameObject.h"
 #include "Engine/Math.h"
 #include "Engine/Object.h"
+#include "Engine/Ui/Button.h"
 
 namespace Engine
 {

@@ -7,6 +7,7 @@
 #include "Engine/Math.h"
 #include "Engine/Object.h"
 #include "Engine/Scene.h"
+#include "Engine/SpriteRenderer.h"
 
 namespace Engine
 {

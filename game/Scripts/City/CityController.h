@@ -9,6 +9,7 @@
 #include "Engine/Math.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"
+#include "Scripts/Crowd/Point.h"
 #include "Scripts/Entities/HOUSES.h"
 
 namespace Engine
@@ -64,6 +65,18 @@ public:
 
     Engine::Vector3 GatePosition{};
 
+    /// The street the vehicles drive along: where they appear, where the white one stops, where they drive to,
+    /// and the way points their passengers and healers walk in along.
+    struct Street
+    {
+        Engine::Ref<Engine::GameObject> start;
+        Engine::Ref<Engine::GameObject> whiteTarget;
+        Engine::Ref<Engine::GameObject> end;
+        Point crowdPath;
+    };
+    const Street& VehiclesStreet() const { return _vehiclesStreet; }
+    void SetVehiclesStreet(Street street) { _vehiclesStreet = std::move(street); }
+
     /// What this class keeps between calls: its part of Core::GameState.
     struct State
     {
@@ -84,4 +97,5 @@ private:
     Engine::Ref<::Entities::TerribleTree> _terribleTree;
     Engine::Ref<Engine::SpriteRenderer> _fog;
     Engine::RoutineHandle _dreamsSpawnerCoroutine{};
+    Street _vehiclesStreet;
 };

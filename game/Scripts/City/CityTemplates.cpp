@@ -175,6 +175,33 @@ void BuildCity(Engine::GameObject& root, const CityTemplates::CityDef& def)
         wayPointController.WayPoints.push_back(std::move(path));
     }
     city.SetWayPointController(&wayPointController);
+
+    // The street below the front row: the vehicles' points and the way points their passengers walk in along,
+    // turning left towards the houses' own paths.
+    auto& street = Engine::CreateObject("Street", &root);
+    CityController::Street vehiclesStreet;
+    auto streetPoint = [&street](const char* name, Engine::Vector2 position) {
+        auto& object = Engine::CreateObject(name, &street);
+        object.transform().SetLocalPosition({position.x, position.y, 0.0f});
+        return Engine::Ref<Engine::GameObject>(&object);
+    };
+    vehiclesStreet.start = streetPoint("VehicleStart", def.vehicles.start);
+    vehiclesStreet.whiteTarget = streetPoint("VehicleWhiteTarget", def.vehicles.whiteTarget);
+    vehiclesStreet.end = streetPoint("VehicleEnd", def.vehicles.end);
+    const int streetLayer =
+        def.paths.empty() || def.paths.front().points.empty() ? 1010 : def.paths.front().points.back().indexLayer;
+    for (size_t i = 0; i < def.crowdPath.size(); ++i)
+    {
+        auto& object = Engine::CreateObject("CrowdPath_" + std::to_string(i), &street);
+        object.SetLayer(CityLayers::WayPoints);
+        object.transform().SetLocalPosition({def.crowdPath[i].x, def.crowdPath[i].y, 0.0f});
+        object.AddComponent<Engine::CircleCollider2D>(Engine::CircleCollider2DDef{.isTrigger = true, .radius = 0.06f});
+        auto& point = object.AddComponent<WayPoint>();
+        // Not part of a house's path: a frightened healer counts only the house's own way points back.
+        point.Setup(WAY_POINT_TYPE::LEFT, WAY_POINT_TYPE::LEFT, streetLayer, false);
+        vehiclesStreet.crowdPath.WayPoints.emplace_back(&point);
+    }
+    city.SetVehiclesStreet(std::move(vehiclesStreet));
     auto& crowd = Engine::CreateObject("Crowd", &root);
     auto& crowController = crowd.AddComponent<CrowController>();
     crowController.Setup(&wayPointController, CrowController::MakeMemberTemplate());
@@ -229,7 +256,13 @@ void CityTemplates::CityDef::Read(Engine::ConfigReader& reader)
         .Field("hasTree", hasTree)
         .Required("houses", houses)
         .Field("paths", paths)
-        .Field("crowdPath", crowdPath);
+        .Field("crowdPath", crowdPath)
+        .Required("vehicles", vehicles);
+}
+
+void CityTemplates::VehiclesDef::Read(Engine::ConfigReader& reader)
+{
+    reader.Required("start", start).Required("whiteTarget", whiteTarget).Required("end", end);
 }
 
 void CityTemplates::Read(Engine::ConfigReader& reader) { reader.Field("_cities", _cities); }

@@ -58,6 +58,16 @@ public:
         void Read(Engine::ConfigReader& reader);
     };
 
+    /// The vehicles' points on the street (local, like the houses).
+    struct VehiclesDef
+    {
+        Engine::Vector2 start{6.2f, -5.8f};
+        Engine::Vector2 whiteTarget{3.0f, -5.8f};
+        Engine::Vector2 end{3.3f, -5.8f};
+
+        void Read(Engine::ConfigReader& reader);
+    };
+
     struct CityDef
     {
         CITIES city = CITIES::NONE;
@@ -69,6 +79,7 @@ public:
         std::vector<PathDef> paths;
         /// Where the vans' passengers and healers walk in from (local points, two or more).
         std::vector<Engine::Vector2> crowdPath;
+        VehiclesDef vehicles;
 
         void Read(Engine::ConfigReader& reader);
     };

@@ -19,6 +19,7 @@
 #include "Scripts/Core/GameState.h"
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Entities/PerkType.h"
+#include "Scripts/Entities/WhiteVehicle.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/Utils/CitiesUtils.h"
@@ -232,6 +233,16 @@ void HouseController::SpawnHuman()
     auto* city = scene ? scene->GetCityController() : nullptr;
     if (auto* crowd = city ? city->CrowController() : nullptr)
         crowd->CreateHuman(_pathIndex, _startIndexPoint);
+}
+
+void HouseController::TestInviteWhiteHuman()
+{
+    auto* scene = gameObject().scene();
+    if (!scene)
+        return;
+    const auto vehicles = scene->FindComponents<WhiteVehicle>(true);
+    if (!vehicles.empty())
+        vehicles.front()->TestSpawnWhiteHumans(*this);
 }
 
 void HouseController::IlluminateBySunrise(float duration) { HouseVisualsLink::IlluminateBySunrise(*this, duration); }

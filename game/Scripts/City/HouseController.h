@@ -55,6 +55,8 @@ public:
     static void SpawnFountainMoney(Engine::Vector3 startPos);
     /// With probability 3/4 one fleeing inhabitant.
     void SpawnHuman();
+    /// Debug: a healer from the street towards this house.
+    void TestInviteWhiteHuman();
     void IlluminateBySunrise(float duration);
 
     bool IsDead() const { return GetHP() <= 0.0; }

@@ -27,6 +27,7 @@
 #include "Scripts/Dialogs/GetPrizeDialog.h"
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
+#include "Scripts/Entities/BlackVehicle.h"
 #include "Scripts/Entities/ShamanController.h"
 #include "Scripts/GameTutorial/TutorScreenAnchor.h"
 #include "Scripts/GameTutorial/TutorialController.h"
@@ -290,15 +291,24 @@ void Autoplay::TapAttackedHouse()
             return;
         house = alive.front();
     }
-    // A shaman throwing suns at the night is tapped before the house.
+    // A shaman throwing suns at the night is tapped before the house, and a black van driving in before both
+    // (once a trip: a tapped van is stopped).
     Engine::Vector3 target = house->transform().position();
     if (Engine::Scene* scene = controller->gameObject().scene())
+    {
         for (auto* shaman : scene->FindComponents<Entities::ShamanController>())
             if (shaman->IsAttacking())
             {
                 target = shaman->transform().position() + Engine::Vector3{0.0f, 0.6f, 0.0f};
                 break;
             }
+        for (auto* van : scene->FindComponents<BlackVehicle>())
+            if (van->IsDrivingIn() && !van->IsKilled())
+            {
+                target = van->transform().position();
+                break;
+            }
+    }
     const Engine::Vector3 screen = camera->WorldToScreenPoint(target);
     Engine::Input::script().Tap({screen.x, screen.y});
     ++_taps;

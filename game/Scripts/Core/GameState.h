@@ -21,6 +21,9 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
+#include "Scripts/Effects/ShakesController.h"
+#include "Scripts/Entities/Garland.h"
+#include "Scripts/Entities/VehicleController.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
@@ -90,6 +93,9 @@ public:
     TouchesArea::State touchesArea;
     TouchWave::State touchWave;
     CanvasLocationController::State canvasLocation;
+    VehicleController::State vehicles;
+    Garland::State garlands;
+    Effects::ShakesController::State shakes;
 };
 
 /// The running session's game state; outside a session throws Engine::InvalidOperationError.

@@ -6,6 +6,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/Math.h"
 #include "Engine/Object.h"
+#include "Scripts/GlobalMap/Fog.h"
 
 namespace GlobalMap
 {

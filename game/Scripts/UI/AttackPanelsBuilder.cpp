@@ -12,6 +12,8 @@
 #include "Scripts/Boosters/BoosterView.h"
 #include "Scripts/Boosters/BoostersManager.h"
 #include "Scripts/Character/Skills/UISkillsController.h"
+#include "Scripts/UI/CatcherSkillController.h"
+#include "Scripts/UI/UIRotate.h"
 
 namespace UI
 {
@@ -180,5 +182,40 @@ void AttackPanelsBuilder::AddSkillsPanel(GameObject& canvas)
     AddSkillButton(panel, SKILLS::FOG, 48.0f);
     AddSkillButton(panel, SKILLS::SPOOKY_PARTY, 140.0f);
     AddSkillButton(panel, SKILLS::HAND, 232.0f);
+}
+
+CatcherSkillController& AttackPanelsBuilder::AddCatcherButton(GameObject& canvas)
+{
+    GameObject& root =
+        Scenes::MakeRect(canvas, "BtnCatcher", {1.0f, 0.0f}, {1.0f, 0.0f},
+                         {-48.0f, SkillRowCentre + SkillButtonSize + 16.0f}, {SkillButtonSize, SkillButtonSize});
+    Engine::Ui::Image& back = Picture(root, "circle", Color{0.1f, 0.08f, 0.2f, 0.9f}, true);
+    GameObject& fillObject = Scenes::MakeFullRect(root, "Fill");
+    Engine::Ui::ImageDef fill;
+    fill.sprite = "ui_skill_fill";
+    fill.color = Color{1.0f, 0.85f, 0.35f, 1.0f};
+    fill.type = Engine::Ui::ImageType::Filled;
+    fill.fillMethod = Engine::FillMethod::Radial360;
+    fill.fillOrigin = 2;
+    fill.raycastTarget = false;
+    auto& fillImage = fillObject.AddComponent<Engine::Ui::Image>(fill);
+    GameObject& icon = Scenes::MakeRect(root, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {64.0f, 64.0f});
+    Engine::Ui::Image& iconImage = Picture(icon, "ui_equip_catcher_2");
+    GameObject& spinner = Scenes::MakeRect(root, "Spinner", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {96.0f, 96.0f});
+    Picture(spinner, "ui_skill_ring");
+    spinner.AddComponent<UIRotate>();
+
+    Engine::Ui::SelectableDef selectable;
+    selectable.transition = Engine::Ui::Transition::Scale;
+    auto& button = root.AddComponent<Engine::Ui::Button>(selectable);
+    button.SetTargetGraphic(&back);
+    auto& controller = root.AddComponent<CatcherSkillController>();
+    controller._activationButton = &button;
+    controller._fillImage = &fillImage;
+    controller._iconImage = &iconImage;
+    controller._spinner = &spinner;
+    controller._availableIconSprite = {"ui_equip_catcher_2"};
+    controller._unavailableIconSprite = {"ui_equip_slot_catcher"};
+    return controller;
 }
 } // namespace UI

@@ -11,6 +11,7 @@ class GameObject;
 }
 class BoostersManager;
 class BoosterView;
+class CatcherSkillController;
 class UISkillsController;
 
 namespace UI
@@ -28,6 +29,8 @@ public:
     static BoostersManager& AddBoosterPanel(Engine::GameObject& canvas);
     /// "PlayerSkillsPanel" with the FOG, SPOOKY_PARTY and HAND buttons.
     static void AddSkillsPanel(Engine::GameObject& canvas);
+    /// "BtnCatcher" above the skills panel's right end: the dream-catcher button with its cooldown fill.
+    static CatcherSkillController& AddCatcherButton(Engine::GameObject& canvas);
 
     static const char* BoosterIcon(BoosterType type);
     static const char* SkillIcon(SKILLS skill);

@@ -1,23 +1,22 @@
 #include "Scripts/UI/CanvasSortingLayerFix.h"
 
-#include "Engine/GameObject.h"
 #include "Engine/Ui/Canvas.h"
 
-void CanvasSortingLayerFix::OnCreate() { Apply(); }
-
-void CanvasSortingLayerFix::SetSortingLayer(const std::string& layerName, int order)
+void CanvasSortingLayerFix::OnBegin()
 {
-    _sortingLayerName = layerName;
-    _sortingOrder = order;
-    Apply();
+    if (Initialized)
+        return;
+    if (auto* canvas = _canvas.Get())
+        canvas->SetSortingLayerName(_sortingLayerName);
+    Initialized = true;
 }
 
-void CanvasSortingLayerFix::Apply()
+void CanvasSortingLayerFix::SetSortingLayer(const std::string& sortingLayer, int order)
 {
-    if (auto* canvas = GetComponent<Engine::Ui::Canvas>())
+    if (auto* canvas = _canvas.Get())
     {
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingLayerName(_sortingLayerName);
-        canvas->SetSortingOrder(_sortingOrder);
+        canvas->SetSortingLayerName(sortingLayer);
+        canvas->SetSortingOrder(order);
     }
+    Initialized = true;
 }

@@ -1,21 +1,27 @@
 #pragma once
-// Gives the canvas on its object its own sorting layer and order, so a nested interface piece (a tutorial
-// arrow, a map widget) draws where its owner wants it rather than with its parent canvas.
+// Gives a canvas its sorting layer when it starts, unless SetSortingLayer already placed it (the tutorial's
+// arrow lifts its canvas that way before the start).
 #include <string>
 
 #include "Engine/Behaviour.h"
+#include "Engine/Object.h"
+
+namespace Engine::Ui
+{
+class Canvas;
+}
 
 class CanvasSortingLayerFix : public Engine::Behaviour
 {
 public:
-    std::string _sortingLayerName = "UIDialogs";
-    int _sortingOrder = 0;
+    // Scene data.
+    Engine::Ref<Engine::Ui::Canvas> _canvas;
+    std::string _sortingLayerName = "UIScene";
+    bool Initialized = false;
 
-    void SetSortingLayer(const std::string& layerName, int order);
+    /// Sets the layer and the order at once and marks the canvas placed.
+    void SetSortingLayer(const std::string& sortingLayer, int order);
 
 protected:
-    void OnCreate() override;
-
-private:
-    void Apply();
+    void OnBegin() override;
 };

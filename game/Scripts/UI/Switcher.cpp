@@ -12,6 +12,7 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/GameTutorial/TutorialController.h"
+#include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/GlobalMap/GlobalMapServices.h"
 #include "Scripts/Setups/GlobalConfig.h"
@@ -113,9 +114,11 @@ void Switcher::UpdateNotifiers()
         customs->SetNotifierActive(Utils::SkillUtils::IsSkillUpgradeAvailable() ||
                                        Utils::EquipmentUtils::CanBuyAnyEquipment(EQUIPMENT_TYPE::NONE),
                                    true);
-    // The upgrades map lights its dot once its model can say that a next upgrade is affordable.
     if (auto* upgrades = _upgradesMapToggle.Get())
-        upgrades->SetNotifierActive(false, true);
+    {
+        const GameUpgradesMap::UpgradesMapSetup* setup = Utils::SkillUtils::CurrentUpgradesMap();
+        upgrades->SetNotifierActive(setup && setup->IsNextUpgradeCanBeAcquired(), true);
+    }
     if (auto* roadmap = _roadmapToggle.Get())
         roadmap->SetNotifierActive(false, true);
     if (auto* prison = _prisonToggle.Get())

@@ -297,8 +297,7 @@ TEST(AudioDevice, FallsBackToSilenceWhenTheDeviceCannotOpen)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
         auto output = Audio::OpenDeviceOrSilent();
-        if (output->IsSilent())
-            GTEST_SKIP() << "no dummy audio driver in this SDL";
+        ASSERT_FALSE(output->IsSilent()) << "SDL's dummy audio driver did not open";
         auto clip = std::make_shared<AudioClip>(AudioClip{"tone", 22050, std::vector<float>(2205, 0.25f)});
         output->Start({1, clip, MixerGroup::SFX, 0.5f, 1.2f, true});
         output->SetGain(1, 0.1f);

@@ -42,6 +42,19 @@ Noter& AddNoter(GameObject& o, std::string name)
     return n;
 }
 
+// A holder written where its target type is only declared: the handle must default-construct, copy and compare.
+class DeclaredOnly;
+struct HolderOfDeclared
+{
+    Ref<DeclaredOnly> target;
+    bool Empty() const { return target == nullptr; }
+};
+HolderOfDeclared CopyOf(const HolderOfDeclared& holder) { return holder; }
+
+class DeclaredOnly : public Behaviour
+{
+};
+
 class RefAndSceneTest : public TestSupport::HeadlessAppTest
 {
 protected:
@@ -145,3 +158,16 @@ TEST_F(RefAndSceneTest, AsyncLoadSwitchesAtTheEndOfTheFrameInTheDocumentedOrder)
     EXPECT_TRUE(log.Contains("Nowhere"));
 }
 } // namespace
+
+TEST_F(RefAndSceneTest, AHandleToAMerelyDeclaredTypeWorksOnceTheTypeIsDefined)
+{
+    LoadTestScene([](Scene&) {});
+    HolderOfDeclared holder;
+    EXPECT_TRUE(CopyOf(holder).Empty());
+    GameObject& object = CreateObject("declared");
+    holder.target = Ref<DeclaredOnly>(object.AddComponent<DeclaredOnly>());
+    EXPECT_FALSE(CopyOf(holder).Empty());
+    Destroy(&object);
+    app().RunFrame();
+    EXPECT_TRUE(holder.Empty());
+}

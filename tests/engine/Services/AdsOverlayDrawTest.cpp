@@ -16,8 +16,7 @@ class AdsOverlayDrawTest : public TestSupport::HeadlessAppTest
 TEST_F(AdsOverlayDrawTest, VideoCoversTheScreenWithACloseBoxUntilItEnds)
 {
     auto backend = CreateOffscreenBackend(180, 320);
-    if (!backend)
-        GTEST_SKIP() << "no off-screen surface";
+    ASSERT_NE(backend, nullptr) << "no off-screen surface";
     app().SetRenderBackend(std::move(backend));
     LoadTestScene([](Scene& scene) { scene.CreateObject("Camera").AddComponent<Camera>(); });
     Ads::Init("k", {});

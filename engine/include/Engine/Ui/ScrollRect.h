@@ -3,6 +3,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/EventSystem.h"
 #include "Engine/Object.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/UiEvent.h"
 
 namespace Engine::Ui

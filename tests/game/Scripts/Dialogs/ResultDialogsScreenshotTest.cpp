@@ -11,6 +11,7 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
+#include "Engine/Rendering.h"
 #include "Engine/Scene.h"
 #include "Engine/SkeletonView.h"
 #include "Engine/Time.h"
@@ -46,11 +47,14 @@ protected:
         Start();
         LoadTestScene(Scenes::BuildHomeScene, "Home");
         app().RunFrame();
+        // Only the frame a test looks at is painted: the frames stepped through run the same, unpainted.
+        Engine::Screenshots::SetPaintOnlyCapturedFrames(true);
     }
     void TearDown() override
     {
         SceneController::ResetForTests();
         Engine::Time::SetTimeScale(1.0f);
+        Engine::Screenshots::SetPaintOnlyCapturedFrames(false);
         CityStateFixture::TearDown();
     }
     template <class T> T* Find() { return app().scenes().activeScene()->FindComponent<T>(); }
@@ -65,7 +69,9 @@ protected:
     }
     void Save(const std::string& name)
     {
+        Engine::Screenshots::SetPaintOnlyCapturedFrames(false);
         app().RunFrame();
+        Engine::Screenshots::SetPaintOnlyCapturedFrames(true);
         ASSERT_TRUE(app().renderBackend()->SaveScreenshot((_dir / name).string()));
     }
     static bool IsStarGold(Engine::Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.45f; }

@@ -8,6 +8,7 @@
 #include "Engine/Scene.h"
 #include "Scenes/GlobalMapSceneBuilder.h"
 #include "Scripts/CameraPack/TransparentCamera.h"
+#include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameStatics.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/GameTutorial/TutorialController.h"
@@ -59,18 +60,20 @@ public:
         store.strings.clear();
     }
 
-    /// Opens the map (after Start); withTutorial places a tutorial controller in the scene.
+    /// Opens the map (after Start) through the game's scene manager, so the context knows the map is the current
+    /// scene (menu actions that load the map when away from it must not reload it); withTutorial places a
+    /// tutorial controller in the scene.
     GlobalMap::GlobalMapScene& OpenMap(bool withTutorial = false, double settle = 0.5)
     {
+        Engine::SceneBuilder builder = [](Engine::Scene& scene) { Scenes::BuildGlobalMapScene(scene); };
         if (withTutorial)
-            LoadTestScene(
-                [](Engine::Scene& scene) {
-                    scene.CreateObject("Tutorial").AddComponent<GameTutorial::TutorialController>();
-                    Scenes::BuildGlobalMapScene(scene);
-                },
-                "GlobalMap");
-        else
-            LoadTestScene([](Engine::Scene& scene) { Scenes::BuildGlobalMapScene(scene); }, "GlobalMap");
+            builder = [](Engine::Scene& scene) {
+                scene.CreateObject("Tutorial").AddComponent<GameTutorial::TutorialController>();
+                Scenes::BuildGlobalMapScene(scene);
+            };
+        app().scenes().Register("GlobalMap", 1000, std::move(builder));
+        Core::Context::SceneManager::LoadScene(SCENES_TYPE::GLOBAL_MAP);
+        app().RunFrame();
         app().Step(settle);
         return *GlobalMap::GlobalMapScene::Instance();
     }

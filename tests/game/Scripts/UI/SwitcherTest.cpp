@@ -13,11 +13,13 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Scripts/Dialogs/MessageDialog.h"
+#include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/UI/Switcher.h"
 #include "Scripts/UI/SwitcherElement.h"
 #include "Scripts/UI/SwitcherElementMap.h"
 #include "Scripts/Utils/LocationUpgradesUtils.h"
+#include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
 
 namespace
@@ -95,12 +97,16 @@ TEST_F(SwitcherTest, ATapDuringTheWidthAnimationIsIgnoredButCounted)
     store.SetLong("NecessaryBuildingSkillBranches", 1);
     Start();
     OpenMap();
-    Switcher& menu = Menu();
-    Tap(menu._playerCustomsToggle.Get());
-    EXPECT_TRUE(menu.isAnimating());
-    Tap(menu._upgradesMapToggle.Get());
+    Engine::Ref<Switcher> before(&Menu());
+    const double duration = Menu()._transitionDuration;
+    Tap(Menu()._playerCustomsToggle.Get());
+    EXPECT_TRUE(Menu().isAnimating());
+    Tap(Menu()._upgradesMapToggle.Get());
     EXPECT_EQ(clicks, 2);
-    app().Step(menu._transitionDuration + 0.1);
+    app().Step(duration + 0.1);
+    // The inventory opens over the map: no scene load, so the very same menu is still there.
+    EXPECT_EQ(before.Get(), Switcher::Instance()) << "the map was reloaded";
+    Switcher& menu = Menu();
     EXPECT_FALSE(menu.isAnimating());
     EXPECT_EQ(Switcher::CurrentActiveToggle(), SwitcherElementType::PLAYER_CUSTOMS);
     EXPECT_EQ(Engine::Scenes().activeScene()->name(), "GlobalMap") << "the upgrades map tap was dropped";
@@ -121,6 +127,32 @@ TEST_F(SwitcherTest, UnlockKeysNotAboveZeroReadLockedAndALockedToggleNeverShowsI
         toggle->SetNotifierActive(true, false);
         EXPECT_TRUE(toggle->IsNotifierShown());
     }
+}
+
+TEST_F(SwitcherTest, TheUpgradesMapDotShowsAnAffordableNextUpgradeOnlyOnceTheLaboratoryIsOpen)
+{
+    using GameUpgradesMap::Upgrade;
+    std::vector<GameUpgradesMap::Track> tracks;
+    tracks.emplace_back(
+        GameUpgradesMap::TrackType::SKILL_FOG,
+        std::vector<Upgrade>{Upgrade({PerkType::skill_opened, 1}, GameUpgradesMap::UpgradeState::NOT_ACQUIRED,
+                                     "dot_upgrade", Utils::ResourceType::MONEY, 500.0)});
+    GameUpgradesMap::UpgradesMapSetup map(std::move(tracks));
+    map.Initialize(store);
+    Utils::SkillUtils::SetUpgradesMapSetup(&map);
+    Start();
+    Utils::ResourcesUtils::SetMoney(499.0);
+    store.SetLong("NecessaryBuildingSkillBranches", 1);
+    OpenMap();
+    SwitcherElement* toggle = Menu()._upgradesMapToggle.Get();
+    EXPECT_FALSE(toggle->IsNotifierShown()) << "499 does not buy a 500 upgrade";
+    Utils::ResourcesUtils::SetMoney(500.0);
+    Menu().UpdateNotifiers();
+    EXPECT_TRUE(toggle->IsNotifierShown());
+    toggle->SetIsUnlocked(false);
+    Menu().UpdateNotifiers();
+    EXPECT_FALSE(toggle->IsNotifierShown()) << "a locked toggle keeps its dot hidden";
+    Utils::SkillUtils::SetUpgradesMapSetup(nullptr);
 }
 
 struct LayoutCase
@@ -211,12 +243,13 @@ TEST_F(SwitcherTest, TheMapPictureShowsTheMenuBarWithTheWideRoadmapAndFourLocks)
     app().SetRenderBackend(std::move(backend));
     app().RunFrame();
     ASSERT_TRUE(app().renderBackend()->SaveScreenshot((_dir / "map_menu.png").string()));
-    // The bar: dark purple across the foot, 150 px tall.
-    const Engine::Color bar = surface->ReadPixel(8, 1280 - 20);
+    // The bar: dark purple across the foot, 150 px tall, seen above the narrow toggles (pixels count from the
+    // bottom left).
+    const Engine::Color bar = surface->ReadPixel(60, 145);
     EXPECT_LT(bar.r, 0.2f);
     EXPECT_GT(bar.b, bar.g);
     // The wide roadmap toggle in the middle carries the active background (purple, lighter than the bar).
-    const Engine::Color wide = surface->ReadPixel(360 - 90, 1280 - 75);
+    const Engine::Color wide = surface->ReadPixel(360 - 90, 75);
     EXPECT_GT(wide.r, 0.22f);
     EXPECT_GT(wide.b, wide.r + 0.1f);
     // Each locked toggle shows the grey lock at its centre.

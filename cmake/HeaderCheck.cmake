@@ -1,0 +1,16 @@
+# Every public header must compile on its own: one tiny source per header that includes only that header.
+file(GLOB_RECURSE NIGHTHAUNT_CHECKED_HEADERS CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/engine/include/*.h ${CMAKE_SOURCE_DIR}/game/*.h)
+list(SORT NIGHTHAUNT_CHECKED_HEADERS)
+set(NIGHTHAUNT_HEADER_SOURCES "")
+foreach(header IN LISTS NIGHTHAUNT_CHECKED_HEADERS)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${header})
+  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" stem "${rel}")
+  set(source ${CMAKE_BINARY_DIR}/header_check/${stem}.cpp)
+  file(GENERATE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+  list(APPEND NIGHTHAUNT_HEADER_SOURCES ${source})
+endforeach()
+add_library(nighthaunt_headers OBJECT ${NIGHTHAUNT_HEADER_SOURCES})
+target_include_directories(nighthaunt_headers PRIVATE ${CMAKE_SOURCE_DIR}/engine/include ${CMAKE_SOURCE_DIR}/game)
+target_link_libraries(nighthaunt_headers PRIVATE nlohmann_json::nlohmann_json)
+nighthaunt_warnings(nighthaunt_headers)
