@@ -107,7 +107,8 @@ Engine::Template TutorArrowTemplate()
             GameObject& bob = MakeRect(pointer, "Bob", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {100.0f, 100.0f});
             Picture(bob, "Arrow", "tutor_arrow", {}, {100.0f, 100.0f});
             auto& fix = root.AddComponent<CanvasSortingLayerFix>();
-            fix._sortingOrder = 7010;
+            fix._canvas = root.GetComponent<Engine::Ui::Canvas>();
+            fix._sortingLayerName = "UIDialogs";
             Engine::Tweens::LocalMoveY(bob.transform(), 110.0f, 0.5f)
                 .SetLoops(-1, Engine::LoopType::Yoyo)
                 .SetEase(Engine::Ease::InOutSine)

@@ -76,6 +76,9 @@ void GlobalMapCanvas::OnDisable()
 
 void GlobalMapCanvas::OnBegin()
 {
+    // A home base without its fog of war has no generator to build and no step that would open the way.
+    if (!Statics().CanSwitchSceneVariant && !gameObject().scene()->FindComponent<FogWar>())
+        Statics().CanSwitchSceneVariant = true;
     Utils::CitiesUtils::InitializeTimeDestroyingCity();
     if (BoostersManager::IsCinemaButtonPressed())
     {
@@ -151,9 +154,6 @@ void GlobalMapCanvas::OnDestroy()
 
 void GlobalMapCanvas::ChangeSceneType()
 {
-    // A home base without its fog of war has no generator to build and no step that would open the way.
-    if (!Statics().CanSwitchSceneVariant && !gameObject().scene()->FindComponent<FogWar>())
-        Statics().CanSwitchSceneVariant = true;
     if (!Statics().CanSwitchSceneVariant)
         return;
     GlobalMap::GlobalMapScene* scene =
