@@ -62,7 +62,7 @@ void HouseVisualsLink::OnHouseCreated(HouseController& house)
         if (auto* lantern = LanternOf(house))
             lantern->TurnOff();
         if (auto* visitors = VisitorsOf(house))
-            visitors->ShowVisitors();
+            visitors->SpawnVisitors(house);
     }
 }
 
@@ -93,7 +93,7 @@ void HouseVisualsLink::OnHouseKilledLook(HouseController& house)
     if (house._houseRendererModule)
         house._houseRendererModule->SetAlive(false);
     if (auto* visitors = VisitorsOf(house))
-        visitors->ShowVisitors();
+        visitors->SpawnVisitors(house);
 }
 
 void HouseVisualsLink::OnHPChanged(HouseController& house)
@@ -118,7 +118,7 @@ void HouseVisualsLink::OnResurrected(HouseController& house)
     if (house._houseRendererModule)
         house._houseRendererModule->SetAlive(true);
     if (auto* visitors = VisitorsOf(house))
-        visitors->HideVisitors();
+        visitors->HideVisitors(true);
 }
 
 void HouseVisualsLink::OnHealed(HouseController& house)

@@ -28,6 +28,7 @@
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Entities/BlackVehicle.h"
+#include "Scripts/Entities/FearedDream.h"
 #include "Scripts/Entities/ShamanController.h"
 #include "Scripts/GameTutorial/TutorScreenAnchor.h"
 #include "Scripts/GameTutorial/TutorialController.h"
@@ -291,8 +292,8 @@ void Autoplay::TapAttackedHouse()
             return;
         house = alive.front();
     }
-    // A shaman throwing suns at the night is tapped before the house, and a black van driving in before both
-    // (once a trip: a tapped van is stopped).
+    // A shaman throwing suns at the night is tapped before the house, a floating dream before the shaman, and a
+    // black van driving in before all (once a trip: a tapped van is stopped).
     Engine::Vector3 target = house->transform().position();
     if (Engine::Scene* scene = controller->gameObject().scene())
     {
@@ -300,6 +301,13 @@ void Autoplay::TapAttackedHouse()
             if (shaman->IsAttacking())
             {
                 target = shaman->transform().position() + Engine::Vector3{0.0f, 0.6f, 0.0f};
+                break;
+            }
+        // A floating dream is tapped until it breaks.
+        for (auto* dream : scene->FindComponents<FearedDream>())
+            if (auto* picture = dream->TutorHandTarget())
+            {
+                target = picture->transform().position();
                 break;
             }
         for (auto* van : scene->FindComponents<BlackVehicle>())

@@ -28,6 +28,7 @@
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
+#include "Scripts/PlayerMainLocation/Building.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/CanvasLocationController.h"
@@ -93,6 +94,7 @@ public:
     TouchesArea::State touchesArea;
     TouchWave::State touchWave;
     CanvasLocationController::State canvasLocation;
+    PlayerMainLocation::Buildings::Building::State homeBuildings;
     VehicleController::State vehicles;
     Garland::State garlands;
     Effects::ShakesController::State shakes;

@@ -142,7 +142,7 @@ void GlobalMapCanvas::OnCreate()
 {
     _instance = this;
     UpdateCinemaNotifier();
-    if (FogWar::GetCircleLevel() > 0)
+    if (PlayerMainLocation::Buildings::FogWar::GetCircleLevel() > 0)
         Statics().CanSwitchSceneVariant = true;
 }
 
