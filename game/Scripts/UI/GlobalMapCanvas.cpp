@@ -77,7 +77,8 @@ void GlobalMapCanvas::OnDisable()
 void GlobalMapCanvas::OnBegin()
 {
     // A home base without its fog of war has no generator to build and no step that would open the way.
-    if (!Statics().CanSwitchSceneVariant && !gameObject().scene()->FindComponent<FogWar>())
+    if (!Statics().CanSwitchSceneVariant &&
+        !gameObject().scene()->FindComponent<PlayerMainLocation::Buildings::FogWar>())
         Statics().CanSwitchSceneVariant = true;
     Utils::CitiesUtils::InitializeTimeDestroyingCity();
     if (BoostersManager::IsCinemaButtonPressed())
