@@ -30,6 +30,8 @@
 #include "Scripts/Entities/BlackVehicle.h"
 #include "Scripts/Entities/FearedDream.h"
 #include "Scripts/Entities/ShamanController.h"
+#include "Scripts/FirstScene/FirstSceneEnvironment.h"
+#include "Scripts/FirstScene/FirstSceneSleepingManController.h"
 #include "Scripts/GameTutorial/TutorScreenAnchor.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/Utils/CitiesUtils.h"
@@ -86,6 +88,8 @@ void Autoplay::OnUpdate()
             return;
     }
     if (_map.Update(Engine::Time::unscaledDeltaTime()))
+        return;
+    if (PlayOpening())
         return;
     _sincePowers += Engine::Time::unscaledDeltaTime();
     if (_sincePowers >= PowersPollInterval)
@@ -158,6 +162,30 @@ bool Autoplay::FollowTutorial()
     _sinceTutorialPress = 0.0f;
     Engine::Input::script().Tap(screen);
     ++_tutorialPresses;
+    return true;
+}
+
+bool Autoplay::PlayOpening()
+{
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    auto* opening = scene ? scene->FindComponent<FirstScene::FirstSceneEnvironment>() : nullptr;
+    if (!opening)
+        return false;
+    // From the hand's appearance until the ending starts, the man is tapped as the hand asks; the comic that
+    // follows is paged by HandleDialogs.
+    const bool waiting =
+        opening->hand() || (opening->isAttack && !FirstScene::FirstSceneEnvironment::Own().isActivatedComix);
+    _sinceTap += Engine::Time::unscaledDeltaTime();
+    if (!waiting || _sinceTap < TapInterval)
+        return true;
+    _sinceTap = 0.0f;
+    auto* man = opening->_sleepingMan.Get();
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!man || !camera || !man->gameObject().activeInHierarchy())
+        return true;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(man->transform().position());
+    Engine::Input::script().Tap({screen.x, screen.y});
+    ++_taps;
     return true;
 }
 

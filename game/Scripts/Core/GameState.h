@@ -24,6 +24,7 @@
 #include "Scripts/Effects/ShakesController.h"
 #include "Scripts/Entities/Garland.h"
 #include "Scripts/Entities/VehicleController.h"
+#include "Scripts/FirstScene/FirstSceneEnvironment.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
@@ -98,6 +99,7 @@ public:
     VehicleController::State vehicles;
     Garland::State garlands;
     Effects::ShakesController::State shakes;
+    FirstScene::FirstSceneEnvironment::State firstScene;
 };
 
 /// The running session's game state; outside a session throws Engine::InvalidOperationError.
