@@ -34,7 +34,8 @@ public:
     {
         std::vector<Task> _tasksList;
         std::map<TASK_TYPE, int32_t> taskDictionary;
-        int64_t season_count = 0;
+        /// Season 1 until the start-up reads the stored one.
+        int64_t season_count = 1;
         int64_t season_end_ticks = 0;
         int64_t tasksMaxCount = 0;
         SEASON_TYPE seasonType = SEASON_TYPE::NONE;
