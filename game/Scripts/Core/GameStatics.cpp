@@ -59,15 +59,12 @@ void ResetGameStatics()
     BoostersManager::ResetForTests();
     Character::PlayerAttackVolleys::ResetForTests();
 
-    // The world map's statics, still outside the game state: they move into it as their owners are reworked.
-    ExtensionUtils::IsNeedToShowInterstitial = false;
+    // The world map's scene references; its state is in the game state.
     GlobalMap::GlobalMapScene::ResetForTests();
-    GlobalMap::GlobalMapNode::SetDataService(nullptr);
     GlobalMap::AirBalloonPath::ResetForTests();
     TransparentCamera::ResetForTests();
     GlobalMapCanvas::ResetForTests();
     Switcher::ResetForTests();
     SceneScroller::ResetForTests();
-    FogWar::SetDataService(nullptr);
 }
 } // namespace Core

@@ -15,6 +15,7 @@
 #include "Scripts/CameraPack/TransparentCamera.h"
 #include "Scripts/CameraPack/TransparentCameraProvider.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/PremShopDialog.h"
@@ -50,8 +51,7 @@ bool IsPlayable(CityLevelView& view, NodeState wanted)
         return false;
     if (wanted == NodeState::OPENED && node->RelatedCity && node->RelatedCity->IsBossLevel())
     {
-        auto* data = GlobalMap::GlobalMapServices::Data();
-        if (!data || data->GetLong(CityLevelView::HallOfFameBuiltKey) <= 0)
+        if (Core::State().data.GetLong(CityLevelView::HallOfFameBuiltKey) <= 0)
             return false;
     }
     return true;

@@ -2,11 +2,6 @@
 
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 
-int64_t FogWar::GetCircleLevel()
-{
-    CodeBase::ApplicationLibrary::Data::IDataService* data = _data;
-    if (!data)
-        data = Core::Context::DataHelper();
-    return data ? data->GetLong(CircleLevelKey) : 0;
-}
+int64_t FogWar::GetCircleLevel() { return Core::State().data.GetLong(CircleLevelKey); }

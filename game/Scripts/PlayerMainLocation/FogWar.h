@@ -14,11 +14,6 @@ class FogWar : public Engine::Behaviour
 public:
     static constexpr const char* CircleLevelKey = "LevelCircle";
 
-    /// The stored long "LevelCircle" (0 when absent or without a store).
+    /// The stored long "LevelCircle" (0 when absent).
     static int64_t GetCircleLevel();
-    /// The store used; null (the default) means the context's.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-
-private:
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };
