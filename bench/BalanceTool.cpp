@@ -100,6 +100,7 @@ struct AttackResult
     int64_t taps = 0;
     double money = 0;
     int firstWaveHouses = 0;
+    int dreams = 0;
 };
 
 /// Where a tap may land: on a living house, or (a skilled player) also halfway between two living houses.
@@ -123,16 +124,58 @@ std::vector<HouseBox> Aims(const std::map<HOUSES, HouseBox>& boxes, bool between
     return aims;
 }
 
-/// Taps the current roster down with waves of `damage`, from full HP.
+/// A floating dream (from the third fallen city on): the first 7.5 s into the attack, then at the next 15 s
+/// tick after the last one broke. The player breaks it at once, with one tap per stage (the largest dream, 4),
+/// over the living house with the most HP left; while those taps last its aura heals every living house within
+/// its radius of that house by its share of full HP every heal period, and the break takes a tenth of the
+/// house's full HP. The healers of the white van do not come into it: they leave the van only once the main
+/// house has fallen, which ends the attack.
+void FloatDream(const std::map<HOUSES, HouseBox>& boxes, const Setups::GlobalConfig& config, AttackResult& result)
+{
+    constexpr int Stages = 4;
+    std::shared_ptr<Building> over;
+    for (const auto& building : CitiesUtils::GetBuildings())
+        if (building->GetHP() > 0 && (!over || building->GetHP() > over->GetHP()))
+            over = building;
+    if (!over)
+        return;
+    result.taps += Stages;
+    ++result.dreams;
+    const HouseBox& at = boxes.at(over->GetAddress());
+    const int ticks = static_cast<int>(std::floor(Stages / TapsPerSecond / config.healRate));
+    for (int tick = 0; tick < ticks; ++tick)
+        for (const auto& building : CitiesUtils::GetBuildings())
+        {
+            const HouseBox& box = boxes.at(building->GetAddress());
+            if (building->GetHP() > 0 && std::hypot(box.cx - at.cx, box.cy - at.cy) <= config.healRadius)
+                building->SetHP(std::min(building->GetMaxHP(),
+                                         building->GetHP() + building->GetMaxHP() * config.healValueMultiplier));
+        }
+    CitiesUtils::DecreaseBuildingsHP(over->GetAddress(), over->GetMaxHP() * config.damagePercents);
+}
+
+/// Taps the current roster down with waves of `damage`, from full HP; with `dreams`, breaking the dreams that
+/// float meanwhile.
 AttackResult Attack(const std::map<HOUSES, HouseBox>& boxes, double damage, double rx, double ry,
-                    bool betweenHouses = false)
+                    bool betweenHouses = false, bool dreams = false)
 {
     for (const auto& building : CitiesUtils::GetBuildings())
         building->Initialize(0.0);
     AttackResult result;
     const auto& buildings = CitiesUtils::GetBuildings();
+    const auto& config = Setups::GlobalConfig::Current();
+    double nextDream = config.spawnDreamCooldown * 0.5;
     while (!CitiesUtils::IsMainHouseDestroyed() && result.taps < TapLimit)
     {
+        if (dreams && static_cast<double>(result.taps) / TapsPerSecond >= nextDream)
+        {
+            FloatDream(boxes, config, result);
+            const double now = static_cast<double>(result.taps) / TapsPerSecond;
+            while (nextDream <= now)
+                nextDream += config.spawnDreamCooldown;
+            if (CitiesUtils::IsMainHouseDestroyed())
+                break;
+        }
         std::vector<HOUSES> best;
         for (const HouseBox& aim : Aims(boxes, betweenHouses))
         {
@@ -220,9 +263,9 @@ int Run(const std::filesystem::path& assets)
                 radius, rx, ry, TapsPerSecond, static_cast<long long>(CitiesUtils::MAXSeconds),
                 GameBalance::GetTouchDamage(), static_cast<double>(taps._damageGrowthStep), taps._initialPrice,
                 taps._priceGrowth);
-    std::printf("%-4s %-4s %-9s %6s %4s %9s %8s %9s | %6s %6s %6s | %4s %6s %6s %6s %8s\n", "kgd", "city", "layout",
-                "houses", "hit", "total HP", "house HP", "money/hit", "taps", "s", "s*", "lvl", "dmg", "taps", "s",
-                "earned");
+    std::printf("%-4s %-4s %-9s %6s %4s %9s %8s %9s | %6s %6s %6s | %4s %6s %6s %6s %8s | %6s %3s\n", "kgd", "city",
+                "layout", "houses", "hit", "total HP", "house HP", "money/hit", "taps", "s", "s*", "lvl", "dmg", "taps",
+                "s", "earned", "s+d", "drm");
 
     const auto cities = kingdoms.GetAllCities();
     double earned = 0, spentOnTaps = 0;
@@ -270,19 +313,24 @@ int Run(const std::filesystem::path& assets)
         const AttackResult typical = Attack(boxes, typicalDamage, rx, ry);
         const double typicalSeconds = static_cast<double>(typical.taps) / TapsPerSecond;
         const double typicalEarned = typical.money + CompletionReward(global, typicalSeconds);
+        // Dreams float from the third fallen city on (every earlier city of the table counts as fallen).
+        const AttackResult life = Attack(boxes, typicalDamage, rx, ry, false, level >= 3);
         earned += typicalEarned;
 
         const double plainSeconds = static_cast<double>(plain.taps) / TapsPerSecond;
-        std::printf("%-4d %-4d %-9s %6d %4d %9.0f %8.0f %9.2f | %6lld %6s %6s | %4d %6.0f %6lld %6s %8.0f\n",
+        std::printf("%-4d %-4d %-9s %6d %4d %9.0f %8.0f %9.2f | %6lld %6s %6s | %4d %6.0f %6lld %6s %8.0f | %6s %3d\n",
                     config.ParentKindgomId, config.Id, Engine::EnumName(config.RelatedCity).c_str(),
                     CitiesUtils::GetCountBuildingsOnCity(), plain.firstWaveHouses, totalHp, houseHp, moneyPerHit,
                     static_cast<long long>(plain.taps), Seconds(plainSeconds).c_str(),
                     Seconds(static_cast<double>(skilled.taps) / TapsPerSecond).c_str(), typicalLevel, typicalDamage,
-                    static_cast<long long>(typical.taps), Seconds(typicalSeconds).c_str(), typicalEarned);
+                    static_cast<long long>(typical.taps), Seconds(typicalSeconds).c_str(), typicalEarned,
+                    Seconds(static_cast<double>(life.taps) / TapsPerSecond).c_str(), life.dreams);
     }
-    std::printf("hit: houses the first wave reaches; house HP: one ordinary house; money/hit: one wave on one "
-                "ordinary house at tap level 1; s*: no upgrades, also tapping between houses; lvl: typical tap level; "
-                "earned: hit, kill and level-complete money at that level; !: longer than one night\n");
+    std::printf(
+        "hit: houses the first wave reaches; house HP: one ordinary house; money/hit: one wave on one "
+        "ordinary house at tap level 1; s*: no upgrades, also tapping between houses; lvl: typical tap level; "
+        "earned: hit, kill and level-complete money at that level; s+d, drm: that attack with the dreams that float "
+        "meanwhile broken at once, and their count; !: longer than one night\n");
     return 0;
 }
 } // namespace

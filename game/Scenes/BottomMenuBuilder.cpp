@@ -1,5 +1,6 @@
 #include "Scenes/BottomMenuBuilder.h"
 
+#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
@@ -44,6 +45,9 @@ T& MakeToggle(Engine::GameObject& bar, const std::string& name, SwitcherElementT
 
 Switcher& MakeBottomMenu(Engine::Scene& scene)
 {
+    // A locked toggle's message shows the lock icon of the scene's sprite container.
+    if (!scene.FindComponent<UISpriteContainer>())
+        UISpriteContainer::Place(scene);
     auto& canvas = MakeCanvas(scene, "SwitcherCanvas", "UIScene", 500);
     auto& bar = MakeRect(canvas, "Switcher", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, BottomMenuHeight * 0.5f},
                          {0.0f, BottomMenuHeight});

@@ -6,7 +6,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Scenes/BootScene.h"
-#include "Scenes/FirstScenePlaceholder.h"
+#include "Scenes/DreamLocationScene.h"
+#include "Scenes/FirstSceneBuilder.h"
 #include "Scenes/GlobalMapSceneBuilder.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoaderScene.h"
@@ -47,7 +48,13 @@ void RegisterAll(Engine::Application& app)
         if (name == "Home")
             builder = BuildHomeScene;
         else if (name == "FirstScene")
-            builder = BuildFirstScenePlaceholder;
+            builder = BuildFirstScene;
+        else if (name == "Asylum")
+            builder = BuildAsylumScene;
+        else if (name == "Forest")
+            builder = BuildForestScene;
+        else if (name == "Vampire")
+            builder = BuildVampireScene;
         else if (name == "GlobalMap")
             builder = BuildGlobalMapScene;
         scenes.Register(std::string(name), index++, builder);

@@ -18,6 +18,7 @@
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/VerticalLayoutGroup.h"
 #include "Scenes/BottomMenuBuilder.h"
+#include "Scenes/HomeBaseBuilder.h"
 #include "Scenes/MapCanvasBuilder.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/CameraPack/CameraDebug.h"
@@ -457,11 +458,12 @@ void BuildGlobalMapScene(Engine::Scene& scene, std::span<const MapCityPlace> pla
     auto& balloon = balloonSprite.gameObject().AddComponent<AirBalloon>();
     balloon.SetDialog(&bubble.gameObject());
 
-    // The home base: empty ground for now.
+    // The home base.
     baseRoot.transform().SetLocalPosition(PlayerBaseCentre);
     AddSizedSprite(scene, baseRoot, "Ground", "map_base_ground", {}, {20.0f, 20.0f}, LandOrder, Engine::Color::white());
     auto& baseCentre = scene.CreateObject("PlayerBaseCentre", &baseRoot);
     baseCentre.AddComponent<TransparentCameraTarget>().type = TransparentCameraTargetType::Base;
+    Scenes::BuildHomeBase(scene, baseRoot, baseCentre);
 
     const float kingdomsTop = mapTop + 1.0f;
     mapCamera._cameraBounds = {

@@ -140,6 +140,8 @@ void BuildHomeScene(Engine::Scene& scene)
     volleys.SetGhostEffectTemplate(TouchGhost::MakeTemplate());
 
     AddVehicles(scene, controller);
+    AddFearsSpawner(scene, controller);
+    AddSky(scene, camera);
 
     controller.SetComixParent(&comixParent);
     controller.SetLoadingTemplate(LoadingTemplate());

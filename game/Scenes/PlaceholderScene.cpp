@@ -34,7 +34,7 @@ void BuildPlaceholderScene(Engine::Scene& scene)
     }
     // The screens the bottom menu leads to carry it, so none is a dead end.
     const std::string& name = scene.name();
-    if (name == "Hall" || name == "Asylum" || name == "Forest" || name == "Vampire" || name == "UpgradesMap")
+    if (name == "Hall" || name == "UpgradesMap")
         MakeBottomMenu(scene);
     Engine::Log::Info("[Scenes] " + scene.name() + " is a placeholder");
 }

@@ -11,7 +11,6 @@
 #include "Scripts/Dialogs/CinemaDialog.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
-#include "Scripts/Dialogs/DialogBuildLevel.h"
 #include "Scripts/Dialogs/DialogTutorHuman.h"
 #include "Scripts/Dialogs/DialogTutorShaman.h"
 #include "Scripts/Dialogs/DialogTutorSunrise.h"
@@ -30,6 +29,7 @@
 #include "Scripts/Dialogs/SeasonTasksDialog.h"
 #include "Scripts/Dialogs/SettingsDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
+#include "Scripts/PlayerMainLocation/DialogBuildLevel.h"
 
 using namespace Dialogs;
 
@@ -99,9 +99,9 @@ MessageDialog* DialogsContainer::ShowMessageDialog(const std::string& header, co
     return &dialog->SetHeader(header).SetMessage(message);
 }
 
-DialogBuildLevel* DialogsContainer::ShowBuildingDialog()
+PlayerMainLocation::Buildings::DialogBuildLevel* DialogsContainer::ShowBuildingDialog()
 {
-    return Open<DialogBuildLevel>(_buildinDialog, "_buildinDialog");
+    return Open<PlayerMainLocation::Buildings::DialogBuildLevel>(_buildinDialog, "_buildinDialog");
 }
 
 SkillUpgradeDialog* DialogsContainer::ShowSkillUpgradeDialog(SKILLS skills)

@@ -23,6 +23,10 @@ class RectTransform;
 }
 class Dialog;
 class CityLevelView;
+namespace PlayerMainLocation::Buildings
+{
+class DialogBuildLevel;
+}
 class EquipmentSlotView;
 namespace Dialogs
 {
@@ -30,7 +34,6 @@ class BonusInfoDialog;
 class CinemaDialog;
 class ConfirmDialog;
 class DefeatDialog;
-class DialogBuildLevel;
 class DialogTutorHuman;
 class DialogTutorShaman;
 class DialogTutorSunrise;
@@ -92,7 +95,7 @@ public:
     Dialogs::MessageDialog* ShowMessageDialog(const std::string& header, const std::string& message);
     Dialogs::MessageDialog* ShowMessageDialog(const std::string& header, const std::string& message,
                                               Engine::GameObject* parent);
-    Dialogs::DialogBuildLevel* ShowBuildingDialog();
+    PlayerMainLocation::Buildings::DialogBuildLevel* ShowBuildingDialog();
     Dialogs::SkillUpgradeDialog* ShowSkillUpgradeDialog(SKILLS skills);
     Dialogs::MapLevelInfoDialog*
     ShowMapLevelInfoDialog(CityLevelView* levelView, std::function<void(CityLevelView*)> playAction, int64_t rawRecord);

@@ -13,6 +13,7 @@
 #include "Scripts/City/AttackSceneServices.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/GameState.h"
+#include "Scripts/Effects/Moon.h"
 #include "Scripts/Entities/Catcher.h"
 #include "Scripts/Entities/Mandala.h"
 #include "Scripts/Entities/Necklace.h"
@@ -330,7 +331,12 @@ void PlayerController::ShowMandala()
 {
     City::PlaySound(transform(), SoundType::BOOSTER_COVER_OF_DARKNESS_BG, 1.0f, 1.0f);
     if (auto* moon = _moon.Get())
+    {
+        // The moon's own pulse holds while the darkness hides it.
+        if (auto* pulse = moon->GetComponent<Effects::Moon>())
+            pulse->SetHeldDark(true);
         Engine::Tweens::Fade(*moon, 0.0f, 1.0f);
+    }
     if (auto* mandala = _mandala.Get())
     {
         mandala->gameObject().SetActive(true);
@@ -343,7 +349,14 @@ void PlayerController::ShowMandala()
 void PlayerController::HideMandala()
 {
     if (auto* moon = _moon.Get())
-        Engine::Tweens::Fade(*moon, 1.0f, 1.0f);
+    {
+        Engine::Ref<Engine::SpriteRenderer> ref(moon);
+        Engine::Tweens::Fade(*moon, 1.0f, 1.0f).OnComplete([ref] {
+            if (auto* shown = ref.Get())
+                if (auto* pulse = shown->GetComponent<Effects::Moon>())
+                    pulse->SetHeldDark(false);
+        });
+    }
     if (auto* mandala = _mandala.Get())
         mandala->Hide();
     if (auto* scene = SceneController::instance.Get())

@@ -1,5 +1,6 @@
 #include "Scripts/Character/TouchWave.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ApplicationLibrary/Common/Messenger.h"
@@ -34,6 +35,7 @@ void TouchWave::SetParts(Engine::ParticleSystem* particleSystem, Engine::Collide
     _particleSystem = Engine::Ref<Engine::ParticleSystem>(particleSystem);
     _collider = Engine::Ref<Engine::Collider2D>(collider);
     _material = ring ? Engine::Ref<Engine::Material>(&ring->material()) : Engine::Ref<Engine::Material>();
+    _ring = Engine::Ref<Engine::SpriteRenderer>(ring);
 }
 
 void TouchWave::GetDataFromSetup()
@@ -67,6 +69,14 @@ void TouchWave::OnEnable()
         material->SetColor(ColorTintParam, _color);
         material->SetFloat(ColorIntensityParam, _maxColorIntensity);
     }
+    _drawnShare = 1.0f;
+    if (auto* ring = _ring.Get())
+        ring->SetColor(Engine::Color::white());
+    if (auto* particles = _particleSystem.Get())
+        particles->material().SetColor("_Color", Engine::Color::white());
+    auto& live = Own()._live;
+    std::erase_if(live, [](const Engine::Ref<TouchWave>& wave) { return !wave.Get(); });
+    live.emplace_back(this);
     // Upgrades bought between taps apply to the next wave.
     _damage = GameBalance::GetTouchDamage();
     _maxRadius = GameBalance::GetTouchMaxRadius();
@@ -79,6 +89,8 @@ void TouchWave::OnEnable()
 
 void TouchWave::OnDisable()
 {
+    std::erase_if(Own()._live,
+                  [this](const Engine::Ref<TouchWave>& wave) { return !wave.Get() || wave.Get() == this; });
     if (_listening)
     {
         if (auto* scene = SceneController::instance.Get())
@@ -87,6 +99,38 @@ void TouchWave::OnDisable()
     }
     if (auto* collider = _collider.Get())
         collider->SetEnabled(true);
+}
+
+float TouchWave::Strength(float intensity)
+{
+    return std::clamp(intensity, 0.0f, 1.0f) + std::clamp(intensity - 1.0f, 0.0f, 1.0f);
+}
+
+void TouchWave::OnLateUpdate()
+{
+    Engine::SpriteRenderer* ring = _ring.Get();
+    Engine::Material* material = _material.Get();
+    if (!ring || !material)
+        return;
+    // Summing only the waves whose rings overlap this one keeps every pixel under the ceiling: all the rings
+    // covering a pixel overlap each other, so each of them divides by at least their common sum.
+    const Engine::Rect own = ring->bounds();
+    float overlapping = 0.0f;
+    for (const auto& ref : Own()._live)
+    {
+        const TouchWave* other = ref.Get();
+        if (!other || !other->_ring.Get() || !other->_material.Get() || !other->gameObject().activeInHierarchy())
+            continue;
+        const Engine::Rect theirs = other->_ring->bounds();
+        if (theirs.x < own.xMax() && own.x < theirs.xMax() && theirs.y < own.yMax() && own.y < theirs.yMax())
+            overlapping += Strength(other->_material->GetFloat(ColorIntensityParam, 1.0f));
+    }
+    const float ceiling = Strength(_maxColorIntensity);
+    _drawnShare = overlapping > ceiling ? ceiling / overlapping : 1.0f;
+    ring->SetColor(Engine::Color::white().WithAlpha(_drawnShare));
+    // The sparks of stacked waves would pile up the same way: they take the ring's share.
+    if (auto* particles = _particleSystem.Get())
+        particles->material().SetColor("_Color", Engine::Color::white().WithAlpha(_drawnShare));
 }
 
 void TouchWave::Emmit(float echoChance)

@@ -1,6 +1,8 @@
 #pragma once
 // The pooled wave of a tap: an expanding ring whose trigger damages every living house it touches, with a chance
 // of a critical hit (the whole remaining HP of a house that is not the main house) and of an echo wave.
+#include <vector>
+
 #include "Engine/Ease.h"
 #include "Engine/Math.h"
 #include "Engine/Object.h"
@@ -41,11 +43,18 @@ public:
     float EchoChance() const { return _echoChance; }
     float ExpansionDuration() const { return _expansionDuration; }
     Engine::Vector3 ScaleMultiplier() const { return _scaleMultiplier; }
+    /// What the ring adds to the picture at its current intensity, before the share of overlapping waves: the
+    /// plain layer (up to 1) plus the brightening one (up to 1 more), in units of the tint's alpha.
+    static float Strength(float intensity);
+    /// The part of its own strength the ring draws this frame (1 when it overlaps no other wave).
+    float DrawnShare() const { return _drawnShare; }
 
     /// What this class keeps between calls: its part of Core::GameState.
     struct State
     {
         float _maxEchoChance = 0.0f;
+        /// The waves on screen, so that overlapping rings can share one ceiling.
+        std::vector<Engine::Ref<TouchWave>> _live;
     };
     /// Its part of the running session's game state (Core::State()).
     static State& Own();
@@ -54,6 +63,9 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Overlapping rings together never draw brighter than one fresh wave: each ring draws the share of its
+    /// strength that the ceiling leaves over the summed strength of the rings it overlaps.
+    void OnLateUpdate() override;
     void OnTriggerEnter(Engine::Collider2D& other) override;
 
 private:
@@ -69,6 +81,8 @@ private:
     Engine::Ref<Engine::ParticleSystem> _particleSystem;
     Engine::Ref<Engine::Collider2D> _collider;
     Engine::Ref<Engine::Material> _material;
+    Engine::Ref<Engine::SpriteRenderer> _ring;
+    float _drawnShare = 1.0f;
     Engine::Tween _expansionTween;
     Engine::Tween _fadeTween;
     bool _listening = false;

@@ -8,11 +8,15 @@
 #include "Engine/Physics2D.h"
 #include "Engine/SpriteCatalogue.h"
 #include "Engine/SpriteRenderer.h"
+#include "Engine/TrailRenderer.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/CityLayers.h"
 #include "Scripts/City/EnergyShieldController.h"
+#include "Scripts/City/EnergyTowerController.h"
+#include "Scripts/City/GhostVisitor.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/HouseVisualsTemplates.h"
+#include "Scripts/City/HousesWindowsController.h"
 #include "Scripts/City/VisitorsController.h"
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Crowd/WayPoint.h"
@@ -81,8 +85,40 @@ void BuildHouse(Engine::GameObject& buildings, CityController& city, const CityT
     auto& blocks = Engine::CreateObject("WindowsBlocks", &object);
     blocks.SetActive(false);
 
-    auto& visitors = Engine::CreateObject("Visitors", &object);
-    visitors.AddComponent<VisitorsController>();
+    // The ghosts that haunt the ruin: one fading in by the roof, one that drifts to the other ruins.
+    auto& visitorsObject = Engine::CreateObject("Visitors", &object);
+    auto& visitors = visitorsObject.AddComponent<VisitorsController>();
+    if (def.house != HOUSES::MAIN_HOME)
+    {
+        auto makeGhost = [&](const char* name, Engine::Vector2 at, bool withTrail) -> GhostVisitor& {
+            auto& ghostObject = Engine::CreateObject(name, &visitorsObject);
+            ghostObject.transform().SetLocalPosition({at.x, 0.0f, 0.0f});
+            auto& look = Engine::CreateObject("Look", &ghostObject);
+            look.transform().SetLocalPosition({0.0f, at.y, 0.0f});
+            look.transform().SetLocalScale({0.9f, 0.9f, 1.0f});
+            auto& sprite = look.AddComponent<Engine::SpriteRenderer>();
+            sprite.SetSprite("visitor_ghost");
+            sprite.SetSortingOrder(order + 25);
+            Engine::GameObject* trail = nullptr;
+            if (withTrail)
+            {
+                trail = &Engine::CreateObject("Trail", &look);
+                auto& line = trail->AddComponent<Engine::TrailRenderer>();
+                line.SetTime(0.6f);
+                line.SetStartWidth(0.18f);
+                line.SetEndWidth(0.0f);
+                line.SetStartColor({0.9f, 0.95f, 1.0f, 0.5f});
+                line.SetEndColor({0.9f, 0.95f, 1.0f, 0.0f});
+                line.SetSortingOrder(order + 24);
+                trail->SetActive(false);
+            }
+            auto& ghost = ghostObject.AddComponent<GhostVisitor>();
+            ghost.SetParts(&sprite, "visitor_ghost_up", "visitor_ghost", trail);
+            return ghost;
+        };
+        visitors.AddStaticVisitor(makeGhost("StaticGhost", {-art.x * 0.32f, art.y * 0.95f}, false));
+        visitors.AddMovableVisitor(makeGhost("MovingGhost", {0.0f, art.y * 0.6f}, true));
+    }
 
     if (def.house != HOUSES::MAIN_HOME && static_cast<int>(def.house) % 4 == 0)
     {
@@ -122,6 +158,48 @@ void BuildHouse(Engine::GameObject& buildings, CityController& city, const CityT
         house.SetShield(&shield);
     }
     city.AddHouse(house);
+}
+
+void BuildTower(Engine::GameObject& root, CityController& city, const CityTemplates::TowerDef& def,
+                const std::string& name)
+{
+    const int order = SortingOrderFor(def.position.y) - 2;
+    auto& object = Engine::CreateObject(name, &root);
+    object.transform().SetLocalPosition({def.position.x, def.position.y, 0.0f});
+    auto& tower = object.AddComponent<Engine::SpriteRenderer>();
+    tower.SetSprite("energy_tower");
+    tower.SetSortingOrder(order);
+    // The energy line runs from the orb on top down to the houses below.
+    auto& lineObject = Engine::CreateObject("EnergyLine", &object);
+    lineObject.transform().SetLocalPosition({0.0f, 0.86f, 0.0f});
+    lineObject.transform().SetLocalScale({0.05f / 0.04f, 0.22f / 0.04f, 1.0f});
+    auto& line = lineObject.AddComponent<Engine::SpriteRenderer>();
+    line.SetSprite("white");
+    line.SetColor({0.45f, 0.85f, 1.0f, 1.0f});
+    line.SetSortingOrder(order + 2);
+    auto& windowsObject = Engine::CreateObject("Windows", &object);
+    std::vector<Engine::GameObject*> lights;
+    for (size_t i = 0; i < std::max<size_t>(def.linkedHouses.size(), 1); ++i)
+    {
+        auto& light = Engine::CreateObject("Window_" + std::to_string(i + 1), &windowsObject);
+        light.transform().SetLocalPosition({0.0f, 0.16f + 0.18f * static_cast<float>(i % 3), 0.0f});
+        light.transform().SetLocalScale({0.3f, 0.3f, 1.0f});
+        auto& lit = light.AddComponent<Engine::SpriteRenderer>();
+        lit.SetSprite("window_lit");
+        lit.SetSortingOrder(order + 1);
+        lights.push_back(&light);
+    }
+    auto& blocks = Engine::CreateObject("WindowsBlocks", &object);
+    blocks.SetActive(false);
+    // One window per linked house: without the houses' steps, each fall darkens its share at once.
+    auto& windows = object.AddComponent<HousesWindowsController>();
+    windows.SetWindows(std::move(lights), &blocks);
+    auto& controller = object.AddComponent<EnergyTowerController>();
+    controller.SetParts(&tower, &line, &windows);
+    for (auto* house : city.Houses())
+        for (HOUSES linked : def.linkedHouses)
+            if (house->GetHouseType() == linked)
+                controller.AddLinkedHouse(*house);
 }
 
 void BuildCity(Engine::GameObject& root, const CityTemplates::CityDef& def)
@@ -217,6 +295,9 @@ void BuildCity(Engine::GameObject& root, const CityTemplates::CityDef& def)
     auto& buildings = Engine::CreateObject("Buildings", &root);
     for (const auto& house : def.houses)
         BuildHouse(buildings, city, house);
+
+    for (size_t t = 0; t < def.towers.size(); ++t)
+        BuildTower(root, city, def.towers[t], "EnergyTower_" + std::to_string(t));
 }
 } // namespace
 
@@ -257,12 +338,18 @@ void CityTemplates::CityDef::Read(Engine::ConfigReader& reader)
         .Required("houses", houses)
         .Field("paths", paths)
         .Field("crowdPath", crowdPath)
-        .Required("vehicles", vehicles);
+        .Required("vehicles", vehicles)
+        .Field("towers", towers);
 }
 
 void CityTemplates::VehiclesDef::Read(Engine::ConfigReader& reader)
 {
     reader.Required("start", start).Required("whiteTarget", whiteTarget).Required("end", end);
+}
+
+void CityTemplates::TowerDef::Read(Engine::ConfigReader& reader)
+{
+    reader.Required("position", position).Required("linkedHouses", linkedHouses);
 }
 
 void CityTemplates::Read(Engine::ConfigReader& reader) { reader.Field("_cities", _cities); }
@@ -323,6 +410,11 @@ std::vector<std::string> CityTemplates::Validate() const
                                    " is outside the " + std::to_string(path.size()) + " points of path " +
                                    std::to_string(house.pathIndex));
         }
+        for (size_t t = 0; t < def->towers.size(); ++t)
+            for (size_t h = 0; h < def->towers[t].linkedHouses.size(); ++h)
+                if (const HOUSES linked = def->towers[t].linkedHouses[h]; !wanted.contains(linked))
+                    problems.push_back(layout + ": towers[" + std::to_string(t) + "].linkedHouses[" +
+                                       std::to_string(h) + "]: " + Engine::EnumName(linked) + " is not in the roster");
         if (def->crowdPath.size() < 2)
             problems.push_back(layout + ": crowdPath: needs 2 points or more, has " +
                                std::to_string(def->crowdPath.size()));

@@ -68,6 +68,15 @@ public:
         void Read(Engine::ConfigReader& reader);
     };
 
+    /// An energy tower beside the main house and the houses that feed it.
+    struct TowerDef
+    {
+        Engine::Vector2 position{};
+        std::vector<HOUSES> linkedHouses;
+
+        void Read(Engine::ConfigReader& reader);
+    };
+
     struct CityDef
     {
         CITIES city = CITIES::NONE;
@@ -80,6 +89,7 @@ public:
         /// Where the vans' passengers and healers walk in from (local points, two or more).
         std::vector<Engine::Vector2> crowdPath;
         VehiclesDef vehicles;
+        std::vector<TowerDef> towers;
 
         void Read(Engine::ConfigReader& reader);
     };

@@ -108,7 +108,7 @@ void HouseVisualsLink::ShowStartLook(HouseController& house)
         if (auto* lantern = LanternOf(house))
             lantern->TurnOff();
         if (auto* visitors = VisitorsOf(house))
-            visitors->ShowVisitors();
+            visitors->SpawnVisitors(house);
     }
 }
 
@@ -122,7 +122,7 @@ void HouseVisualsLink::OnHouseKilled(HouseController& house)
     if (auto* renderer = house.GetRendererModule())
         renderer->SetAlive(false);
     if (auto* visitors = VisitorsOf(house))
-        visitors->ShowVisitors();
+        visitors->SpawnVisitors(house);
 }
 
 void HouseVisualsLink::OnHPChanged(HouseController& house)
@@ -147,7 +147,7 @@ void HouseVisualsLink::OnResurrected(HouseController& house)
     if (auto* renderer = house.GetRendererModule())
         renderer->SetAlive(true);
     if (auto* visitors = VisitorsOf(house))
-        visitors->HideVisitors();
+        visitors->HideVisitors(true);
 }
 
 void HouseVisualsLink::OnHealed()

@@ -24,7 +24,10 @@
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Entities/BlackVehicle.h"
+#include "Scripts/Entities/FearedDream.h"
 #include "Scripts/Entities/ShamanController.h"
+#include "Scripts/FirstScene/FirstSceneEnvironment.h"
+#include "Scripts/FirstScene/FirstSceneSleepingManController.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/btnQuickUpgradeController.h"
@@ -78,6 +81,8 @@ void Autoplay::OnUpdate()
     }
     if (_map.Update(Engine::Time::unscaledDeltaTime()))
         return;
+    if (PlayOpening())
+        return;
     _sincePowers += Engine::Time::unscaledDeltaTime();
     if (_sincePowers >= PowersPollInterval)
     {
@@ -95,6 +100,30 @@ void Autoplay::OnUpdate()
         return;
     _sinceTap = 0.0f;
     TapAttackedHouse();
+}
+
+bool Autoplay::PlayOpening()
+{
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    auto* opening = scene ? scene->FindComponent<FirstScene::FirstSceneEnvironment>() : nullptr;
+    if (!opening)
+        return false;
+    // From the hand's appearance until the ending starts, the man is tapped as the hand asks; the comic that
+    // follows is paged by HandleDialogs.
+    const bool waiting =
+        opening->hand() || (opening->isAttack && !FirstScene::FirstSceneEnvironment::Own().isActivatedComix);
+    _sinceTap += Engine::Time::unscaledDeltaTime();
+    if (!waiting || _sinceTap < TapInterval)
+        return true;
+    _sinceTap = 0.0f;
+    auto* man = opening->_sleepingMan.Get();
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!man || !camera || !man->gameObject().activeInHierarchy())
+        return true;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(man->transform().position());
+    Engine::Input::script().Tap({screen.x, screen.y});
+    ++_taps;
+    return true;
 }
 
 void Autoplay::PressQuickUpgrade()
@@ -228,8 +257,8 @@ void Autoplay::TapAttackedHouse()
             return;
         house = alive.front();
     }
-    // A shaman throwing suns at the night is tapped before the house, and a black van driving in before both
-    // (once a trip: a tapped van is stopped).
+    // A shaman throwing suns at the night is tapped before the house, a floating dream before the shaman, and a
+    // black van driving in before all (once a trip: a tapped van is stopped).
     Engine::Vector3 target = house->transform().position();
     if (Engine::Scene* scene = controller->gameObject().scene())
     {
@@ -237,6 +266,13 @@ void Autoplay::TapAttackedHouse()
             if (shaman->IsAttacking())
             {
                 target = shaman->transform().position() + Engine::Vector3{0.0f, 0.6f, 0.0f};
+                break;
+            }
+        // A floating dream is tapped until it breaks.
+        for (auto* dream : scene->FindComponents<FearedDream>())
+            if (auto* picture = dream->TutorHandTarget())
+            {
+                target = picture->transform().position();
                 break;
             }
         for (auto* van : scene->FindComponents<BlackVehicle>())

@@ -1,8 +1,8 @@
 #pragma once
 // Plays for the player (the --autoplay switch): taps the attacked house about six times a second through the
-// scripted input, as a finger would, takes the level-complete dialog's way to the map, closes the exit dialog,
-// pages through comics, claims offered prizes, uses owned boosters and ready skills, and buys the quick upgrade
-// whenever its button is shown, so attack follows attack unattended.
+// scripted input, as a finger would (in the opening, the sleeping man the hand points at), takes the level-complete
+// dialog's way to the map, closes the exit dialog, pages through comics, claims offered prizes, uses owned boosters and
+// ready skills, and buys the quick upgrade whenever its button is shown, so attack follows attack unattended.
 //
 // Dialogs are not searched for every frame: the bus's dialog and comic messages and scene loads mark the
 // dialogs as changed, and only then does HandleDialogs look through the scene (again each frame while it
@@ -45,6 +45,8 @@ private:
     /// Presses the default action of the first dialog it knows; true when it found one.
     bool HandleDialogs();
     void TapAttackedHouse();
+    /// In the opening scene: taps the man while the hand shows and the attack runs; true in that scene.
+    bool PlayOpening();
     /// Presses, as a player would, a usable booster that has a count and a ready skill button (never the
     /// cinema button, which leaves the attack).
     void UseBoostersAndSkills();

@@ -26,12 +26,14 @@
 #include "Scripts/Effects/ShakesController.h"
 #include "Scripts/Entities/Garland.h"
 #include "Scripts/Entities/VehicleController.h"
+#include "Scripts/FirstScene/FirstSceneEnvironment.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/AirBalloonPath.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
+#include "Scripts/PlayerMainLocation/Building.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/CanvasLocationController.h"
@@ -100,6 +102,7 @@ public:
     TouchesArea::State touchesArea;
     TouchWave::State touchWave;
     CanvasLocationController::State canvasLocation;
+    PlayerMainLocation::Buildings::Building::State homeBuildings;
     VehicleController::State vehicles;
     Garland::State garlands;
     Effects::ShakesController::State shakes;
@@ -110,6 +113,7 @@ public:
     TransparentCamera::State transparentCamera;
     GlobalMapCanvas::State globalMapCanvas;
     Switcher::State switcher;
+    FirstScene::FirstSceneEnvironment::State firstScene;
 };
 
 /// The running session's game state; outside a session throws Engine::InvalidOperationError.

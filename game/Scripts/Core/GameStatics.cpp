@@ -23,7 +23,6 @@
 #include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
 #include "Scripts/LocationUpgrades/UpgradeSpriteContainer.h"
 #include "Scripts/ObjectPools/PoolsManager.h"
-#include "Scripts/PlayerMainLocation/FogWar.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/UI/GlobalMapCanvas.h"

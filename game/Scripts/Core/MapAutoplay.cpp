@@ -8,6 +8,7 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
+#include "Engine/Log.h"
 #include "Engine/Physics2D.h"
 #include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
@@ -26,6 +27,11 @@
 #include "Scripts/GlobalMap/KingdomsController.h"
 #include "Scripts/GlobalMap/Nodes/CityNode.h"
 #include "Scripts/GlobalMap/Nodes/KingdomNode.h"
+#include "Scripts/PlayerMainLocation/Building.h"
+#include "Scripts/PlayerMainLocation/BuildingTimer.h"
+#include "Scripts/PlayerMainLocation/DialogBuildLevel.h"
+#include "Scripts/PlayerMainLocation/FogWar.h"
+#include "Scripts/Setups/BuildConfig.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
 
 namespace Core
@@ -35,6 +41,7 @@ namespace
 using GlobalMap::CityLevelView;
 using GlobalMap::GlobalMapScene;
 using GlobalMap::NodeState;
+using PlayerMainLocation::Buildings::DialogBuildLevel;
 
 /// Screen pixels a city must keep from the edges (and from the variant switch at the foot) to be tapped.
 constexpr float SideMargin = 80.0f;
@@ -89,6 +96,20 @@ bool MapAutoplay::HandleDialogs()
     auto* scene = Engine::Application::Current().scenes().activeScene();
     if (!scene)
         return false;
+    // The level dialog: its action (build, finish or, for a ruin, clear), else close it.
+    if (auto* dialog = scene->FindComponent<DialogBuildLevel>())
+    {
+        if (!dialog->IsExiting())
+        {
+            Engine::Ui::Button* action = dialog->_Update.Get();
+            if (action && action->gameObject().activeInHierarchy() && action->IsInteractable() &&
+                DialogBuildLevel::Balance(dialog->CurrentSkipCurrency()) >= dialog->Price())
+                action->Click();
+            else if (auto* close = dialog->_closeButtonDialog.Get())
+                close->Click();
+        }
+        return true;
+    }
     if (auto* confirm = scene->FindComponent<Dialogs::ConfirmDialog>())
     {
         if (auto* ok = confirm->_okButton.Get())
@@ -115,6 +136,133 @@ bool MapAutoplay::HandleDialogs()
     return false;
 }
 
+const Setups::BuildConfig& MapAutoplay::BuildConfig()
+{
+    if (!_buildConfig)
+    {
+        auto config = std::make_shared<Setups::BuildConfig>();
+        try
+        {
+            *config = Setups::BuildConfig::Load();
+        }
+        catch (const std::exception&)
+        {
+            // The home base logs the same error; the autoplay then has no buildings to work on.
+        }
+        _buildConfig = config;
+    }
+    return *_buildConfig;
+}
+
+std::optional<BuildingName> MapAutoplay::HomeBaseWork()
+{
+    using PlayerMainLocation::Buildings::Building;
+    using PlayerMainLocation::Buildings::BuildingState;
+    using PlayerMainLocation::Buildings::BuildingTimer;
+    auto* data = Core::HasState() ? &Core::State().data : nullptr;
+    const Setups::BuildConfig& config = BuildConfig();
+    if (!data || config._buildings.empty())
+        return std::nullopt;
+    auto levelOf = [&](BuildingName name) {
+        return data->GetLong(Building::LevelKeyPrefix + std::to_string(config.GetNumberBuilding(name)));
+    };
+    // A construction that has run out finishes as soon as its building is shown again.
+    for (size_t n = 0; n < config._buildings.size(); ++n)
+    {
+        const auto& build = config._buildings[n];
+        const std::string number = std::to_string(n);
+        if (data->GetLong(number + Building::StateKeySuffix) != static_cast<int64_t>(BuildingState::UpdateBuild))
+            continue;
+        const int64_t level = data->GetLong(Building::LevelKeyPrefix + number);
+        if (level < 0 || level >= static_cast<int64_t>(build._buildingLevels.size()))
+            continue;
+        const int64_t start =
+            BuildingTimer::StoredStart(number + "_" + std::to_string(level) + Building::TimerKeySuffix);
+        if (start != 0 &&
+            BuildingTimer::NowSeconds() - start >= build._buildingLevels[static_cast<size_t>(level)].TimeToUpdateBuild)
+            return build.BuildingName;
+    }
+    for (BuildingName name :
+         {BuildingName::Base, BuildingName::BuildingHallofFame, BuildingName::BuildingSkillBranches})
+    {
+        const int32_t n = config.GetNumberBuilding(name);
+        const auto& build = config._buildings[static_cast<size_t>(n)];
+        if (build.BuildingName != name || build._buildingLevels.empty() || levelOf(name) != 0)
+            continue;
+        if (data->GetLong(std::to_string(n) + Building::StateKeySuffix) !=
+            static_cast<int64_t>(BuildingState::PlaceToBuild))
+            continue;
+        const auto& first = build._buildingLevels.front();
+        if (PlayerMainLocation::Buildings::DialogBuildLevel::Balance(first.CurrentBuyCurrency) < first.Price)
+            continue;
+        if (first.NecessaryToUpdate.LevelBuilding > 0 &&
+            levelOf(first.NecessaryToUpdate.BuildingName) < first.NecessaryToUpdate.LevelBuilding)
+            continue;
+        return name;
+    }
+    return std::nullopt;
+}
+
+bool MapAutoplay::NeedsHomeBase()
+{
+    auto* data = Core::HasState() ? &Core::State().data : nullptr;
+    if (!data)
+        return false;
+    return data->GetLong(PlayerMainLocation::Buildings::FogWar::EnabledBlackCircleKey) == 0 ||
+           HomeBaseWork().has_value();
+}
+
+bool MapAutoplay::UpdateHomeBase()
+{
+    using PlayerMainLocation::Buildings::Building;
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    if (!scene)
+        return false;
+    const bool atBase = GlobalMapScene::CurrentSceneVariant() == GlobalMap::SceneVariant::PlayerBase;
+    // A growing circle clears the ruins it reaches when it stops: stay until then.
+    if (atBase)
+        for (auto* fog : scene->FindComponents<PlayerMainLocation::Buildings::FogWar>())
+            if (fog->IsMoving())
+                return true;
+    if (!NeedsHomeBase())
+    {
+        if (!atBase)
+            return false;
+        if (auto* canvas = GlobalMapCanvas::Instance())
+            canvas->ChangeSceneType();
+        return true;
+    }
+    if (!atBase)
+    {
+        if (auto* canvas = GlobalMapCanvas::Instance())
+            canvas->ChangeSceneType();
+        return true;
+    }
+    auto* data = Core::HasState() ? &Core::State().data : nullptr;
+    if (!data || data->GetLong(PlayerMainLocation::Buildings::FogWar::EnabledBlackCircleKey) == 0)
+        return true; // the first circle is still growing
+    const std::optional<BuildingName> work = HomeBaseWork();
+    if (!work || _sinceBuildingTap < RetapSeconds)
+        return true;
+    for (Building* building : scene->FindComponents<Building>())
+        if (building->BuildingName == *work)
+        {
+            if (building->CurrentBuildingState() == PlayerMainLocation::Buildings::BuildingState::UpdateBuild)
+                return true; // its timer ends it in this frame
+            TransparentCamera* mapCamera = Core::Context::TransparentCameraProvider().CameraHandler.Camera();
+            Engine::Camera* camera = mapCamera ? mapCamera->SelfCamera() : Engine::Camera::main();
+            if (!camera)
+                return true;
+            const Engine::Vector3 screen =
+                camera->WorldToScreenPoint(building->transform().position() + Engine::Vector3{0.0f, 0.7f, 0.0f});
+            Engine::Input::script().Tap({screen.x, screen.y});
+            _sinceBuildingTap = 0.0f;
+            ++_taps;
+            break;
+        }
+    return true;
+}
+
 bool MapAutoplay::Update(float unscaledDelta)
 {
     GlobalMapScene* scene = GlobalMapScene::Instance();
@@ -127,6 +275,7 @@ bool MapAutoplay::Update(float unscaledDelta)
     if (HandleDialogs())
         return true;
     _sinceTap += unscaledDelta;
+    _sinceBuildingTap += unscaledDelta;
     if (!GlobalMapScene::Initialized())
         return true;
     if (auto* dialogs = GlobalMap::GlobalMapServices::Dialogs())
@@ -134,6 +283,8 @@ bool MapAutoplay::Update(float unscaledDelta)
             return true;
     TransparentCamera* camera = Core::Context::TransparentCameraProvider().CameraHandler.Camera();
     if (!camera || camera->IsBusyByCommands() || camera->HasWaitingSequences())
+        return true;
+    if (UpdateHomeBase())
         return true;
     if (GlobalMapScene::CurrentSceneVariant() != GlobalMap::SceneVariant::Kingdoms)
     {

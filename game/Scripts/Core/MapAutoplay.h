@@ -1,7 +1,18 @@
 #pragma once
 // The autoplay's walk of the world map: switches to the kingdoms, picks the next playable city (else replays the
 // last completed one), brings it on screen and taps it; presses the replay confirmation and closes message and
-// shop dialogs.
+// shop dialogs. Before the next city it visits the home base when there is work there: the first circle, a
+// building whose first level it can pay (generator, then hall of fame, then laboratory) or a construction that
+// has run out; there it taps the building and presses the level dialog's action.
+#include <memory>
+#include <optional>
+
+#include "Scripts/Setups/BuildingName.h"
+
+namespace Setups
+{
+class BuildConfig;
+}
 namespace GlobalMap
 {
 class CityLevelView;
@@ -20,10 +31,20 @@ public:
     /// The city the autoplay plays next on the loaded map (null when none can be played now).
     static GlobalMap::CityLevelView* NextPlayableCity();
     int tapsSent() const { return _taps; }
+    /// The building the autoplay works on at the home base now, if any (from the stored state alone).
+    std::optional<BuildingName> HomeBaseWork();
+    /// Whether the home base needs a visit: its first circle has not run, or HomeBaseWork names a building.
+    bool NeedsHomeBase();
 
 private:
     bool HandleDialogs();
     void TapCity(GlobalMap::CityLevelView& city);
+    /// One frame at (or on the way to or from) the home base; false when the base has nothing to do.
+    bool UpdateHomeBase();
+    const Setups::BuildConfig& BuildConfig();
+
+    std::shared_ptr<const Setups::BuildConfig> _buildConfig;
+    float _sinceBuildingTap = RetapSeconds;
 
     float _sinceTap = RetapSeconds;
     bool _movedToCity = false;

@@ -14,7 +14,6 @@
 #include "Scripts/Dialogs/CinemaDialog.h"
 #include "Scripts/Dialogs/CloseableDialog.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
-#include "Scripts/Dialogs/DialogBuildLevel.h"
 #include "Scripts/Dialogs/DialogTutorHuman.h"
 #include "Scripts/Dialogs/DialogTutorShaman.h"
 #include "Scripts/Dialogs/DialogTutorSunrise.h"
@@ -33,6 +32,7 @@
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
 #include "Scripts/Tags.h"
 #include "Templates/GenericDialogTemplates.h"
+#include "Templates/HomeBaseTemplates.h"
 #include "Templates/ResultDialogTemplates.h"
 #include "Templates/SettingsDialogTemplate.h"
 
@@ -141,7 +141,7 @@ void AssignDialogTemplates(DialogsContainer& c)
 {
     c._debugDialog = DebugDialogTemplate();
     c._messageDialog = Templates::MessageDialogTemplate();
-    c._buildinDialog = MakeDialogTemplate<DialogBuildLevel>("DialogBuildLevel", {"Building", "", ""});
+    c._buildinDialog = Templates::DialogBuildLevelTemplate();
     c._bonusInfoDialog = Templates::BonusInfoDialogTemplate();
     c._confirmDialog = Templates::ConfirmDialogTemplate();
     c._playerCustomizationDialog =

@@ -26,6 +26,18 @@ void FearsSetup::RegisterTemplate(Engine::Template prefab)
     _templates[std::move(name)] = std::move(prefab);
 }
 
+bool FearsSetup::RegisterFearedDream(Engine::Template prefab, size_t stages)
+{
+    if (stages < 2)
+    {
+        Engine::Log::Error("[FearsSetup] Feared dream \"" + prefab.name + "\" has " + std::to_string(stages) +
+                           " stages; a dream needs 2 or more");
+        return false;
+    }
+    RegisterTemplate(std::move(prefab));
+    return true;
+}
+
 const Engine::TemplateRef* FearsSetup::PickRandom(const std::vector<Engine::TemplateRef>& list,
                                                   std::string_view what) const
 {

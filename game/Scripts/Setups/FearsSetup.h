@@ -32,6 +32,8 @@ public:
 
     /// Makes a template's builder known by its name (the scene that owns the fear templates does it).
     void RegisterTemplate(Engine::Template prefab);
+    /// A dream template of `stages` pictures; fewer than 2 is an error naming the template, which stays unknown.
+    bool RegisterFearedDream(Engine::Template prefab, size_t stages);
 
     /// A template at a uniformly random index of its list; null (logged) when the list is empty.
     const Engine::TemplateRef* GetRandomFear() const;

@@ -1,5 +1,7 @@
 #include "Scripts/Setups/GlobalConfig.h"
 
+#include <string>
+
 #include "Scripts/Core/Context.h"
 
 namespace Setups
@@ -83,5 +85,18 @@ void GlobalConfig::Read(Engine::ConfigReader& reader)
         .Field("skillJawsDmg", skillJawsDmg)
         .Field("skillEyedDmg", skillEyedDmg)
         .Field("killedCitiesToOpenBoostsCount", killedCitiesToOpenBoostsCount);
+
+    // The opening counts down from the house's strength and waits out its durations: none may be unusable.
+    auto fail = [&reader](std::string_view field, std::string_view problem) {
+        throw Engine::ConfigError(reader.file() + ": " + std::string(field) + ": " + std::string(problem));
+    };
+    if (countFireballsForDestroyingFirstHouse < 1)
+        fail("countFireballsForDestroyingFirstHouse", "must be at least 1");
+    if (secondsTremorDuration < 0.0f)
+        fail("secondsTremorDuration", "must not be negative");
+    if (koeffnFearDuration < 0.0f)
+        fail("koeffnFearDuration", "must not be negative");
+    if (koeffRunHumanDuration < 0.0f)
+        fail("koeffRunHumanDuration", "must not be negative");
 }
 } // namespace Setups

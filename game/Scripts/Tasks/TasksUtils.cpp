@@ -44,9 +44,11 @@ double TasksUtils::GetTaskProgress(TASK_TYPE taskType)
     return it == Own().progress.end() ? 0.0 : it->second;
 }
 
-int64_t TasksUtils::GetCountFinishedTasks() { return 0; }
+int64_t TasksUtils::GetCountFinishedTasks() { return Own().finishedTasks; }
 
 bool TasksUtils::IsTaskForClaim() { return false; }
+
+std::string TasksUtils::GetTimeToEndSeasonInString() { return {}; }
 
 SEASON_TYPE TasksUtils::GetSeasonType()
 {

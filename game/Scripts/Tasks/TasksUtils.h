@@ -5,6 +5,7 @@
 // can see what was fed.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Scripts/Tasks/SEASON_TYPE.h"
@@ -34,6 +35,8 @@ public:
         std::map<TASK_TYPE, double> progress;
         std::vector<Call> calls;
         int initializeCount = 0;
+        /// Claimed task levels of the season (none until the task board exists; tests set it).
+        int64_t finishedTasks = 0;
     };
     /// Their part of the running session's game state (Core::State()).
     static State& Own();
@@ -44,10 +47,13 @@ public:
     static void AppendProgress(TASK_TYPE taskType, double progress);
     /// Overwrites the task's progress; a kind the season's table lacks is ignored.
     static void SetProgress(TASK_TYPE taskType, double progress);
-    /// Claimed levels of the season: none are claimed here.
+    /// Claimed levels of the season.
     static int64_t GetCountFinishedTasks();
     /// A finished task level waits to be claimed: never, until the task board exists.
     static bool IsTaskForClaim();
+    /// The time left in the season as the board and the dream location show it: none until the season clock
+    /// exists.
+    static std::string GetTimeToEndSeasonInString();
     /// By the season counter: mod 3 = 1 ASYLUM, 2 FOREST, 0 VAMPIRE; NONE before the first season.
     static SEASON_TYPE GetSeasonType();
     static void ShowDebuginfo();

@@ -59,7 +59,8 @@ CanvasLocationController& CanvasLocationBuilder::AddCanvasLocation(GameObject& c
     def.btnRebirth = &MakeButton(top, "BtnRebirth", {0.5f, 0.5f}, {}, {220.0f, 70.0f}, "Rebirth");
     top.SetActive(false);
 
-    def.btnPremShop = &MakeButton(canvas, "BtnPremShop", {1.0f, 1.0f}, {-60.0f, -222.0f}, {80.0f, 64.0f}, "Shop");
+    // The shop button stands left of the settings button, with a gap between them.
+    def.btnPremShop = &MakeButton(canvas, "BtnPremShop", {1.0f, 1.0f}, {-140.0f, -222.0f}, {80.0f, 64.0f}, "Shop");
     def.settingsButton =
         &MakeButton(canvas, "BtnSettings", {1.0f, 1.0f}, {-48.0f, -222.0f}, {64.0f, 64.0f}, "\xE2\x9A\x99");
     def.playerCustomizationButton =

@@ -132,7 +132,7 @@ void GlobalMapCanvas::OnCreate()
 {
     _instance = this;
     UpdateCinemaNotifier();
-    if (FogWar::GetCircleLevel() > 0)
+    if (PlayerMainLocation::Buildings::FogWar::GetCircleLevel() > 0)
         Statics().CanSwitchSceneVariant = true;
     // Without a tutorial nothing else would ever allow the switch.
     if (!GameTutorial::TutorialController::Instance())

@@ -164,8 +164,9 @@ LevelProgressScrollbar& HudBuilder::AddLevelProgressBar(GameObject& canvas)
     GameObject& moonObject = Scenes::MakeRect(root, "Moon", {1.0f, 0.5f}, {1.0f, 0.5f}, {34.0f, 0.0f}, {52.0f, 52.0f});
     Engine::Ui::Image& moon = AddPlainImage(moonObject, "moon", Color::white());
 
+    // Below the markers' labels, which hang 8 px under the bar.
     GameObject& clockObject =
-        Scenes::MakeRect(root, "Clock", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -30.0f}, {160.0f, 40.0f});
+        Scenes::MakeRect(root, "Clock", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -52.0f}, {160.0f, 40.0f});
     Engine::Ui::Text& clock = AddLabel(clockObject, "04:00", 30.0f, TextAnchor::MiddleCenter);
 
     // Below a notch, when the screen has one.

@@ -253,7 +253,7 @@ SCENES_TYPE LocationUpgradesUtils::ResolveLocation(SCENES_TYPE location)
     if (location != SCENES_TYPE::NONE)
         return location;
     const CanvasUpgradeLocation* canvas = CanvasUpgradeLocation::Instance();
-    return canvas ? canvas->sceneType : SCENES_TYPE::NONE;
+    return canvas ? canvas->SceneType() : SCENES_TYPE::NONE;
 }
 
 bool LocationUpgradesUtils::IsPurchased(LocationUpgradeType type, SCENES_TYPE location)

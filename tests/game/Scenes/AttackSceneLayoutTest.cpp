@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../Scripts/City/AttackSceneFixture.h"
@@ -93,8 +94,20 @@ TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
         {
             Engine::GameObject* object = scene.Find(name);
             ASSERT_NE(object, nullptr) << name;
-            if (object->activeInHierarchy())
+            // The shop button is hidden in the attack, but shares the corner with the settings button elsewhere.
+            if (object->activeInHierarchy() || std::string_view(name) == "BtnPremShop")
                 hud.push_back(UiBox(*object));
+        }
+        // The labels under the level bar's markers ("2m") keep clear of the clock and of each other.
+        for (const char* name : {"Star1", "Star2", "Star3", "Prize"})
+        {
+            Engine::GameObject* marker = scene.Find(name);
+            ASSERT_NE(marker, nullptr) << name;
+            Engine::GameObject* label = marker->FindChild("Text");
+            ASSERT_NE(label, nullptr) << name;
+            Box box = UiBox(*label);
+            box.name = std::string(name) + " label";
+            hud.push_back(box);
         }
         Engine::GameObject* quick = scene.Find("btnQuickUpgrade");
         Engine::GameObject* x2 = scene.Find("BtnX2");

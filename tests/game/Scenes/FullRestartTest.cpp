@@ -124,14 +124,14 @@ void Play()
 class FullRestartTest : public GameTests::GameAppTest
 {
 protected:
-    /// Runs the boot (already requested) until the loader has brought every state into memory and the opening
-    /// scene has led to the attack, which then runs its first frame.
+    /// Runs the boot (already requested) until the loader has brought every state into memory and a fresh
+    /// install's opening scene is on screen, which then runs its first frame.
     void BootUntilLoaded()
     {
         app().RunFrame();
         ASSERT_EQ(ActiveSceneName(), Scenes::BOOT_SCENE);
-        RunUntilScene("Home", 60.0);
-        ASSERT_EQ(ActiveSceneName(), "Home");
+        RunUntilScene("FirstScene", 60.0);
+        ASSERT_EQ(ActiveSceneName(), "FirstScene");
         app().RunFrame();
         ASSERT_TRUE(Core::HasState());
     }

@@ -97,6 +97,8 @@ TEST_F(CityTemplatesTest, ValidationNamesPathsDoorsAndCrowdPathsOutsideTheLayout
         {[](auto& c) { c.houses[1].pathIndex = -1; }, "houses[1].pathIndex: -1 is outside"},
         {[](auto& c) { c.houses[1].startIndexPoint = 99; }, "houses[1].startIndexPoint: 99 is outside"},
         {[](auto& c) { c.crowdPath.resize(1); }, "crowdPath: needs 2 points or more, has 1"},
+        {[](auto& c) { c.towers = {{.position = {}, .linkedHouses = {HOUSES::HOME_29}}}; },
+         "towers[0].linkedHouses[0]: HOME_29 is not in the roster"},
     };
     for (const auto& c : cases)
     {

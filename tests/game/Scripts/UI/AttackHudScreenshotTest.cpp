@@ -9,9 +9,11 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/Scene.h"
 #include "Engine/SkeletonView.h"
 #include "Engine/SpriteRenderer.h"
+#include "Engine/Time.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
@@ -118,5 +120,78 @@ TEST_F(AttackHudScreenshotTest, AFewHitsShowOnTheMoneyCounter)
     EXPECT_LT(std::abs(under.r - behind.r) + std::abs(under.g - behind.g) + std::abs(under.b - behind.b), 0.25f)
         << "a fading wave darkens what is behind it: " << under.r << "," << under.g << "," << under.b << " vs "
         << behind.r << "," << behind.g << "," << behind.b;
+}
+
+TEST_F(AttackHudScreenshotTest, ManyWavesAtOneSpotKeepTheHouseVisible)
+{
+    auto backend = Engine::CreateOffscreenBackend(720, 1280);
+    ASSERT_NE(backend, nullptr);
+    Engine::IPaintSurface* surface = Engine::PaintSurfaceOf(*backend);
+    app().SetRenderBackend(std::move(backend));
+    static const Setups::PlayerAttackSetup shipped = Setups::PlayerAttackSetup::Load();
+    TouchesArea::SetAttackSetup(&shipped);
+    StartAttack(CITIES::CITY_1_3);
+    CityController& city = *SceneController::instance->GetCityController();
+    HouseController* house = city.GetHouse(Utils::CitiesUtils::AttackedHouse());
+    ASSERT_NE(house, nullptr);
+    const Engine::Rect bounds = house->GetComponent<Engine::SpriteRenderer>()->bounds();
+    const Engine::Vector3 spot{bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f, 0.0f};
+
+    // Taps as fast as autoplay's, all on the house: a dozen waves live at once, young and old.
+    std::vector<Engine::Ref<TouchWave>> waves;
+    const float tapInterval = 1.0f / 8.0f;
+    for (int tap = 0; tap < 14; ++tap)
+    {
+        auto* wave = dynamic_cast<TouchWave*>(PoolsManager::GetPooledObject(PooledObjectType::TOUCH_WAVE, spot));
+        ASSERT_NE(wave, nullptr);
+        wave->Emmit(0.0f);
+        waves.emplace_back(wave);
+        app().Step(tapInterval);
+    }
+    int live = 0;
+    for (const auto& wave : waves)
+        live += wave.Get() && wave->gameObject().activeInHierarchy() ? 1 : 0;
+    ASSERT_GE(live, 12) << "the waves ended before they could stack";
+    // Still time, so that only the waves' own drawing differs between the two frames compared.
+    Engine::Time::SetTimeScale(0.0f);
+    app().RunFrame();
+    ASSERT_TRUE(app().renderBackend()->SaveScreenshot((_dir / "waves.png").string()));
+
+    // A few points of the house's front under the stack, each compared with the same point without the rings.
+    const Engine::Camera& camera = *Engine::Camera::main();
+    std::vector<Engine::Vector3> points;
+    for (float u : {0.3f, 0.5f, 0.7f})
+        for (float v : {0.25f, 0.5f, 0.75f})
+            points.push_back(
+                camera.WorldToScreenPoint({bounds.x + bounds.width * u, bounds.y + bounds.height * v, 0.0f}));
+    std::vector<Engine::Color> under;
+    for (const auto& p : points)
+        under.push_back(surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+    std::vector<Engine::Renderer*> drawn;
+    for (const auto& wave : waves)
+        if (wave.Get() && wave->gameObject().activeInHierarchy())
+            for (auto* renderer : wave->gameObject().GetComponentsInChildren<Engine::Renderer>())
+            {
+                renderer->SetEnabled(false);
+                drawn.push_back(renderer);
+            }
+    app().RunFrame();
+    float worst = 0.0f;
+    int onHouse = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        const Engine::Color behind = surface->ReadPixel(static_cast<int>(points[i].x), static_cast<int>(points[i].y));
+        if (IsBackground(behind))
+            continue; // the door or the night beside the roof
+        ++onHouse;
+        worst = std::max(worst, std::abs(under[i].r - behind.r) + std::abs(under[i].g - behind.g) +
+                                    std::abs(under[i].b - behind.b));
+    }
+    EXPECT_GE(onHouse, 5);
+    // One fresh wave alone tints the house by less than this; a dozen together must not hide it.
+    EXPECT_LT(worst, 0.45f) << "the stacked rings cover the house";
+    for (auto* renderer : drawn)
+        renderer->SetEnabled(true);
+    Engine::Time::SetTimeScale(1.0f);
 }
 } // namespace

@@ -88,6 +88,8 @@ TEST_F(SwitcherTest, ALockedPrisonTapSaysClosedNamesTheHallAndLoadsNothing)
     EXPECT_EQ(message->header(), Engine::Localization::Translate("CLOSED"));
     EXPECT_NE(message->message().find(Engine::Localization::Translate("HallOfFame")), std::string::npos)
         << message->message();
+    // The lock icon comes from the map scene's sprite container.
+    EXPECT_TRUE(message->hasTopIcon());
     EXPECT_EQ(clicks, 1);
 }
 

@@ -139,7 +139,7 @@ TEST_F(LocationUpgradesUtilsTest, ExtractionTakesEntriesWithoutParentOrWithABoug
     // Buying the cage frees its skull; location NONE reads the canvas on screen.
     LocationUpgradesUtils::GetLocationUpgrade(T::CAGE, SCENES_TYPE::FOREST)->SetIsPurchased(true);
     LoadTestScene([](Engine::Scene& scene) {
-        scene.CreateObject("Canvas").AddComponent<CanvasUpgradeLocation>().sceneType = SCENES_TYPE::FOREST;
+        scene.CreateObject("Canvas").AddComponent<CanvasUpgradeLocation>()._sceneType = SCENES_TYPE::FOREST;
     });
     EXPECT_TRUE(LocationUpgradesUtils::IsPurchased(T::CAGE, SCENES_TYPE::NONE));
     auto next = LocationUpgradesUtils::Extract(5, SCENES_TYPE::NONE);
