@@ -101,7 +101,7 @@ bool MapAutoplay::HandleDialogs()
     {
         if (!dialog->IsExiting())
         {
-            Engine::Ui::Button* action = dialog->_Update.Get();
+            Engine::Ui::Button* action = dialog->_update.Get();
             if (action && action->gameObject().activeInHierarchy() && action->IsInteractable() &&
                 DialogBuildLevel::Balance(dialog->CurrentSkipCurrency()) >= dialog->Price())
                 action->Click();

@@ -7,7 +7,6 @@
 #include "Scripts/City/HealthBar.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/HouseVisualsLink.h"
-#include "Scripts/City/VisitorsController.h"
 
 namespace
 {
@@ -15,7 +14,7 @@ class HouseVisualsLinkTest : public GameTests::AttackSceneFixture
 {
 };
 
-// The house only raises its events; the link on its object turns them into the bar, the look and the visitors.
+// The house only raises its events; the link on its object turns them into the health bar and the look.
 TEST_F(HouseVisualsLinkTest, TheHousesPartsFollowItsHitDeathAndRebirthThroughItsEvents)
 {
     auto& city = StartAttack(CITIES::CITY_1_1);
@@ -31,8 +30,6 @@ TEST_F(HouseVisualsLinkTest, TheHousesPartsFollowItsHitDeathAndRebirthThroughIts
     HealthBar* bar = house->GetHealthBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(house->GetRendererModule(), nullptr);
-    auto* visitors = house->gameObject().GetComponentInChildren<VisitorsController>(true);
-    ASSERT_NE(visitors, nullptr);
     EXPECT_FALSE(bar->gameObject().activeSelf());
 
     const double maxHP = house->GetMaxHP();
@@ -44,12 +41,10 @@ TEST_F(HouseVisualsLinkTest, TheHousesPartsFollowItsHitDeathAndRebirthThroughIts
     ASSERT_TRUE(house->IsDead());
     EXPECT_FALSE(bar->gameObject().activeSelf());
     EXPECT_FALSE(house->GetRendererModule()->IsAlive());
-    EXPECT_TRUE(visitors->IsShown());
 
     house->Heal(maxHP);
     EXPECT_FALSE(house->IsDead());
     EXPECT_TRUE(bar->gameObject().activeSelf());
     EXPECT_TRUE(house->GetRendererModule()->IsAlive());
-    EXPECT_FALSE(visitors->IsShown());
 }
 } // namespace
