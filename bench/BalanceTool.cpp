@@ -133,7 +133,7 @@ std::vector<HouseBox> Aims(const std::map<HOUSES, HouseBox>& boxes, bool between
 void FloatDream(const std::map<HOUSES, HouseBox>& boxes, const Setups::GlobalConfig& config, AttackResult& result)
 {
     constexpr int Stages = 4;
-    std::shared_ptr<Building> over;
+    std::shared_ptr<Assets::Scripts::Entities::Building> over;
     for (const auto& building : CitiesUtils::GetBuildings())
         if (building->GetHP() > 0 && (!over || building->GetHP() > over->GetHP()))
             over = building;

@@ -12,6 +12,7 @@
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/PlaceholderScene.h"
+#include "Scenes/UpgradesMapSceneBuilder.h"
 #include "Scripts/Core/GameStatics.h"
 
 namespace Scenes
@@ -57,6 +58,8 @@ void RegisterAll(Engine::Application& app)
             builder = BuildVampireScene;
         else if (name == "GlobalMap")
             builder = BuildGlobalMapScene;
+        else if (name == "UpgradesMap")
+            builder = BuildUpgradesMapScene;
         scenes.Register(std::string(name), index++, builder);
     }
     app.SetRestartHandler(Restart);

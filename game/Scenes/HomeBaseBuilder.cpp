@@ -31,7 +31,7 @@ using PlayerMainLocation::Buildings::BuildingTimer;
 
 /// The circle's scale (its radius in world units) for each generator level, level 0 included: the generator
 /// alone at 0; room of fear, laboratory, booster house and hall of fame at 1; the mansion at 2; wider ground after.
-const std::vector<float> CircleScales = {1.3f, 3.0f, 4.3f, 5.6f, 7.0f, 8.5f};
+const std::vector<float> CircleScales = {1.3f, 3.6f, 5.4f, 6.6f, 7.8f, 9.0f};
 
 struct Place
 {
@@ -41,11 +41,11 @@ struct Place
 };
 const Place Places[] = {
     {BuildingName::Base, {0.0f, HomeBaseLayout::GeneratorY}, TransparentCameraTargetType::Base},
-    {BuildingName::BuildingUpdateCharacter, {-2.1f, 1.5f}, TransparentCameraTargetType::BuildingUpdateCharacter},
-    {BuildingName::BuildingSkillBranches, {2.1f, 1.5f}, TransparentCameraTargetType::BuildingSkillBranches},
-    {BuildingName::BuildingBoosters, {-2.1f, -2.5f}, TransparentCameraTargetType::BuildingBoosters},
-    {BuildingName::BuildingSeasons, {0.0f, 3.6f}, TransparentCameraTargetType::BuildingSeasons},
-    {BuildingName::BuildingHallofFame, {2.1f, -2.5f}, TransparentCameraTargetType::BuildingHallofFame},
+    {BuildingName::BuildingUpdateCharacter, {-2.1f, 1.3f}, TransparentCameraTargetType::BuildingUpdateCharacter},
+    {BuildingName::BuildingSkillBranches, {2.1f, 1.3f}, TransparentCameraTargetType::BuildingSkillBranches},
+    {BuildingName::BuildingBoosters, {-2.1f, -1.9f}, TransparentCameraTargetType::BuildingBoosters},
+    {BuildingName::BuildingSeasons, {0.0f, 3.9f}, TransparentCameraTargetType::BuildingSeasons},
+    {BuildingName::BuildingHallofFame, {2.1f, -1.9f}, TransparentCameraTargetType::BuildingHallofFame},
 };
 
 std::shared_ptr<const Setups::BuildConfig> LoadConfig()

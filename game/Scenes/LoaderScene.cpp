@@ -162,11 +162,11 @@ void BuildLoaderScreen(Engine::Scene& scene, const CodeBase::ApplicationLibrary:
 }
 
 /// The asset over its class defaults; a broken asset is reported and the defaults are used.
-template <class T> std::shared_ptr<T> LoadConfig()
+template <class T, class Loader> std::shared_ptr<T> LoadConfig(Loader load)
 {
     try
     {
-        return std::make_shared<T>(T::Load());
+        return std::make_shared<T>(load());
     }
     catch (const std::exception& e)
     {
@@ -174,6 +174,11 @@ template <class T> std::shared_ptr<T> LoadConfig()
         PlayerErrors().push_back(e.what());
         return std::make_shared<T>();
     }
+}
+
+template <class T> std::shared_ptr<T> LoadConfig()
+{
+    return LoadConfig<T>([] { return T::Load(); });
 }
 } // namespace
 
@@ -209,7 +214,6 @@ void BuildLoaderScene(Engine::Scene& scene)
     refs.upgradesMapSetup = LoadConfig<GameUpgradesMap::UpgradesMapSetup>();
     refs.tapsUpgradeSetup = LoadConfig<Setups::TapsUpgradeSetup>();
     refs.fireballSkinsSetup = LoadConfig<Setups::FireballSkinsSetup>();
-    refs.prizesSetup = LoadConfig<Setups::PrizesSetup>();
     refs.kingdomConfigs = LoadConfig<Setups::KingdomConfigs>();
     refs.canvasLoader = std::make_shared<Engine::Template>(CanvasLoaderController::MakeTemplate());
 
@@ -228,8 +232,13 @@ void BuildLoaderScene(Engine::Scene& scene)
     fill.SetSize({0.0f, 0.2f});
     fill.SetSortingOrder(1);
     refs.bootstrapper->SetLoadingProgressView(&fill);
-    refs.bootstrapper->SetEquipmentSetups(LoadConfig<Setups::StaffsSetup>(), LoadConfig<Setups::NecklaceSetup>(),
-                                          LoadConfig<Setups::CatcherSetup>());
+    auto staffs = LoadConfig<Setups::StaffsSetup>();
+    auto necklaces = LoadConfig<Setups::NecklaceSetup>();
+    auto catchers = LoadConfig<Setups::CatcherSetup>();
+    // A prize naming an item no catalogue holds is refused (no prizes then; the level end logs the missing row).
+    refs.prizesSetup =
+        LoadConfig<Setups::PrizesSetup>([&] { return Setups::PrizesSetup::Load(*staffs, *necklaces, *catchers); });
+    refs.bootstrapper->SetEquipmentSetups(staffs, necklaces, catchers);
 
     auto& context = object.AddComponent<Core::Context>();
     context.SetReferences(std::move(refs));

@@ -1,22 +1,29 @@
 #include "Templates/ResultDialogTemplates.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "Engine/Audio.h"
 #include "Engine/GameObject.h"
 #include "Engine/Localization.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/SkeletonView.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/ParticleGraphic.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/SkeletonGraphic.h"
 #include "Engine/Ui/Text.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Ads/AdsChecker.h"
+#include "Scripts/Dialogs/CounterAnimator.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
+#include "Scripts/Dialogs/LevelUpDialog.h"
+#include "Scripts/Dialogs/MapLevelInfoDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Dialogs/Prize.h"
 #include "Templates/GenericDialogTemplates.h"
@@ -103,6 +110,8 @@ Engine::Template NextLvlDialogTemplate()
                 &DialogParts::AddLabel(panel, "TxtCounterMoney", "", {40.0f, -62.0f}, {300.0f, 80.0f}, 54.0f, true);
             dialog._txtCounterMoney->SetColor(Gold);
             dialog._txtCounterMoney->SetOutlineWidth(2.0f);
+            dialog._counterAnimator = &dialog._txtCounterMoney->gameObject().AddComponent<Dialogs::CounterAnimator>(
+                dialog._txtCounterMoney.Get());
 
             GameObject& prize = MakeRect(panel, "Prize", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -160.0f}, {320.0f, 76.0f});
             dialog._prize = &prize;
@@ -171,8 +180,26 @@ Engine::Template GetPrizeDialogTemplate()
                 Engine::Ui::SkeletonGraphicDef{.unitSize = 150.0f, .rootPivot = {0.5f, 0.12f}});
             dialog._boxGraphic = &skeleton;
 
-            GameObject& burst = Engine::CreateObject("OpenBoxExplosion", &root);
-            dialog._openBoxExplosion = &burst.AddComponent<Engine::ParticleSystem>();
+            // The burst when the box opens: drawn by the dialog's canvas over the box, in the box's rectangle.
+            GameObject& burst =
+                MakeRect(root, "OpenBoxExplosion", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 360.0f});
+            auto& particles = burst.AddComponent<Engine::ParticleSystem>();
+            auto& settings = particles.main();
+            settings.loop = false;
+            settings.playOnAwake = false;
+            settings.duration = 1.0f;
+            settings.rateOverTime = 0.0f;
+            settings.burstCount = 36;
+            settings.maxParticles = 36;
+            settings.startLifetime = {0.7f, 1.2f};
+            settings.startSpeed = {1.2f, 2.6f};
+            settings.startSize = {0.2f, 0.4f};
+            settings.startColor = {Color{1.0f, 0.86f, 0.35f, 1.0f}, Color{0.78f, 0.55f, 1.0f, 1.0f}};
+            settings.radius = 0.3f;
+            settings.endSizeFactor = 0.4f;
+            settings.worldSpace = false;
+            burst.AddComponent<Engine::Ui::ParticleGraphic>(Engine::Ui::ParticleGraphicDef{.unitSize = 100.0f});
+            dialog._openBoxExplosion = &particles;
 
             GameObject& prizeObject =
                 MakeRect(root, "Prize", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {200.0f, 200.0f});
@@ -219,6 +246,99 @@ Engine::Template GetCompensationDialogTemplate()
             dialog._getCompensationButton = &DialogParts::AddLabelledButton(
                 panel, std::string(Dialogs::DialogWidgets::OkButton), Translate("CLAIM"), {0.0f, -210.0f},
                 {320.0f, 100.0f}, "ui_button_green");
+        }};
+}
+Engine::Template MapLevelInfoDialogTemplate()
+{
+    return Engine::Template{
+        "MapLevelInfoDialog", [](GameObject& root) {
+            auto& dialog = root.AddComponent<Dialogs::MapLevelInfoDialog>();
+            DialogParts::MakeRoot(root);
+            AddShadow(root);
+            GameObject& panel = MakePanel(root, "Panel", {0.0f, 0.0f}, {600.0f, 600.0f});
+            dialog._levelText = &DialogParts::AddLabel(panel, std::string(Dialogs::DialogWidgets::Title),
+                                                       Translate(Dialogs::MapLevelInfoDialog::LevelTerm),
+                                                       {0.0f, 230.0f}, {440.0f, 80.0f}, 48.0f, true);
+            dialog._closeButton = &DialogParts::AddCloseButton(panel, {250.0f, 250.0f});
+            dialog._emptyStarSprite = "map_star_empty";
+            dialog._fullStarSprite = "map_star_full";
+            for (size_t row = 0; row < dialog._stars.size(); ++row)
+            {
+                const float x = (static_cast<float>(row) - 1.0f) * 170.0f;
+                const std::string number = std::to_string(row + 1);
+                dialog._stars[row]._image =
+                    &AddPicture(panel, "Star" + number, dialog._emptyStarSprite, {x, 110.0f}, {110.0f, 110.0f});
+                dialog._stars[row]._timeText =
+                    &DialogParts::AddLabel(panel, "StarTime" + number, "", {x, 30.0f}, {160.0f, 48.0f}, 34.0f, false);
+            }
+            dialog._recordTextHeader =
+                &DialogParts::AddLabel(panel, "RecordHeader", Translate(Dialogs::MapLevelInfoDialog::YourRecordTerm),
+                                       {0.0f, -50.0f}, {480.0f, 50.0f}, 34.0f, false);
+            dialog._recordText =
+                &DialogParts::AddLabel(panel, "Record", "", {0.0f, -110.0f}, {300.0f, 64.0f}, 48.0f, true);
+            dialog._recordText->SetColor(Gold);
+            dialog._playButton =
+                &DialogParts::AddLabelledButton(panel, std::string(Dialogs::DialogWidgets::OkButton), Translate("PLAY"),
+                                                {0.0f, -215.0f}, {300.0f, 96.0f}, "ui_button_green");
+        }};
+}
+
+Engine::Template LevelUpDialogTemplate()
+{
+    return Engine::Template{
+        "LevelUpDialog", [](GameObject& root) {
+            auto& dialog = root.AddComponent<Dialogs::LevelUpDialog>();
+            DialogParts::MakeRoot(root);
+            AddShadow(root);
+
+            // Two columns of fear pictures rise behind the panel; a group reaching the restart point goes below
+            // the last one.
+            GameObject& fears = MakeFullRect(root, "Fears");
+            auto column = [&fears](const std::string& name, float startY, float pictureSize, float alpha,
+                                   std::initializer_list<float> xs) {
+                std::vector<Engine::Ref<Engine::Ui::RectTransform>> groups;
+                for (int i = 0; i < 4; ++i)
+                {
+                    GameObject& group = MakeRect(fears, name + std::to_string(i + 1), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                 {0.0f, startY - 400.0f * static_cast<float>(i)}, {720.0f, 400.0f});
+                    int n = 0;
+                    for (float x : xs)
+                        AddPicture(group, "Fear" + std::to_string(++n), "icon_fear", {x, 0.0f},
+                                   {pictureSize, pictureSize})
+                            .SetColor(Color{1.0f, 1.0f, 1.0f, alpha});
+                    groups.emplace_back(group.GetComponent<Engine::Ui::RectTransform>());
+                }
+                return groups;
+            };
+            dialog._backgroundFearGroups = column("BackgroundFears", 400.0f, 130.0f, 0.25f, {-250.0f, 0.0f, 250.0f});
+            dialog._foregroundFearGroups = column("ForegroundFears", 600.0f, 100.0f, 0.5f, {-140.0f, 140.0f});
+            dialog._restartPoint =
+                MakeRect(fears, "RestartPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 800.0f}, {10.0f, 10.0f})
+                    .GetComponent<Engine::Ui::RectTransform>();
+
+            GameObject& panel = MakePanel(root, "Panel", {0.0f, 0.0f}, {600.0f, 640.0f});
+            DialogParts::AddLabel(panel, std::string(Dialogs::DialogWidgets::Title), Translate("LEVEL_UP"),
+                                  {0.0f, 250.0f}, {440.0f, 80.0f}, 52.0f, true);
+            dialog._closeButton = &DialogParts::AddCloseButton(panel, {250.0f, 270.0f});
+            dialog._levelNumberText =
+                &DialogParts::AddLabel(panel, "LevelNumber", "", {0.0f, 150.0f}, {300.0f, 100.0f}, 84.0f, true);
+            dialog._levelNumberText->SetColor(Gold);
+            DialogParts::AddLabel(panel, "NewPowerHeader", Translate("NEW_POWER"), {0.0f, 60.0f}, {440.0f, 50.0f},
+                                  34.0f, false);
+            dialog._newPowerText =
+                &DialogParts::AddLabel(panel, "NewPower", "", {0.0f, 5.0f}, {300.0f, 60.0f}, 46.0f, true);
+
+            GameObject& equipment =
+                MakeRect(panel, "Equipment", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {420.0f, 120.0f});
+            dialog._equipment = &equipment;
+            dialog._oldEquipmentIcon = &AddPicture(equipment, "OldEquipment", "", {-130.0f, 0.0f}, {110.0f, 110.0f});
+            DialogParts::AddLabel(equipment, "Arrow", "\xE2\x86\x92", {0.0f, 0.0f}, {80.0f, 80.0f}, 60.0f, true);
+            dialog._newEquipmentIcon = &AddPicture(equipment, "NewEquipment", "", {130.0f, 0.0f}, {110.0f, 110.0f});
+
+            dialog._okButton = &DialogParts::AddLabelledButton(panel, std::string(Dialogs::DialogWidgets::OkButton),
+                                                               Translate("UI_OK"), {0.0f, -240.0f}, {300.0f, 96.0f},
+                                                               "ui_button_green");
+            dialog._mainSound = &root.AddComponent<Engine::AudioSource>();
         }};
 }
 } // namespace Templates

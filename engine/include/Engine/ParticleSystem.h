@@ -1,5 +1,6 @@
 #pragma once
 // Particles: emitted over time or in bursts from a shape, each with its own life, speed, size and colour.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,13 @@ public:
 
     Rect bounds() const override;
     void Draw(Painter& painter, const Camera& camera) override;
+    /// While a canvas draws the particles (Ui::ParticleGraphic), the world pass leaves them to it.
+    void SetDrawnByCanvas(bool value) { _drawnByCanvas = value; }
+    bool drawnByCanvas() const { return _drawnByCanvas; }
+    /// Draws the living particles with their stored positions (the system's own space, or world space when
+    /// `worldSpace`) mapped to screen pixels by `toScreen`, sized at `pixelsPerUnit` and tinted by `tint`.
+    void DrawMapped(Painter& painter, const std::function<Vector2(Vector2)>& toScreen, float pixelsPerUnit,
+                    Color tint) const;
 
 protected:
     void OnBegin() override;
@@ -129,6 +137,7 @@ private:
     float _cycleTime = 0.0f;
     float _emitDebt = 0.0f;
     bool _burstDone = false;
+    bool _drawnByCanvas = false;
     /// Own generator, so effects never shift the game's random sequence.
     uint32_t _seed = 0x9E3779B9u;
     float Random01();

@@ -229,26 +229,38 @@ Rect ParticleSystem::bounds() const
 
 void ParticleSystem::Draw(Painter& painter, const Camera& camera)
 {
-    if (_particles.empty())
+    if (_particles.empty() || _drawnByCanvas)
         return;
-    float ppu = camera.pixelsPerUnit();
-    Color tint = material().TintValue();
+    const Transform& t = transform();
+    const bool world = _settings.worldSpace;
+    DrawMapped(
+        painter,
+        [&](Vector2 p) {
+            Vector2 w = p;
+            if (!world)
+            {
+                Vector3 m = t.TransformPoint({p.x, p.y, 0});
+                w = {m.x, m.y};
+            }
+            return ToScreen(camera, {w.x, w.y, 0});
+        },
+        camera.pixelsPerUnit(), Color::white());
+}
+
+void ParticleSystem::DrawMapped(Painter& painter, const std::function<Vector2(Vector2)>& toScreen, float pixelsPerUnit,
+                                Color tint) const
+{
+    Color materialTint = material().TintValue() * tint;
     SpriteMaterial values = material().DrawValues();
     for (const auto& p : _particles)
     {
         float life = 1.0f - Mathf::Clamp01(p.remainingLifetime / p.startLifetime);
         float size = p.startSize * Mathf::LerpUnclamped(1.0f, _settings.endSizeFactor, life);
-        Color c = p.startColor * tint;
+        Color c = p.startColor * materialTint;
         c.a *= Mathf::LerpUnclamped(1.0f, _settings.endAlphaFactor, life);
-        Vector2 w = p.position;
-        if (!_settings.worldSpace)
-        {
-            Vector3 t = transform().TransformPoint({w.x, w.y, 0});
-            w = {t.x, t.y};
-        }
         SpriteDraw d;
         d.sprite = _settings.sprite;
-        d.quad = Quad::FromCenter(ToScreen(camera, {w.x, w.y, 0}), {size * ppu, size * ppu}, p.rotation);
+        d.quad = Quad::FromCenter(toScreen(p.position), {size * pixelsPerUnit, size * pixelsPerUnit}, p.rotation);
         d.tint = c;
         d.material = values;
         painter.DrawSprite(d);

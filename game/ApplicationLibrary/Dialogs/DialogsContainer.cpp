@@ -110,8 +110,8 @@ SkillUpgradeDialog* DialogsContainer::ShowSkillUpgradeDialog(SKILLS skills)
     return dialog ? &dialog->Initialize(skills) : nullptr;
 }
 
-MapLevelInfoDialog* DialogsContainer::ShowMapLevelInfoDialog(CityLevelView* levelView,
-                                                             std::function<void(CityLevelView*)> playAction,
+MapLevelInfoDialog* DialogsContainer::ShowMapLevelInfoDialog(GlobalMap::CityLevelView* levelView,
+                                                             std::function<void(GlobalMap::CityLevelView*)> playAction,
                                                              int64_t rawRecord)
 {
     MapLevelInfoDialog* dialog = Open<MapLevelInfoDialog>(_mapLevelInfoDialog, "_mapLevelInfoDialog");

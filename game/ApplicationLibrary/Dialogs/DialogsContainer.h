@@ -22,7 +22,10 @@ namespace Engine::Ui
 class RectTransform;
 }
 class Dialog;
+namespace GlobalMap
+{
 class CityLevelView;
+}
 namespace PlayerMainLocation::Buildings
 {
 class DialogBuildLevel;
@@ -97,8 +100,9 @@ public:
                                               Engine::GameObject* parent);
     PlayerMainLocation::Buildings::DialogBuildLevel* ShowBuildingDialog();
     Dialogs::SkillUpgradeDialog* ShowSkillUpgradeDialog(SKILLS skills);
-    Dialogs::MapLevelInfoDialog*
-    ShowMapLevelInfoDialog(CityLevelView* levelView, std::function<void(CityLevelView*)> playAction, int64_t rawRecord);
+    Dialogs::MapLevelInfoDialog* ShowMapLevelInfoDialog(GlobalMap::CityLevelView* levelView,
+                                                        std::function<void(GlobalMap::CityLevelView*)> playAction,
+                                                        int64_t rawRecord);
     /// The tutorial dialogs go under the container that CanvasDialogsController reports.
     Dialog* ShowTutorHumansDialog();
     Dialog* ShowTutorSunriseDialog();

@@ -79,6 +79,8 @@ void Autoplay::OnUpdate()
         if (_dialogsChanged)
             return;
     }
+    if (_location.Update(Engine::Time::unscaledDeltaTime()) || _location.VisitFromMap())
+        return;
     if (_map.Update(Engine::Time::unscaledDeltaTime()))
         return;
     if (PlayOpening())

@@ -9,6 +9,7 @@
 // still finds one to press, since a pressed dialog may take a moment to go). A slow look every few seconds
 // covers a window that opens without a message. A new dialog on the main road gets its press in HandleDialogs.
 #include "Engine/Behaviour.h"
+#include "Scripts/Core/LocationAutoplay.h"
 #include "Scripts/Core/MapAutoplay.h"
 
 namespace Engine
@@ -53,9 +54,14 @@ private:
     /// Buys the quick upgrade while its button is shown.
     void PressQuickUpgrade();
     void OnDialogsChanged() { _dialogsChanged = true; }
-    void OnSceneLoaded(Engine::Scene&) { _dialogsChanged = true; }
+    void OnSceneLoaded(Engine::Scene& scene)
+    {
+        _dialogsChanged = true;
+        _location.OnSceneLoaded(scene);
+    }
 
     MapAutoplay _map;
+    LocationAutoplay _location;
     float _sinceTap = 0.0f;
     float _sinceDialogSearch = 0.0f;
     float _sincePowers = 0.0f;

@@ -1,5 +1,6 @@
 #include "Scripts/Core/MapAutoplay.h"
 
+#include <cmath>
 #include <memory>
 
 #include "ApplicationLibrary/Data/IDataService.h"
@@ -13,13 +14,20 @@
 #include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
 #include "Scripts/CameraPack/Commands/VectorTranslateTransparentCommand.h"
+#include "Scripts/CameraPack/SceneScroller.h"
 #include "Scripts/CameraPack/TransparentCamera.h"
 #include "Scripts/CameraPack/TransparentCameraProvider.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/MessageDialog.h"
+#include "Scripts/Dialogs/PopupDialog.h"
 #include "Scripts/Dialogs/PremShopDialog.h"
+#include "Scripts/GameUpgradesMap/TrackView.h"
+#include "Scripts/GameUpgradesMap/Upgrade.h"
+#include "Scripts/GameUpgradesMap/UpgradeView.h"
+#include "Scripts/GameUpgradesMap/UpgradesMap.h"
+#include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/GlobalMap/CityLevelView.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
@@ -33,6 +41,7 @@
 #include "Scripts/PlayerMainLocation/FogWar.h"
 #include "Scripts/Setups/BuildConfig.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
+#include "Scripts/Utils/ResourcesUtils.h"
 
 namespace Core
 {
@@ -263,8 +272,78 @@ bool MapAutoplay::UpdateHomeBase()
     return true;
 }
 
+bool MapAutoplay::BoardHasPurchase()
+{
+    auto* data = GlobalMap::GlobalMapServices::Data();
+    const GameUpgradesMap::UpgradesMapSetup* setup = GameUpgradesMap::UpgradesMapSetup::Current();
+    return data && setup && data->GetLong("NecessaryBuildingSkillBranches") > 0 && setup->IsNextUpgradeCanBeAcquired();
+}
+
+bool MapAutoplay::UpdateBoard(float unscaledDelta)
+{
+    using GameUpgradesMap::UpgradeState;
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    auto* board = scene ? scene->FindComponent<GameUpgradesMap::UpgradesMap>() : nullptr;
+    if (!board)
+    {
+        _boardSeconds = 0.0f;
+        return false;
+    }
+    _boardSeconds += unscaledDelta;
+    _sinceBoardTap += unscaledDelta;
+    for (auto* popup : scene->FindComponents<Dialogs::PopupDialog>())
+        if (auto* confirm = popup->ConfirmButton();
+            confirm && confirm->gameObject().activeInHierarchy() && confirm->IsInteractable())
+        {
+            confirm->Click();
+            _sinceBoardTap = 0.0f;
+            return true;
+        }
+    if (_sinceBoardTap < 0.8f)
+        return true;
+    GameUpgradesMap::UpgradeView* cheapest = nullptr;
+    for (const auto& trackRef : board->TrackViews())
+        if (auto* track = trackRef.Get())
+            for (const auto& viewRef : track->UpgradeViews())
+            {
+                auto* view = viewRef.Get();
+                auto* upgrade = view ? view->Entity() : nullptr;
+                if (!upgrade || upgrade->State() != UpgradeState::NOT_ACQUIRED || !upgrade->IsCanBeAcquired())
+                    continue;
+                if (!cheapest || upgrade->Price() < cheapest->Entity()->Price())
+                    cheapest = view;
+            }
+    if (!cheapest || _boardSeconds > 20.0f)
+    {
+        _boardCooldown = cheapest ? 60.0f : 20.0f;
+        Core::Context::SceneManager::LoadScene(SCENES_TYPE::GLOBAL_MAP);
+        _sinceBoardTap = -2.0f;
+        return true;
+    }
+    // Bring it to the middle of the screen first, as a player would scroll to it.
+    const float y = cheapest->transform().position().y;
+    if (std::abs(y) > 2.5f)
+    {
+        if (auto* scroller = scene->FindComponent<SceneScroller>())
+            scroller->SetContentPosition({0.0f, board->transform().position().y - y});
+        _sinceBoardTap = 0.0f;
+        return true;
+    }
+    if (Engine::Camera* camera = Engine::Camera::main())
+    {
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(cheapest->transform().position());
+        Engine::Input::script().Tap({screen.x, screen.y});
+        ++_taps;
+    }
+    _sinceBoardTap = 0.0f;
+    return true;
+}
+
 bool MapAutoplay::Update(float unscaledDelta)
 {
+    _boardCooldown -= unscaledDelta;
+    if (UpdateBoard(unscaledDelta))
+        return true;
     GlobalMapScene* scene = GlobalMapScene::Instance();
     if (!scene)
     {
@@ -286,6 +365,12 @@ bool MapAutoplay::Update(float unscaledDelta)
         return true;
     if (UpdateHomeBase())
         return true;
+    if (_boardCooldown <= 0.0f && BoardHasPurchase())
+    {
+        _boardCooldown = 5.0f;
+        Core::Context::SceneManager::LoadScene(SCENES_TYPE::UPGRADES_MAP);
+        return true;
+    }
     if (GlobalMapScene::CurrentSceneVariant() != GlobalMap::SceneVariant::Kingdoms)
     {
         if (auto* canvas = GlobalMapCanvas::Instance())

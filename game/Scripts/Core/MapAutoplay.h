@@ -3,7 +3,9 @@
 // last completed one), brings it on screen and taps it; presses the replay confirmation and closes message and
 // shop dialogs. Before the next city it visits the home base when there is work there: the first circle, a
 // building whose first level it can pay (generator, then hall of fame, then laboratory) or a construction that
-// has run out; there it taps the building and presses the level dialog's action.
+// has run out; there it taps the building and presses the level dialog's action. Once the laboratory stands and
+// an upgrade of the upgrades map can be bought, it opens the board, brings the cheapest affordable upgrade on
+// screen, taps it, presses the pop-up's price button and goes back to the map.
 #include <memory>
 #include <optional>
 
@@ -41,10 +43,18 @@ private:
     void TapCity(GlobalMap::CityLevelView& city);
     /// One frame at (or on the way to or from) the home base; false when the base has nothing to do.
     bool UpdateHomeBase();
+    /// One frame on the upgrades board; false when the board is not the scene.
+    bool UpdateBoard(float unscaledDelta);
+    /// Whether the board is reachable and has something to buy now.
+    static bool BoardHasPurchase();
     const Setups::BuildConfig& BuildConfig();
 
     std::shared_ptr<const Setups::BuildConfig> _buildConfig;
     float _sinceBuildingTap = RetapSeconds;
+    float _boardSeconds = 0.0f;
+    float _sinceBoardTap = 0.0f;
+    /// Seconds before the board may be opened again (after a visit that bought nothing more).
+    float _boardCooldown = 0.0f;
 
     float _sinceTap = RetapSeconds;
     bool _movedToCity = false;

@@ -152,7 +152,7 @@ void AssignDialogTemplates(DialogsContainer& c)
     c._skillUpgradeDialog = MakeDialogTemplate<SkillUpgradeDialog>("SkillUpgradeDialog", {"Skill", "Upgrade", ""});
     c._exitDialog = Templates::ExitDialogTemplate();
     c._nextLvlDialog = Templates::NextLvlDialogTemplate();
-    c._mapLevelInfoDialog = MakeDialogTemplate<MapLevelInfoDialog>("MapLevelInfoDialog", {"Level", "Play", ""});
+    c._mapLevelInfoDialog = Templates::MapLevelInfoDialogTemplate();
     c._premShopDialog = MakeDialogTemplate<PremShopDialog>("PremShopDialog", {"Shop", "", ""});
     c._defeatDialog = Templates::DefeatDialogTemplate();
     c._cinemaDialog = MakeDialogTemplate<CinemaDialog>("CinemaDialog", {"Cinema", "", ""});

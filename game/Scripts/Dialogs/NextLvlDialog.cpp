@@ -28,6 +28,7 @@
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameInputController.h"
 #include "Scripts/Core/MasterSoundsManager.h"
+#include "Scripts/Dialogs/CounterAnimator.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
 #include "Scripts/Dialogs/UiSound.h"
@@ -445,9 +446,12 @@ void NextLvlDialog::GetX2()
 
 void NextLvlDialog::GetX2Money()
 {
-    const double doubled = 2.0 * money;
-    money = doubled;
-    ShowMoney(true);
+    const double before = money;
+    money = 2.0 * money;
+    if (CounterAnimator* counter = _counterAnimator.Get())
+        counter->SetValue(before, money, X2CountDuration, "+");
+    else
+        ShowMoney(true);
     RebuildMoneyLayout();
     AnimateMoneyText();
     if (Engine::Ui::Button* x2 = _btnX2.Get())
@@ -586,6 +590,9 @@ void NextLvlDialog::RebuildPrizeLayout()
 
 void NextLvlDialog::ShowMoney(bool withPlus)
 {
+    // A bonus landing during the x2 count shows the new sum at once.
+    if (CounterAnimator* counter = _counterAnimator.Get())
+        Engine::Tweens::Kill(*counter);
     if (Engine::Ui::Text* text = _txtCounterMoney.Get())
         text->SetText((withPlus ? "+" : "") + MoneyText(money));
     RebuildMoneyLayout();

@@ -31,6 +31,8 @@ class GlobalMapCity;
 
 namespace Dialogs
 {
+class CounterAnimator;
+
 class NextLvlDialog : public Dialog
 {
 public:
@@ -50,6 +52,8 @@ public:
     static constexpr Engine::Vector2 OneRowBackground{611.09f, 690.0f};
     /// Where the exit button goes once the x2 button is used.
     static constexpr Engine::Vector3 ExitAfterX2Position{0.0f, -344.0f, 0.0f};
+    /// Seconds the money text counts up to the doubled reward.
+    static constexpr float X2CountDuration = 1.0f;
 
     // ---- Template references ----
     Engine::Ref<Engine::Ui::Button> _btnGoToMap;
@@ -64,6 +68,8 @@ public:
     Engine::Ref<Engine::Ui::Image> _star3;
     Engine::Ref<Engine::Ui::Image> _imgPrize;
     Engine::Ref<Engine::Ui::Text> _txtCounterMoney;
+    /// Counts the money text up when the reward is doubled.
+    Engine::Ref<CounterAnimator> _counterAnimator;
     Engine::Ref<Engine::GameObject> _moneyIcon;
     Engine::Ref<Engine::Ui::Text> _txtCityTypeInfo;
     Engine::Ref<Engine::Ui::Text> _txtTime;

@@ -8,6 +8,10 @@
 
 namespace Setups
 {
+class CatcherSetup;
+class NecklaceSetup;
+class StaffsSetup;
+
 class PrizesSetup : public Engine::ConfigAsset
 {
 public:
@@ -19,6 +23,12 @@ public:
     /// The context's asset, or without a game context the shipped asset, loaded once.
     static const PrizesSetup& Current();
     void Read(Engine::ConfigReader& reader) override;
+
+    /// Every row names an item one of the equipment catalogues holds; else throws Engine::ConfigError naming the
+    /// file and the row's field.
+    void Validate(const StaffsSetup& staffs, const NecklaceSetup& necklaces, const CatcherSetup& catchers) const;
+    /// The asset, checked against the equipment catalogues.
+    static PrizesSetup Load(const StaffsSetup& staffs, const NecklaceSetup& necklaces, const CatcherSetup& catchers);
 
     /// The first entry of that type; an all-zero entry (NONE, NONE, 0) when none.
     PrizeEntity GetPrizeEntity(Dialogs::PrizeType type) const;

@@ -165,12 +165,11 @@ TEST_F(DialogsContainerTest, LevelCardRecordTexts)
                                                      {1, "00:01"},  {95, "01:35"},  {3600, "60:00"}};
     for (auto [raw, text] : cases)
         EXPECT_EQ(MapLevelInfoDialog::RecordText(raw), text) << raw;
-    int plays = 0;
-    MapLevelInfoDialog* card = container().ShowMapLevelInfoDialog(
-        nullptr, [&](CityLevelView*) { ++plays; }, 95);
+    MapLevelInfoDialog* card = container().ShowMapLevelInfoDialog(nullptr, nullptr, 95);
     ASSERT_NE(card, nullptr);
-    Press(card->gameObject(), DialogWidgets::OkButton);
-    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(card->_recordText->text(), "01:35");
+    // Without a city the card offers no play button (the card over a map city is tested with the map).
+    EXPECT_FALSE(card->_playButton->gameObject().activeSelf());
 }
 
 TEST_F(DialogsContainerTest, AnEmptyTemplateOpensNothing)

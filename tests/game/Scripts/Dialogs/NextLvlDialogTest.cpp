@@ -18,6 +18,7 @@
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Dialogs/CounterAnimator.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
@@ -134,6 +135,17 @@ TEST_F(NextLvlDialogTest, WithoutStarsTheButtonComesAt1Point1AndX2BeforeStar1Dou
     EXPECT_EQ(none._btnGoToMap->transform().localScale().x, 0.0f);
     app().Step(0.45);
     EXPECT_GT(none._btnGoToMap->transform().localScale().x, 0.0f) << "the exit grows from 1.1 s";
+    // The doubled reward counts up in the money text over a second, starting from the reward shown.
+    const double shownBase = none.money;
+    ASSERT_GT(shownBase, 0.0);
+    none.GetX2Money();
+    EXPECT_EQ(none._txtCounterMoney->text(), Dialogs::CounterAnimator::Format("+", shownBase));
+    app().Step(NextLvlDialog::X2CountDuration * 0.5f);
+    const int halfway = std::stoi(none._txtCounterMoney->text().substr(1));
+    EXPECT_GT(halfway, static_cast<int>(shownBase));
+    EXPECT_LT(halfway, static_cast<int>(2.0 * shownBase));
+    app().Step(NextLvlDialog::X2CountDuration * 0.6f);
+    EXPECT_EQ(none._txtCounterMoney->text(), Dialogs::CounterAnimator::Format("+", 2.0 * shownBase));
     none.Hide();
     app().RunFrame();
 

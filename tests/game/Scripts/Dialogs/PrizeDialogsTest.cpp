@@ -2,6 +2,9 @@
 // compensation instead. Which of the two a first win opens depends on the level and the item.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "../Utils/CityStateFixture.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "ApplicationLibrary/Utils/TextUtils.h"
@@ -13,6 +16,7 @@
 #include "Scenes/HomeScene.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Dialogs/CounterAnimator.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
@@ -21,6 +25,8 @@
 #include "Scripts/Setups/NecklaceSetup.h"
 #include "Scripts/Setups/StaffsSetup.h"
 #include "Scripts/Utils/EquipmentUtils.h"
+#include "Scripts/Utils/PerkSources.h"
+#include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
 
@@ -138,5 +144,45 @@ TEST_F(PrizeDialogsTest, TheCompensationPaysItsPriceAtItsPlace)
     EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetMoney(), before + price);
     app().RunFrame();
     EXPECT_EQ(Find<GetCompensationDialog>(), nullptr);
+}
+TEST_F(PrizeDialogsTest, AMoneyPerkOfTenPercentRaisesTheCompensation)
+{
+    // The worn necklace carries a 10 % money perk; nothing else raises money on a fresh game.
+    auto necklaces = std::make_shared<Setups::NecklaceSetup>(Setups::NecklaceSetup::Load());
+    Utils::EquipmentUtils::SetNecklacesSetup(necklaces);
+    Utils::EquipmentUtils::Initialize();
+    const EQUIPMENT worn = Utils::EquipmentUtils::CurrentNecklace()->Identifier();
+    for (auto& row : necklaces->necklaces)
+        if (row.identifier == worn)
+            row.perks = {{PerkType::increasing_money_percent, 10.0}};
+    Utils::EquipmentUtils::SetNecklacesSetup(necklaces);
+    Utils::EquipmentUtils::Initialize();
+    ASSERT_DOUBLE_EQ(Utils::PerkSources::CurrentNecklacePerk(PerkType::increasing_money_percent), 10.0);
+    ASSERT_DOUBLE_EQ(Utils::PerkSources::UpgradesMapSum(PerkType::increasing_money_percent), 0.0);
+
+    GetCompensationDialog* compensation = dialogs->ShowGetCompensationDialog(PrizeType::SECOND_STAFF, nullptr);
+    ASSERT_NE(compensation, nullptr);
+    const double price = compensation->compensationPrice();
+    const double before = Utils::ResourcesUtils::GetMoney();
+    compensation->_getCompensationButton->Click();
+    EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetMoney(), before + price * 1.1);
+}
+
+TEST_F(PrizeDialogsTest, TheCounterShowsTheIntegerPartAtOnceThenCountsToTheEnd)
+{
+    Engine::GameObject& object = Engine::CreateObject("Counter", &dialogs->gameObject());
+    auto& text = object.AddComponent<Engine::Ui::Text>();
+    auto& counter = object.AddComponent<Dialogs::CounterAnimator>(&text);
+    counter.SetValue(10.7, 110.0, 1.0f, "+");
+    EXPECT_EQ(text.text(), "+10");
+    app().Step(0.5);
+    const int halfway = std::stoi(text.text().substr(1));
+    EXPECT_GT(halfway, 10);
+    EXPECT_LT(halfway, 110);
+    app().Step(0.6);
+    EXPECT_EQ(text.text(), "+110");
+    // The integer part, towards zero, inside 32 bits.
+    EXPECT_EQ(Dialogs::CounterAnimator::Format("", -3.9), "-3");
+    EXPECT_EQ(Dialogs::CounterAnimator::Format("+", 1e12), "+2147483647");
 }
 } // namespace

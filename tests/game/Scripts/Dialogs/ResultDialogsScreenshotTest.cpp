@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../Utils/CityStateFixture.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
@@ -11,12 +12,14 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/Rendering.h"
 #include "Engine/Scene.h"
 #include "Engine/SkeletonView.h"
 #include "Engine/Time.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/ParticleGraphic.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
 #include "Scenes/HomeScene.h"
@@ -24,11 +27,14 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
+#include "Scripts/Dialogs/LevelUpDialog.h"
+#include "Scripts/Dialogs/MapLevelInfoDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
 #include "Scripts/Entities/TimesOfDayController.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "Templates/ResultDialogTemplates.h"
 
 namespace
 {
@@ -136,5 +142,82 @@ TEST_F(ResultDialogsScreenshotTest, TheDefeatDialogOpensOverTheDaylitCity)
     ASSERT_NE(defeat->_restartButton.Get(), nullptr);
     const Engine::Color restart = PixelAt(defeat->_restartButton->gameObject(), {-110.0f, 0.0f});
     EXPECT_GT(restart.g, restart.r) << "the restart button's green";
+}
+TEST_F(ResultDialogsScreenshotTest, TheOpenedBoxBurstsInsideItsDialog)
+{
+    auto* container = app().scenes().activeScene()->FindComponent<DialogsContainer>();
+    ASSERT_NE(container, nullptr);
+    Dialogs::GetPrizeDialog* prize = container->ShowGetPrizeDialog(Dialogs::PrizeType::BASIC_NECKLACE, nullptr);
+    ASSERT_NE(prize, nullptr);
+    app().Step(0.5);
+    for (int tap = 0; tap < Dialogs::GetPrizeDialog::TapsToOpenBox; ++tap)
+        prize->_tapToGetPrizeButton->Click();
+    ASSERT_NE(prize->_openBoxExplosion.Get(), nullptr);
+    Engine::ParticleSystem& burst = *prize->_openBoxExplosion;
+    for (int frame = 0; frame < 240 && burst.particleCount() == 0; ++frame)
+        app().RunFrame();
+    ASSERT_GT(burst.particleCount(), 0) << "the box opened without its burst";
+    app().Step(0.15);
+    auto* graphic = burst.gameObject().GetComponent<Engine::Ui::ParticleGraphic>();
+    ASSERT_NE(graphic, nullptr) << "the burst is not drawn by the dialog's canvas";
+
+    // The same still frame with and without the burst: its sparks show over the dialog's shade.
+    Engine::Time::SetTimeScale(0.0f);
+    Save("prize_burst.png");
+    const auto* rect = burst.gameObject().GetComponent<Engine::Ui::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    std::vector<Engine::Color> with;
+    std::vector<Engine::Vector2> points;
+    for (float x = -170.0f; x <= 170.0f; x += 10.0f)
+        for (float y = -170.0f; y <= 170.0f; y += 10.0f)
+        {
+            const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {x, y});
+            points.push_back(p);
+            with.push_back(surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+        }
+    graphic->SetEnabled(false);
+    Save("prize_burst_without.png");
+    int sparks = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        const Engine::Color without = surface->ReadPixel(static_cast<int>(points[i].x), static_cast<int>(points[i].y));
+        if (std::abs(with[i].r - without.r) + std::abs(with[i].g - without.g) + std::abs(with[i].b - without.b) > 0.3f)
+            ++sparks;
+    }
+    EXPECT_GE(sparks, 20) << "the burst's sparks are not drawn inside the dialog";
+}
+
+TEST_F(ResultDialogsScreenshotTest, TheLevelCardAndTheLevelUpAreDrawnAsLaidOut)
+{
+    auto* container = app().scenes().activeScene()->FindComponent<DialogsContainer>();
+    ASSERT_NE(container, nullptr);
+    Dialogs::MapLevelInfoDialog* card = container->ShowMapLevelInfoDialog(nullptr, nullptr, 95);
+    ASSERT_NE(card, nullptr);
+    app().Step(0.5);
+    Save("level_card.png");
+    EXPECT_EQ(card->_recordText->text(), "01:35");
+    // Every row shows its star slot; the record is written in gold.
+    for (const auto& star : card->_stars)
+    {
+        ASSERT_NE(star._image.Get(), nullptr);
+        const Engine::Color c = PixelAt(star._image->gameObject());
+        EXPECT_GT(c.r + c.g + c.b, 0.6f) << star._image->gameObject().name();
+    }
+    card->Hide();
+    app().RunFrame();
+
+    // Nothing opens the level-up yet: it is placed where the container puts its dialogs.
+    Engine::GameObject& object = Engine::Instantiate(Templates::LevelUpDialogTemplate(), &container->gameObject());
+    auto* levelUp = object.GetComponent<Dialogs::LevelUpDialog>();
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->SetData(12, 1500.5, {"ui_equip_staff_1"}, {"ui_equip_staff_2"});
+    app().Step(0.5);
+    Save("level_up.png");
+    EXPECT_EQ(levelUp->_levelNumberText->text(), "12");
+    ASSERT_TRUE(levelUp->_equipment->activeSelf());
+    const Engine::Color icon = PixelAt(levelUp->_newEquipmentIcon->gameObject());
+    EXPECT_GT(icon.r + icon.g + icon.b, 0.3f) << "the new equipment icon";
+    const Engine::Color ok = PixelAt(levelUp->_okButton->gameObject(), {-90.0f, 0.0f});
+    EXPECT_GT(ok.g, ok.r) << "the ok button's green";
 }
 } // namespace

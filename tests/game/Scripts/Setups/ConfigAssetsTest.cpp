@@ -10,9 +10,12 @@
 #include "Scripts/LocationUpgrades/UpgradeSpriteContainer.h"
 #include "Scripts/Setups/BuildConfig.h"
 #include "Scripts/Setups/BuildingWindowsConfig.h"
+#include "Scripts/Setups/CatcherSetup.h"
 #include "Scripts/Setups/FearsSetup.h"
+#include "Scripts/Setups/NecklaceSetup.h"
 #include "Scripts/Setups/PrizesSetup.h"
 #include "Scripts/Setups/SettingsLinksSetup.h"
+#include "Scripts/Setups/StaffsSetup.h"
 #include "Scripts/Setups/UIMiniIconsSetup.h"
 #include "Scripts/Setups/UpgradeSpriteContainerSetup.h"
 #include "TestSupport.h"
@@ -123,6 +126,31 @@ TEST_F(ConfigAssetsTest, OutOfRangeValuesAreRefusedWithTheFieldNamed)
     Setups::BuildConfig build;
     EXPECT_THROW(build.LoadAssetFile(Write("build.json", R"({"_buildings": [{"BuildingName": "Tower"}]})")),
                  Engine::ConfigError);
+}
+
+TEST_F(ConfigAssetsTest, APrizeNamingAnItemNoCatalogueHoldsIsRefusedWithItsRowNamed)
+{
+    const auto staffs = Setups::StaffsSetup::Load();
+    const auto necklaces = Setups::NecklaceSetup::Load();
+    const auto catchers = Setups::CatcherSetup::Load();
+    // The shipped prizes all name catalogued items.
+    EXPECT_NO_THROW(Setups::PrizesSetup::Load().Validate(staffs, necklaces, catchers));
+
+    Setups::PrizesSetup prizes;
+    prizes.LoadAssetFile(Write("prizes.json", R"({"_prizeEntities": [
+        {"Type": "BASIC_NECKLACE", "EquipmentId": "NECKLACE_1", "CompensationPrice": 10},
+        {"Type": "BASIC_CATCHER", "EquipmentId": "NONE", "CompensationPrice": 20}]})"));
+    try
+    {
+        prizes.Validate(staffs, necklaces, catchers);
+        ADD_FAILURE() << "an uncatalogued prize item was accepted";
+    }
+    catch (const Engine::ConfigError& error)
+    {
+        const std::string what = error.what();
+        EXPECT_NE(what.find(Setups::PrizesSetup::AssetPath), std::string::npos) << what;
+        EXPECT_NE(what.find("_prizeEntities[1].EquipmentId"), std::string::npos) << what;
+    }
 }
 
 TEST_F(ConfigAssetsTest, FearsAreCopiedFromRegisteredTemplatesMirroredAndAnimated)
