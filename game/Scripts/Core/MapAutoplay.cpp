@@ -274,7 +274,7 @@ bool MapAutoplay::UpdateHomeBase()
 
 bool MapAutoplay::BoardHasPurchase()
 {
-    auto* data = GlobalMap::GlobalMapServices::Data();
+    auto* data = Core::HasState() ? &Core::State().data : nullptr;
     const GameUpgradesMap::UpgradesMapSetup* setup = GameUpgradesMap::UpgradesMapSetup::Current();
     return data && setup && data->GetLong("NecessaryBuildingSkillBranches") > 0 && setup->IsNextUpgradeCanBeAcquired();
 }
