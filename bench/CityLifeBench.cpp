@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -78,10 +79,15 @@ struct BusyCity
         if (offscreen)
             app->SetRenderBackend(CreateOffscreenBackend(720, 1280));
 
+        // Eight cities of the largest layout: the 8th, with the vans, is the one attacked.
         Setups::KingdomConfig kingdom;
-        Setups::CityConfig city;
-        city.RelatedCity = Layout;
-        kingdom._citiesConfigs.push_back(city);
+        for (int32_t id = 0; id < 8; ++id)
+        {
+            Setups::CityConfig city;
+            city.Id = id;
+            city.RelatedCity = Layout;
+            kingdom._citiesConfigs.push_back(city);
+        }
         configs.ConfigWorkingClone.push_back(kingdom);
         Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
         skills = Setups::SkillsSetup::Load();
@@ -90,6 +96,9 @@ struct BusyCity
         Utils::GlobalMapUtils::Initialize();
         Utils::CitiesUtils::Initialize();
         Utils::CreaturesUtils::Initialize();
+        // The 8th city, past the opening one.
+        Utils::CitiesUtils::SetCurrentCity(Utils::GlobalMapUtils::GetGlobalMapCity(0, 7));
+        Utils::CitiesUtils::InitializeBuildings();
         // Vans from the 8th level, dreams after three fallen cities; houses that never fall keep the load steady.
         Utils::GlobalMapUtils::SetCurrentLevelGlobalId(7);
         for (int i = 0; i < 3; ++i)
@@ -197,6 +206,17 @@ struct BusyCity
         for (int i = 0; i < frames; ++i)
             Step();
     }
+    size_t Alive() const
+    {
+        auto* scene = SceneController::instance.Get();
+        return scene && scene->GetCityController() ? scene->GetCityController()->GetAliveHouses().size() : 0;
+    }
+    size_t Members() const
+    {
+        auto* scene = SceneController::instance.Get();
+        auto* city = scene ? scene->GetCityController() : nullptr;
+        return city && city->CrowController() ? city->CrowController()->ActiveMembers().size() : 0;
+    }
     size_t Dreams() const { return app->scenes().activeScene()->FindComponents<FearedDream>().size(); }
 };
 
@@ -218,6 +238,8 @@ void BM_CityLifeFrame(benchmark::State& state)
     state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
     state.counters["walking"] = static_cast<double>(city.Walking());
     state.counters["dreams"] = static_cast<double>(city.Dreams());
+    state.counters["alive"] = static_cast<double>(city.Alive());
+    state.counters["members"] = static_cast<double>(city.Members());
 }
 BENCHMARK(BM_CityLifeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
@@ -66,6 +67,8 @@ void MakeBoostersPanel(Engine::Scene& scene)
 
 GlobalMapCanvas& MakeMapWidgets(Engine::Scene& scene)
 {
+    // The icons of the dialogs opened over the map (items, perks, locks) come from here.
+    UISpriteContainer::Place(scene);
     GameObject& canvas = MakeCanvas(scene, "GlobalMapCanvas", "UIScene", 0);
     GameObject& safe = MakeFullRect(canvas, "SafeArea");
     safe.AddComponent<UISafeArea>();

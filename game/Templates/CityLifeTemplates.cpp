@@ -14,8 +14,6 @@ namespace Templates
 {
 namespace
 {
-/// The picture hangs this high above its house's foot: over the roof.
-constexpr float DreamHeight = 2.1f;
 constexpr float AuraHeight = 0.5f;
 
 FearedDreamFrame& MakeFrame(Engine::GameObject& parent, const char* name, int order)

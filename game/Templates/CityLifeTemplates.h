@@ -18,6 +18,8 @@ class CityLifeTemplates
 public:
     /// The dream's frames and their collider sort above the houses and the tap area.
     static constexpr int DreamSortingOrder = 420;
+    /// The picture hangs this high above its house's foot (world units): over the roof.
+    static constexpr float DreamHeight = 2.1f;
 
     /// The three dreams the fears setup names ("FearedDreamMoon", "FearedDreamCat", "FearedDreamBalloon").
     static void RegisterFearedDreams(Setups::FearsSetup& setup);

@@ -14,22 +14,28 @@
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
+#include "Scripts/Dialogs/EquipmentListView.h"
 #include "Scripts/Dialogs/ExitDialog.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
+#include "Scripts/Dialogs/PlayerCustomizationDialog.h"
+#include "Scripts/Dialogs/SkillUpgradeDialog.h"
 #include "Scripts/Entities/BlackVehicle.h"
 #include "Scripts/Entities/FearedDream.h"
 #include "Scripts/Entities/ShamanController.h"
 #include "Scripts/FirstScene/FirstSceneEnvironment.h"
 #include "Scripts/FirstScene/FirstSceneSleepingManController.h"
+#include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
+#include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/btnQuickUpgradeController.h"
 
 namespace Core
@@ -82,6 +88,8 @@ void Autoplay::OnUpdate()
     if (_location.Update(Engine::Time::unscaledDeltaTime()) || _location.VisitFromMap())
         return;
     if (_map.Update(Engine::Time::unscaledDeltaTime()))
+        return;
+    if (_map.meta().UpdateHall(Engine::Time::unscaledDeltaTime()))
         return;
     if (PlayOpening())
         return;
@@ -163,6 +171,8 @@ bool Autoplay::HandleDialogs()
         }
         return true;
     }
+    if (MetaAutoplay::HandleDialogs(*scene))
+        return true;
     if (auto* prize = scene->FindComponent<Dialogs::GetPrizeDialog>())
     {
         // Three taps open the box; the claim is pressed once its button has grown.
@@ -208,6 +218,29 @@ bool Autoplay::HandleDialogs()
     {
         exit->OnCloseButtonClick();
         return true;
+    }
+    // The inventory's dialogs are the tutorial's to lead through; once nothing points into them they close (a
+    // skill upgrade that can be paid is bought first).
+    if (Core::HasState() && !GameTutorial::TutorHelper::Own().IsHelperActive)
+    {
+        if (auto* skill = scene->FindComponent<Dialogs::SkillUpgradeDialog>())
+        {
+            if (auto* upgrade = skill->_upgradeButton.Get();
+                upgrade && Utils::SkillUtils::GetSkillUpgradePrice(skill->skill()) <= Utils::ResourcesUtils::GetMoney())
+                upgrade->Click();
+            skill->Hide();
+            return true;
+        }
+        if (auto* list = scene->FindComponent<Dialogs::EquipmentListView>())
+        {
+            list->Hide();
+            return true;
+        }
+        if (auto* inventory = scene->FindComponent<Dialogs::PlayerCustomizationDialog>())
+        {
+            inventory->Hide();
+            return true;
+        }
     }
     if (auto* levelComplete = scene->FindComponent<Dialogs::NextLvlDialog>())
     {

@@ -20,11 +20,15 @@
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/Entities/BlackVehicle.h"
 #include "Scripts/Entities/ShamanController.h"
 #include "Scripts/Entities/ShamanSpawner.h"
+#include "Scripts/Entities/VehicleController.h"
+#include "Scripts/Entities/WhiteVehicle.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "Templates/CityLifeTemplates.h"
 
 namespace
 {
@@ -175,6 +179,44 @@ TEST_P(AttackSceneLayoutTest, EveryLayoutFillsTheBandBetweenHudAndSpirit)
         EXPECT_LT(spirit.y1, static_cast<float>(screen.height) * 0.3f) << spirit;
         for (const Box& button : buttons)
             EXPECT_FALSE(spirit.Overlaps(button)) << spirit << " " << button;
+
+        // The street below the front row: the vans where they stand drive in front of the houses' feet, clear of
+        // the spirit, the bottom buttons and the panels, inside the screen.
+        auto* vehicles = scene.FindComponent<VehicleController>();
+        ASSERT_NE(vehicles, nullptr);
+        for (Vehicle* van :
+             {static_cast<Vehicle*>(vehicles->GetWhiteVehicle()), static_cast<Vehicle*>(vehicles->GetBlackVehicle())})
+        {
+            ASSERT_NE(van, nullptr);
+            const Engine::Vector3 waiting = van->transform().position();
+            for (Engine::GameObject* point : {van->TargetPointWhiteVehicle(), van->EndPoint()})
+            {
+                ASSERT_NE(point, nullptr);
+                van->transform().SetPosition(point->transform().position());
+                const Box box =
+                    WorldBox(van->gameObject().name(), van->GetComponent<Engine::SpriteRenderer>()->bounds());
+                EXPECT_LE(box.x1, static_cast<float>(screen.width)) << box;
+                EXPECT_LE((box.y0 + box.y1) * 0.5f, cityBox.y0)
+                    << box << " on the street below the front row " << cityBox;
+                EXPECT_FALSE(box.Overlaps(spirit)) << box << " " << spirit;
+                for (const Box& button : buttons)
+                    EXPECT_FALSE(box.Overlaps(button)) << box << " " << button;
+                for (const Box& panel : panels)
+                    EXPECT_FALSE(box.Overlaps(panel)) << box << " " << panel;
+            }
+            van->transform().SetPosition(waiting);
+        }
+        // A dream's picture over any house stays inside the screen and below the HUD.
+        for (HouseController* house : city->Houses())
+        {
+            const Engine::Vector3 at = house->transform().position();
+            const Box picture = WorldBox(
+                "dream over " + house->gameObject().name(),
+                Engine::Rect{at.x - 0.6f, at.y + Templates::CityLifeTemplates::DreamHeight - 0.5f, 1.2f, 1.0f});
+            EXPECT_GE(picture.x0, 0.0f) << picture;
+            EXPECT_LE(picture.x1, static_cast<float>(screen.width)) << picture;
+            EXPECT_LE(picture.y1, hudBottom) << picture;
+        }
 
         std::vector<Box> overlays = hud;
         overlays.push_back(moon);

@@ -1,0 +1,267 @@
+// The skill tiles, the skill upgrade dialog and cards, the tap card and the quick upgrades of the inventory.
+#include <gtest/gtest.h>
+
+#include "../Dialogs/InventoryFixture.h"
+#include "ApplicationLibrary/Common/Messenger.h"
+#include "Engine/Format.h"
+#include "Engine/Localization.h"
+#include "Engine/Log.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
+#include "Scripts/Dialogs/MessageDialog.h"
+#include "Scripts/Dialogs/PlayerCustomizationDialog.h"
+#include "Scripts/Dialogs/SkillUpgradeDialog.h"
+#include "Scripts/Entities/Skill.h"
+#include "Scripts/GameBalance.h"
+#include "Scripts/Setups/PlayerAttackSetup.h"
+#include "Scripts/Setups/TapsUpgradeSetup.h"
+#include "Scripts/UI/BonusView.h"
+#include "Scripts/UI/SkillInfo.h"
+#include "Scripts/UI/SkillUpgradeEntry.h"
+#include "Scripts/UI/TapsUpgradeEntry.h"
+#include "Scripts/Utils/GlobalMapUtils.h"
+#include "TestSupport.h"
+
+namespace
+{
+using Dialogs::PlayerCustomizationDialog;
+using Dialogs::SkillUpgradeDialog;
+
+class SkillAndTapCardsTest : public GameTests::InventoryFixture
+{
+protected:
+    PlayerCustomizationDialog& OpenInventory(bool skillsPage)
+    {
+        Utils::GlobalMapUtils::SetCurrentLevelGlobalId(5);
+        OpenDialogsScene().ShowPlayerCustomizationDialog();
+        app().RunFrame();
+        auto* dialog = Find<PlayerCustomizationDialog>();
+        if (skillsPage)
+            dialog->_skillsTabButton->Click();
+        app().RunFrame();
+        return *dialog;
+    }
+    template <class T> T* Any()
+    {
+        auto all = FindAll<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+    SkillInfo* Tile(SKILLS skill)
+    {
+        for (SkillInfo* tile : FindAll<SkillInfo>())
+            if (tile->_skill == skill)
+                return tile;
+        return nullptr;
+    }
+    SkillUpgradeEntry* Card(SKILLS skill)
+    {
+        for (SkillUpgradeEntry* card : FindAll<SkillUpgradeEntry>())
+            if (card->_skillType == skill)
+                return card;
+        return nullptr;
+    }
+};
+
+TEST_F(SkillAndTapCardsTest, ALockedTileShowsNoNumbersAndOpensTheCityEightMessage)
+{
+    OpenInventory(false);
+    SkillInfo* fog = Tile(SKILLS::FOG);
+    ASSERT_NE(fog, nullptr);
+    EXPECT_TRUE(fog->IsLocked());
+    EXPECT_EQ(fog->_damageField->text(), "");
+    EXPECT_EQ(fog->_priceField->text(), "");
+    fog->_infoButton->Click();
+    app().RunFrame();
+    auto* message = Find<Dialogs::MessageDialog>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->header(), Engine::Localization::Translate("CLOSED"));
+    EXPECT_NE(message->message().find('8'), std::string::npos) << message->message();
+    EXPECT_EQ(Find<SkillUpgradeDialog>(), nullptr);
+}
+
+TEST_F(SkillAndTapCardsTest, ATileOfASkillWithoutUpgradesStaysLockedAndSaysSo)
+{
+    OpenDialogsScene();
+    TestSupport::LogCapture log;
+    auto& object = Engine::Scenes().activeScene()->CreateObject("Tile");
+    auto& tile = object.AddComponent<SkillInfo>();
+    EXPECT_EQ(tile._skill, SKILLS::FOREST);
+    app().RunFrame();
+    EXPECT_GE(log.Count(Engine::Log::Level::Error, "has no upgrades"), 1u);
+    tile.UpdateFields();
+    tile.ShowInfo();
+    app().RunFrame();
+    EXPECT_NE(Find<Dialogs::MessageDialog>(), nullptr) << "the locked message, never the damage query";
+}
+
+TEST_F(SkillAndTapCardsTest, AnOpenTileShowsDamageAndPriceAndHandAsAPercentage)
+{
+    OpenSkills();
+    OpenInventory(false);
+    SkillInfo* hand = Tile(SKILLS::HAND);
+    SkillInfo* fog = Tile(SKILLS::FOG);
+    ASSERT_FALSE(hand->IsLocked());
+    EXPECT_EQ(hand->_damageField->text(),
+              Engine::Format::ToString(Utils::SkillUtils::GetSkillDamage(SKILLS::HAND) * 100.0) + " %");
+    EXPECT_EQ(fog->_damageField->text(), Engine::Format::ToString(Utils::SkillUtils::GetSkillDamage(SKILLS::FOG)));
+    EXPECT_EQ(fog->_priceField->text(), Engine::Format::ToString(Utils::SkillUtils::GetSkillUpgradePrice(SKILLS::FOG)));
+    hand->_infoButton->Click();
+    app().RunFrame();
+    auto* dialog = Find<SkillUpgradeDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->skill(), SKILLS::HAND);
+}
+
+TEST_F(SkillAndTapCardsTest, TheLevelPositionFollowsTheStep)
+{
+    using Row = SkillUpgradeDialog::PerkUpgradeView;
+    EXPECT_EQ(Row::LevelPosition(12, 5), 2);
+    EXPECT_EQ(Row::LevelPosition(12, 0), 12);
+    EXPECT_EQ(Row::LevelPosition(12, -1), 0);
+}
+
+TEST_F(SkillAndTapCardsTest, TheSpookyPartyTeachesFixedValuesOnlyOnItsFirstLevels)
+{
+    OpenSkills();
+    OpenDialogsScene();
+    for (int32_t level : {2, 4})
+    {
+        Utils::SkillUtils::GetSkill(SKILLS::SPOOKY_PARTY)->SetLevel(level);
+        auto* dialog = CanvasDialogs()->ShowSkillUpgradeDialog(SKILLS::SPOOKY_PARTY);
+        ASSERT_NE(dialog, nullptr);
+        const SkillUpgradeDialog::PerkUpgradeView* duration = nullptr;
+        for (const auto& row : dialog->_perkUpgradeViews)
+            if (row._perkUpgradeData.PerkType == PerkType::increasing_duration_simple)
+                duration = &row;
+        ASSERT_NE(duration, nullptr);
+        if (level == 2)
+        {
+            EXPECT_FLOAT_EQ(duration->_slider->maxValue(), 3.0f);
+            EXPECT_FLOAT_EQ(duration->_slider->value(), 1.0f);
+            EXPECT_EQ(duration->_valueProgressText->text(), "+1");
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(duration->_slider->maxValue(), static_cast<float>(duration->_perkUpgradeData.LevelStep))
+                << "the real values return";
+        }
+        dialog->Hide();
+        app().RunFrame();
+    }
+}
+
+TEST_F(SkillAndTapCardsTest, TheDialogAndTheCardUpgradeWithTheirOwnSideEffects)
+{
+    OpenSkills();
+    OpenInventory(true);
+    int perk = 0, money = 0, view = 0;
+    Messenger::AddListener(Keys::ON_GET_INCREASING_IN_SKILL_PERK, Messenger::BroadcastHandler([&] { ++perk; }));
+    Messenger::AddListener(Keys::REFRESH_COUNTER_MONEY, Messenger::BroadcastHandler([&] { ++money; }));
+    Messenger::AddListener(Keys::REFRESH_PLAYER_VIEW_IN_DIALOG, Messenger::BroadcastHandler([&] { ++view; }));
+    SkillUpgradeEntry* card = Card(SKILLS::FOG);
+    ASSERT_NE(card, nullptr);
+    const double price = Utils::SkillUtils::GetSkillUpgradePrice(SKILLS::FOG);
+    Utils::ResourcesUtils::SetMoney(price - 1.0);
+    Messenger::Broadcast(Keys::REFRESH_COUNTER_MONEY);
+    EXPECT_EQ(card->_upgradePriceText->color(), SkillUpgradeEntry::HighPriceColor);
+    EXPECT_FALSE(card->_upgradeButton->interactable());
+    Utils::ResourcesUtils::SetMoney(price * 3.0);
+    Messenger::Broadcast(Keys::REFRESH_COUNTER_MONEY);
+    EXPECT_EQ(card->_upgradePriceText->color(), SkillUpgradeEntry::AvailablePriceColor) << "the colour flips on 121";
+    perk = money = view = 0;
+    const int counted = Utils::PerkUtils::GetPerkCount();
+    const int32_t level = Utils::SkillUtils::GetSkillLevel(SKILLS::FOG);
+    card->_upgradeButton->Click();
+    EXPECT_EQ(Utils::SkillUtils::GetSkillLevel(SKILLS::FOG), level + 1);
+    EXPECT_EQ(Utils::PerkUtils::GetPerkCount(), counted + 1);
+    EXPECT_EQ(perk, 1);
+    EXPECT_GE(money, 1);
+    EXPECT_EQ(view, 1);
+
+    auto* dialog = CanvasDialogs()->ShowSkillUpgradeDialog(SKILLS::FOG);
+    perk = money = view = 0;
+    dialog->Upgrade();
+    EXPECT_EQ(Utils::SkillUtils::GetSkillLevel(SKILLS::FOG), level + 2);
+    EXPECT_EQ(Utils::PerkUtils::GetPerkCount(), counted + 1) << "the dialog does not count the upgrade";
+    EXPECT_EQ(perk, 1);
+    EXPECT_EQ(view, 0);
+}
+
+TEST_F(SkillAndTapCardsTest, TheTapCardSellsFromItsExactPriceAndNeverBelowIt)
+{
+    for (double money : {1010.0, 1009.0})
+    {
+        Setups::TapsUpgradeSetup::SetCurrentLevel(1);
+        Utils::ResourcesUtils::SetMoney(money);
+        int available = 0;
+        Messenger::AddListener(Keys::ON_TAPS_UPGRADE_AVAILABLE, Messenger::BroadcastHandler([&] { ++available; }));
+        OpenInventory(true);
+        TapsUpgradeEntry* card = Any<TapsUpgradeEntry>();
+        ASSERT_NE(card, nullptr);
+        card->_setup = nullptr;
+        app().Step(0.6);
+        const bool affordable = money >= 1010.0;
+        EXPECT_DOUBLE_EQ(card->cachedUpgradePrice(), 1010.0);
+        EXPECT_EQ(card->_upgradeButton->interactable(), affordable) << money;
+        EXPECT_EQ(card->_priceText->color(),
+                  affordable ? TapsUpgradeEntry::AvailablePriceColor : TapsUpgradeEntry::HighPriceColor);
+        EXPECT_EQ(available, affordable ? 1 : 0) << money;
+        Messenger::ResetForTests();
+    }
+    // The money falls below the shown price without a redraw: the click buys nothing.
+    Setups::TapsUpgradeSetup::SetCurrentLevel(1);
+    Utils::ResourcesUtils::SetMoney(1010.0);
+    OpenInventory(true);
+    TapsUpgradeEntry* card = Any<TapsUpgradeEntry>();
+    ASSERT_TRUE(card->_upgradeButton->interactable());
+    Utils::ResourcesUtils::GetMoney();
+    Utils::ResourcesUtils::DecreaseMoney(500.0, false);
+    card->OnUpgradeClick();
+    EXPECT_EQ(Setups::TapsUpgradeSetup::CurrentLevel(), 1);
+    EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetMoney(), 510.0);
+    EXPECT_FALSE(card->_upgradeButton->interactable()) << "the click redraws the card";
+    Utils::ResourcesUtils::SetMoney(5000.0);
+    card->OnUpgradeClick();
+    EXPECT_EQ(Setups::TapsUpgradeSetup::CurrentLevel(), 2);
+    EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetMoney(), 5000.0 - 1010.0);
+}
+
+TEST_F(SkillAndTapCardsTest, EachQuickUpgradeRaisesTheDamageItShows)
+{
+    const Setups::PlayerAttackSetup attack = Setups::PlayerAttackSetup::Load();
+    GameBalance::SetPlayerAttackSetup(&attack);
+    Utils::ResourcesUtils::SetMoney(1e9);
+    OpenInventory(true);
+    for (BonusView* bonus : FindAll<BonusView>())
+    {
+        const std::string before = bonus->_productValueText->text();
+        const double damageBefore = bonus->AttackTypeBtn == ATTACK_TYPE_BTN::TOUCH
+                                        ? GameBalance::GetTouchDamage()
+                                        : GameBalance::GetFireballDamage(false);
+        bonus->_button->Click();
+        const double damageAfter = bonus->AttackTypeBtn == ATTACK_TYPE_BTN::TOUCH
+                                       ? GameBalance::GetTouchDamage()
+                                       : GameBalance::GetFireballDamage(false);
+        EXPECT_GT(damageAfter, damageBefore) << Engine::EnumName(bonus->AttackTypeBtn);
+        EXPECT_NE(bonus->_productValueText->text(), before) << Engine::EnumName(bonus->AttackTypeBtn);
+        EXPECT_FLOAT_EQ(bonus->_spriteRenderer->color().a, 1.0f);
+    }
+    EXPECT_EQ(FindAll<BonusView>().size(), 2u);
+    GameBalance::SetPlayerAttackSetup(nullptr);
+}
+
+TEST_F(SkillAndTapCardsTest, ThePictureShowsTheSkillsPage)
+{
+    OpenSkills();
+    Utils::ResourcesUtils::SetMoney(100000.0);
+    OpenInventory(true);
+    Engine::IPaintSurface* surface = Picture("skills_page.png");
+    ASSERT_NE(surface, nullptr);
+    // The first card's green upgrade button at its right (about 560, 438 from the top).
+    const Engine::Color button = surface->ReadPixel(600, 1280 - 438);
+    EXPECT_GT(button.g, button.r);
+    EXPECT_GT(button.g, button.b);
+}
+} // namespace
