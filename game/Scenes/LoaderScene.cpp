@@ -31,6 +31,7 @@
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameInputController.h"
+#include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/Setups/CatcherSetup.h"
 #include "Scripts/Setups/ComicsSetup.h"
@@ -45,6 +46,7 @@
 #include "Scripts/Setups/StaffsSetup.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Utils/ResourcesSaver.h"
+#include "Templates/TutorialTemplates.h"
 
 namespace Scenes
 {
@@ -192,7 +194,7 @@ void BuildLoaderScene(Engine::Scene& scene)
 
     Core::Context::References refs;
     refs.dataHelper = &object.AddComponent<Data::DataHelper>();
-    auto* refs_dataHelper = refs.dataHelper;
+    auto* refsDataHelper = refs.dataHelper;
     refs.delayedCallback = &object.AddComponent<Common::DelayedCallback>();
     refs.audioController = &object.AddComponent<AudioController>();
     refs.adsHelper = &object.AddComponent<AdsHelper>();
@@ -204,6 +206,11 @@ void BuildLoaderScene(Engine::Scene& scene)
     object.AddComponent<CountdownContainer>();
     object.AddComponent<AdsTimerController>();
     object.AddComponent<Utils::ResourcesSaver>();
+    auto& tutorial = object.AddComponent<GameTutorial::TutorialController>();
+    tutorial._tutorHandOriginal = Templates::TutorHandTemplate();
+    tutorial._tutorArrowOriginal = Templates::TutorArrowTemplate();
+    tutorial._tutorBlackoutOriginal = Templates::TutorBlackoutTemplate();
+    tutorial._tutorHelperOriginal = Templates::TutorHelperTemplate();
 
     refs.setupGlobalConfig = LoadConfig<Setups::GlobalConfig>();
     refs.globalMapSceneConfig = LoadConfig<Setups::GlobalMapSceneConfig>();
@@ -243,6 +250,6 @@ void BuildLoaderScene(Engine::Scene& scene)
     auto& context = object.AddComponent<Core::Context>();
     context.SetReferences(std::move(refs));
 
-    BuildLoaderScreen(scene, *refs_dataHelper);
+    BuildLoaderScreen(scene, *refsDataHelper);
 }
 } // namespace Scenes

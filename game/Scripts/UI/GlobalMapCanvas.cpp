@@ -6,9 +6,11 @@
 #include "ApplicationLibrary/Data/IDataService.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/GameObject.h"
+#include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Boosters/BoostersManager.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/CinemaDialog.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
@@ -22,23 +24,16 @@ using CodeBase::ApplicationLibrary::Common::BundleKeys;
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 
-GlobalMapCanvas::State& GlobalMapCanvas::Statics()
-{
-    static State state;
-    return state;
-}
+GlobalMapCanvas::State& GlobalMapCanvas::Statics() { return Core::State().globalMapCanvas; }
 
 void GlobalMapCanvas::ResetForTests()
 {
-    Statics() = State{};
+    if (Core::HasState())
+        Statics() = State{};
     _instance = {};
 }
 
-bool GlobalMapCanvas::IsCinemaAvailable()
-{
-    auto* data = GlobalMap::GlobalMapServices::Data();
-    return data && data->GetLong("NecessaryBuildingBoosters") > 0;
-}
+bool GlobalMapCanvas::IsCinemaAvailable() { return Core::State().data.GetLong("NecessaryBuildingBoosters") > 0; }
 
 void GlobalMapCanvas::SetScene(GlobalMap::GlobalMapScene* scene) { _globalMapScene = scene; }
 
@@ -75,6 +70,10 @@ void GlobalMapCanvas::OnDisable()
 
 void GlobalMapCanvas::OnBegin()
 {
+    // A home base without its fog of war has no generator to build and no step that would open the way.
+    if (!Statics().CanSwitchSceneVariant &&
+        !gameObject().scene()->FindComponent<PlayerMainLocation::Buildings::FogWar>())
+        Statics().CanSwitchSceneVariant = true;
     Utils::CitiesUtils::InitializeTimeDestroyingCity();
     if (BoostersManager::IsCinemaButtonPressed())
     {
@@ -139,9 +138,6 @@ void GlobalMapCanvas::OnCreate()
     _instance = this;
     UpdateCinemaNotifier();
     if (PlayerMainLocation::Buildings::FogWar::GetCircleLevel() > 0)
-        Statics().CanSwitchSceneVariant = true;
-    // Without a tutorial nothing else would ever allow the switch.
-    if (!GameTutorial::TutorialController::Instance())
         Statics().CanSwitchSceneVariant = true;
 }
 
