@@ -9,6 +9,7 @@
 #include "Scenes/DreamLocationScene.h"
 #include "Scenes/FirstSceneBuilder.h"
 #include "Scenes/GlobalMapSceneBuilder.h"
+#include "Scenes/HallSceneBuilder.h"
 #include "Scenes/HomeScene.h"
 #include "Scenes/LoaderScene.h"
 #include "Scenes/PlaceholderScene.h"
@@ -58,6 +59,8 @@ void RegisterAll(Engine::Application& app)
             builder = BuildVampireScene;
         else if (name == "GlobalMap")
             builder = BuildGlobalMapScene;
+        else if (name == "Hall")
+            builder = BuildHallScene;
         else if (name == "UpgradesMap")
             builder = BuildUpgradesMapScene;
         scenes.Register(std::string(name), index++, builder);

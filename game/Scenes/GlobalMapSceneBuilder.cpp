@@ -20,6 +20,7 @@
 #include "Scenes/BottomMenuBuilder.h"
 #include "Scenes/HomeBaseBuilder.h"
 #include "Scenes/MapCanvasBuilder.h"
+#include "Scenes/MapMetaParts.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/CameraPack/CameraDebug.h"
 #include "Scripts/CameraPack/CameraDebugSlider.h"
@@ -189,7 +190,7 @@ CityNode& MakeCity(Engine::Scene& scene, Engine::GameObject& kingdomObject, King
         dome->SetSprites(&domeSprite, &cells);
         object.transform().SetLocalScale({1.15f, 1.15f, 1.0f});
     }
-    scene.CreateObject("PassiveIncomeView", &object);
+    MakePassiveIncome(scene, object, node);
 
     auto& view = object.AddComponent<CityLevelView>();
     CityLevelView::Parts parts;
@@ -461,6 +462,7 @@ void BuildGlobalMapScene(Engine::Scene& scene, std::span<const MapCityPlace> pla
     // The home base.
     baseRoot.transform().SetLocalPosition(PlayerBaseCentre);
     AddSizedSprite(scene, baseRoot, "Ground", "map_base_ground", {}, {20.0f, 20.0f}, LandOrder, Engine::Color::white());
+    MakePremShopBalloon(scene, baseRoot);
     auto& baseCentre = scene.CreateObject("PlayerBaseCentre", &baseRoot);
     baseCentre.AddComponent<TransparentCameraTarget>().type = TransparentCameraTargetType::Base;
     Scenes::BuildHomeBase(scene, baseRoot, baseCentre);

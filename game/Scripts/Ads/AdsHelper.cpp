@@ -1,12 +1,15 @@
 #include "Scripts/Ads/AdsHelper.h"
 
 #include "Engine/Ads.h"
+#include "Engine/Application.h"
 #include "Engine/Audio.h"
 #include "Engine/Enum.h"
 #include "Engine/Log.h"
+#include "Engine/Scene.h"
 #include "Engine/Time.h"
 #include "Scripts/Core/AnalyticEvents.h"
 #include "Scripts/Core/AnalyticsHelper.h"
+#include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameState.h"
 
 namespace
@@ -18,6 +21,14 @@ void SendPlaceEvent(AnalyticEvents event)
     AnalyticsHelper::SendEvent(event, {{"type", std::string(Engine::EnumName(AdsHelper::Own().videoPlace))}});
 }
 } // namespace
+
+AdsHelper* AdsHelper::Current()
+{
+    if (::AdsHelper* helper = Core::Context::AdsHelper())
+        return helper;
+    Engine::Scene* scene = Engine::Application::Current().scenes().activeScene();
+    return scene ? scene->FindComponent<::AdsHelper>() : nullptr;
+}
 
 AdsHelper::State& AdsHelper::Own() { return Core::State().ads; }
 

@@ -27,6 +27,8 @@ public:
     void InitAds(bool accepted);
     /// The same as InitAds(true); nothing calls it.
     void Setup() { InitAds(true); }
+    /// The context's helper; in a scene without the game's context (a tool's or a test's), the scene's own.
+    static AdsHelper* Current();
     /// Whether the SDK can show a rewarded video now, asked anew at every call.
     bool HasVideo() const;
     /// Plays a rewarded video. The callback runs once, when the reward is granted; without a ready video

@@ -89,6 +89,8 @@ void Autoplay::OnUpdate()
         return;
     if (_map.Update(Engine::Time::unscaledDeltaTime()))
         return;
+    if (_map.meta().UpdateHall(Engine::Time::unscaledDeltaTime()))
+        return;
     if (PlayOpening())
         return;
     _sincePowers += Engine::Time::unscaledDeltaTime();
@@ -169,6 +171,8 @@ bool Autoplay::HandleDialogs()
         }
         return true;
     }
+    if (MetaAutoplay::HandleDialogs(*scene))
+        return true;
     if (auto* prize = scene->FindComponent<Dialogs::GetPrizeDialog>())
     {
         // Three taps open the box; the claim is pressed once its button has grown.

@@ -31,6 +31,7 @@
 #include "Scripts/Hall/CreatureFearsCollector.h"
 #include "Scripts/PlayerMainLocation/Building.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
+#include "Scripts/Shop/PremShopBalloon.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/CanvasLocationController.h"
 #include "Scripts/Utils/CitiesUtils.h"
@@ -78,6 +79,7 @@ public:
     LocationUpgradesUtils::State locationUpgrades;
     Tasks::TasksUtils::State tasks;
     CreatureFearsCollector::State fearsCollector;
+    Shop::PremShopBalloon::State shopBalloon;
     Setups::TapsUpgradeSetup::State taps;
     GameBalance::State balance;
     BoostersManager::State boosters;

@@ -39,6 +39,7 @@
 #include "Scripts/PlayerMainLocation/DialogBuildLevel.h"
 #include "Scripts/PlayerMainLocation/FogWar.h"
 #include "Scripts/Setups/BuildConfig.h"
+#include "Scripts/Shop/SemiFreeShopItemView.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 
@@ -129,6 +130,15 @@ bool MapAutoplay::HandleDialogs()
     }
     if (auto* shop = scene->FindComponent<Dialogs::PremShopDialog>())
     {
+        // Free claims only (no videos), then out.
+        for (auto* item : shop->gameObject().GetComponentsInChildren<Shop::SemiFreeShopItemView>(false))
+            if (item->ItemState() == Shop::SemiFreeShopItemView::State::FREE && item->HasBegun() &&
+                item->IsItemCooldownLeft())
+                if (auto* button = item->_tryPurchaseButton.Get(); button && button->interactable())
+                {
+                    button->Click();
+                    return true;
+                }
         shop->OnCloseButtonClick();
         return true;
     }
@@ -349,6 +359,7 @@ bool MapAutoplay::Update(float unscaledDelta)
     {
         _sinceTap = RetapSeconds;
         _movedToCity = false;
+        _meta.LeftMap();
         return false;
     }
     if (HandleDialogs())
@@ -377,6 +388,8 @@ bool MapAutoplay::Update(float unscaledDelta)
             canvas->ChangeSceneType();
         return true;
     }
+    if (_meta.UpdateMap(unscaledDelta))
+        return true;
     if (_sinceTap < RetapSeconds)
         return true;
     if (CityLevelView* city = NextPlayableCity())

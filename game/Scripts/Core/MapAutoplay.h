@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "Scripts/Core/MetaAutoplay.h"
 #include "Scripts/Setups/BuildingName.h"
 
 namespace Setups
@@ -33,6 +34,8 @@ public:
     /// The city the autoplay plays next on the loaded map (null when none can be played now).
     static GlobalMap::CityLevelView* NextPlayableCity();
     int tapsSent() const { return _taps; }
+    /// The visits to the meta screens (passive income, cinema, hall).
+    MetaAutoplay& meta() { return _meta; }
     /// The building the autoplay works on at the home base now, if any (from the stored state alone).
     std::optional<BuildingName> HomeBaseWork();
     /// Whether the home base needs a visit: its first circle has not run, or HomeBaseWork names a building.
@@ -59,5 +62,6 @@ private:
     float _sinceTap = RetapSeconds;
     bool _movedToCity = false;
     int _taps = 0;
+    MetaAutoplay _meta;
 };
 } // namespace Core

@@ -11,7 +11,6 @@
 #include "Engine/Ui/Text.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
-#include "Scripts/Dialogs/CinemaDialog.h"
 #include "Scripts/Dialogs/CloseableDialog.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
 #include "Scripts/Dialogs/DialogTutorHuman.h"
@@ -21,16 +20,14 @@
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
-#include "Scripts/Dialogs/GetProfitDialog.h"
-#include "Scripts/Dialogs/GuardianInfoDialog.h"
 #include "Scripts/Dialogs/MapLevelInfoDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
-#include "Scripts/Dialogs/PremShopDialog.h"
 #include "Scripts/Dialogs/SeasonTasksDialog.h"
 #include "Scripts/Tags.h"
 #include "Templates/GenericDialogTemplates.h"
 #include "Templates/HomeBaseTemplates.h"
 #include "Templates/InventoryTemplates.h"
+#include "Templates/MetaDialogTemplates.h"
 #include "Templates/ResultDialogTemplates.h"
 #include "Templates/SettingsDialogTemplate.h"
 
@@ -144,17 +141,17 @@ void AssignDialogTemplates(DialogsContainer& c)
     c._confirmDialog = Templates::ConfirmDialogTemplate();
     c._playerCustomizationDialog = Templates::PlayerCustomizationDialogTemplate();
     c._settingsDialog = Templates::SettingsDialogTemplate();
-    c._guardianInfoDialog = MakeDialogTemplate<GuardianInfoDialog>("GuardianInfoDialog", {"Guardian", "", ""});
+    c._guardianInfoDialog = Templates::GuardianInfoDialogTemplate();
     c._equipmentListView = Templates::EquipmentListViewTemplate();
     c._skillUpgradeDialog = Templates::SkillUpgradeDialogTemplate();
     c._exitDialog = Templates::ExitDialogTemplate();
     c._nextLvlDialog = Templates::NextLvlDialogTemplate();
     c._mapLevelInfoDialog = Templates::MapLevelInfoDialogTemplate();
-    c._premShopDialog = MakeDialogTemplate<PremShopDialog>("PremShopDialog", {"Shop", "", ""});
+    c._premShopDialog = Templates::PremShopDialogTemplate();
     c._defeatDialog = Templates::DefeatDialogTemplate();
-    c._cinemaDialog = MakeDialogTemplate<CinemaDialog>("CinemaDialog", {"Cinema", "", ""});
+    c._cinemaDialog = Templates::CinemaDialogTemplate();
     c._seasonTasksDialog = MakeDialogTemplate<SeasonTasksDialog>("SeasonTasksDialog", {"Season tasks", "", ""});
-    c._getProfitDialog = MakeDialogTemplate<GetProfitDialog>("GetProfitDialog", {"Savings", "Take", "Take x2"});
+    c._getProfitDialog = Templates::GetProfitDialogTemplate();
     c._getPrizeDialog = Templates::GetPrizeDialogTemplate();
     c._getCompensationDialog = Templates::GetCompensationDialogTemplate();
     c._tutorHumanDialog = MakeDialogTemplate<DialogTutorHuman>("DialogTutorHuman", {"Humans", "", ""});

@@ -11,4 +11,12 @@ void PlayUiSound(const Engine::Transform& point, SoundType sound, float volume)
         if (auto* sounds = audio->MasterSoundsManager())
             sounds->SetupAudioSource(point, sound, volume);
 }
+
+void PlayUiSound(const Engine::Transform& point, SoundType sound, float volume, float pitch, float loopDuration,
+                 float delay)
+{
+    if (auto* audio = AudioController::instance())
+        if (auto* sounds = audio->MasterSoundsManager())
+            sounds->SetupAudioSource(point, sound, volume, pitch, loopDuration, delay);
+}
 } // namespace Dialogs

@@ -11,4 +11,7 @@ class Transform;
 namespace Dialogs
 {
 void PlayUiSound(const Engine::Transform& point, SoundType sound, float volume = 1.0f);
+/// With a loop of loopDuration seconds (-1: none) starting after delay seconds.
+void PlayUiSound(const Engine::Transform& point, SoundType sound, float volume, float pitch, float loopDuration,
+                 float delay);
 } // namespace Dialogs

@@ -82,4 +82,13 @@ void TutorialController::OnDestroy()
     if (g_instance.Get() == this)
         g_instance = {};
 }
+void TutorialController::SkipGetProfitFromHallTutorial()
+{
+    if (!g_instance.Get())
+        return;
+    for (TutorialStepName step :
+         {TutorialStepName::GET_PROFIT_FROM_HALL_PART_1, TutorialStepName::GET_PROFIT_FROM_HALL_PART_2,
+          TutorialStepName::GET_PROFIT_FROM_HALL_PART_3})
+        ForceComplete(step, false);
+}
 } // namespace GameTutorial

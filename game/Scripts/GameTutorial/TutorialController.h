@@ -45,6 +45,8 @@ public:
     static void DestroyAllPointersAndHelper();
     /// Completes the steps in progress; none is in progress while no step runs.
     static void ForceCompleteAllCurrentSteps();
+    /// Completes the three hall steps (GET_PROFIT_FROM_HALL_PART_1 to 3); without a controller nothing happens.
+    static void SkipGetProfitFromHallTutorial();
     static void ResetForTests();
 
 protected:

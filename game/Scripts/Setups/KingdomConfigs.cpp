@@ -83,6 +83,18 @@ void KingdomConfigs::Validate(const std::string& file) const
     CheckFactor(file, "_allMoneyMultiplierPerLevel", _allMoneyMultiplierPerLevel);
     if (!std::isfinite(TimerCycle) || TimerCycle <= 0.0f)
         Fail(file, "TimerCycle", "must be a positive number of seconds");
+    if (TimeOutMax < 0)
+        Fail(file, "TimeOutMax", "cannot be negative");
+    if (MoneyForCycle < 0)
+        Fail(file, "MoneyForCycle", "cannot be negative");
+    const std::pair<const char*, float> coefficients[] = {{"CoefOneStar", CoefOneStar},
+                                                          {"CoefTwoStar", CoefTwoStar},
+                                                          {"CoefThreeStar", CoefThreeStar},
+                                                          {"CoefTimerLevel", CoefTimerLevel},
+                                                          {"CoefMoneyLevel", CoefMoneyLevel}};
+    for (const auto& [field, value] : coefficients)
+        if (!std::isfinite(value) || value < 0.0f)
+            Fail(file, field, "must be a finite number, 0 or more");
 
     std::set<int32_t> kingdomIds;
     bool hasFirstCity = false;

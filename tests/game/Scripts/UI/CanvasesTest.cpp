@@ -18,7 +18,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Screen.h"
-#include "Scenes/PlaceholderScene.h"
+#include "Scenes/HallSceneBuilder.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
@@ -151,7 +151,7 @@ TEST_F(CanvasesTest, ASortingLayerSetBeforeTheStartIsKept)
 TEST_F(CanvasesTest, TheHallSaysItIsShownAndItsHomeButtonGoesToTheAttack)
 {
     const size_t before = Engine::Analytics::Sent().size();
-    LoadTestScene(Scenes::BuildPlaceholderScene, "Hall");
+    LoadTestScene([](Engine::Scene& scene) { Scenes::BuildHallScene(scene); }, "Hall");
     app().RunFrame();
     auto* hall = Engine::Scenes().activeScene()->FindComponent<CanvasHall>();
     ASSERT_NE(hall, nullptr);
