@@ -3,6 +3,7 @@
 # make sanitize  tests under the address and undefined-behaviour sanitizers, data store under the thread sanitizer
 # make bench     build the benchmarks
 # make format-check  every source file formatted as .clang-format says
+# make naming-check  every name as .clang-tidy and game/.clang-tidy say (clang-tidy, naming rules only)
 # make fuzz      the fuzz targets (clang, address and undefined-behaviour sanitizers), each for FUZZ_SECONDS
 
 BUILD      ?= build
@@ -13,7 +14,7 @@ WERROR     := $(if $(CI),ON,OFF)
 ARGS       ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test sanitize sanitize-address sanitize-thread bench fuzz format-check clean
+.PHONY: deps build play test sanitize sanitize-address sanitize-thread bench fuzz format-check naming-check clean
 
 deps:
 	@bash tools/install-deps
@@ -59,6 +60,11 @@ fuzz: deps
 format-check: deps
 	@find app bench engine game tests \( -name '*.cpp' -o -name '*.h' \) -print0 | \
 	  xargs -0 -n 50 -P $(JOBS) clang-format --dry-run -Werror
+
+# Needs only the build's compile_commands.json: configures, builds nothing.
+naming-check: deps
+	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIGHTHAUNT_WERROR=$(WERROR) >/dev/null
+	@bash tools/naming-check $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz

@@ -195,7 +195,7 @@ void BuildLoaderScene(Engine::Scene& scene)
 
     Core::Context::References refs;
     refs.dataHelper = &object.AddComponent<Data::DataHelper>();
-    auto* refs_dataHelper = refs.dataHelper;
+    auto* refsDataHelper = refs.dataHelper;
     refs.delayedCallback = &object.AddComponent<Common::DelayedCallback>();
     refs.audioController = &object.AddComponent<AudioController>();
     refs.adsHelper = &object.AddComponent<AdsHelper>();
@@ -258,6 +258,6 @@ void BuildLoaderScene(Engine::Scene& scene)
     auto& context = object.AddComponent<Core::Context>();
     context.SetReferences(std::move(refs));
 
-    BuildLoaderScreen(scene, *refs_dataHelper);
+    BuildLoaderScreen(scene, *refsDataHelper);
 }
 } // namespace Scenes

@@ -5,14 +5,14 @@
 
 CityLevelProgressElement::CityLevelProgressElement(CityLevelProgressElementDef def)
     : _active(std::move(def.active)), _completed(std::move(def.completed)), _uncomplited(std::move(def.uncomplited)),
-      _boss(std::move(def.boss)), image(def.image), bossLVLIcon(def.bossLVLIcon)
+      _boss(std::move(def.boss)), _image(def.image), _bossLvlIcon(def.bossLVLIcon)
 {
 }
 
 void CityLevelProgressElement::SetLevelProgressState(LevelProgressState state)
 {
     _currentState = state;
-    if (Engine::Ui::Image* img = image.Get())
+    if (Engine::Ui::Image* img = _image.Get())
         img->SetSprite(state == LevelProgressState::complited ? _completed : _active);
 }
 
@@ -35,6 +35,6 @@ void CityLevelProgressElement::SetSmallIcon() { Engine::Tweens::Scale(transform(
 
 void CityLevelProgressElement::BossLVL(bool isBoss)
 {
-    if (Engine::GameObject* icon = bossLVLIcon.Get())
+    if (Engine::GameObject* icon = _bossLvlIcon.Get())
         icon->SetActive(isBoss);
 }

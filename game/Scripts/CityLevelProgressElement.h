@@ -48,7 +48,7 @@ private:
     std::string _completed;
     std::string _uncomplited;
     std::string _boss;
-    Engine::Ref<Engine::Ui::Image> image;
-    Engine::Ref<Engine::GameObject> bossLVLIcon;
+    Engine::Ref<Engine::Ui::Image> _image;
+    Engine::Ref<Engine::GameObject> _bossLvlIcon;
     LevelProgressState _currentState = LevelProgressState::active;
 };

@@ -78,9 +78,9 @@ void ResourceItemView::DestroySelf()
 }
 
 void ResourceItemView::SetupFearAnimation(AnimationType animationType, Engine::Vector3 startPosition,
-                                          Engine::Vector3 _endPosition, const std::string& sortingLayer, float delay)
+                                          Engine::Vector3 endPosition, const std::string& sortingLayer, float delay)
 {
-    (void)_endPosition;
+    (void)endPosition;
     _startPosition = startPosition;
     Engine::Transform& self = transform();
     self.SetLocalPosition(startPosition);

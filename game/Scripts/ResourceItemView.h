@@ -42,7 +42,7 @@ public:
     /// The money pop: destroys the item after spawnMoneySpeed + _disappearingTime + _delay seconds.
     void Setup(Engine::Vector3 startPosition, Utils::ResourceType resourceType);
     /// `_endPosition` is not used: the flight ends on the registered counter of the item's currency.
-    void SetupFearAnimation(AnimationType animationType, Engine::Vector3 startPosition, Engine::Vector3 _endPosition,
+    void SetupFearAnimation(AnimationType animationType, Engine::Vector3 startPosition, Engine::Vector3 endPosition,
                             const std::string& sortingLayer, float delay);
 
     /// The sprite of a currency's icon: the UI catalogue's when the sprite catalogue can draw it, else ours.

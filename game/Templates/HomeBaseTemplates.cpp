@@ -229,7 +229,7 @@ Engine::Template DialogBuildLevelTemplate()
                 action.boldLabel = true;
                 auto& update = Scenes::MakeButton(panel, "Update", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -175.0f},
                                                   {380.0f, 110.0f}, action);
-                dialog._Update = &update;
+                dialog._update = &update;
                 if (GameObject* label = update.gameObject().Find("Label"))
                     dialog._textButton = label->GetComponent<Engine::Ui::Text>();
 

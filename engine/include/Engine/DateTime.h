@@ -8,7 +8,7 @@ namespace Engine
 {
 struct DateTime
 {
-    int64_t Ticks = 0;
+    int64_t Ticks = 0; // NOLINT(readability-identifier-naming): the saved records' own spelling
 
     static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
     static constexpr DateTime MinValue() { return DateTime{0}; }

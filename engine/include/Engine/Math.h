@@ -15,6 +15,8 @@ struct Vector2
     float y = 0.0f;
 
     constexpr Vector2() = default;
+    // The trailing underscore keeps the parameters clear of the members they set.
+    // NOLINTNEXTLINE(readability-identifier-naming)
     constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
 
     static constexpr Vector2 zero() { return {0.0f, 0.0f}; }
@@ -76,6 +78,7 @@ struct Vector3
     float z = 0.0f;
 
     constexpr Vector3() = default;
+    // NOLINTNEXTLINE(readability-identifier-naming)
     constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}
 

@@ -56,6 +56,8 @@ private:
     int _code;
 };
 
+// The record descriptions keep the Pascal-case field names the data layer reads them by.
+// NOLINTBEGIN(readability-identifier-naming)
 /// One column of a record description.
 struct SqlColumn
 {
@@ -70,6 +72,7 @@ struct SqlTable
     std::string_view Name;
     std::span<const SqlColumn> Columns;
 };
+// NOLINTEND(readability-identifier-naming)
 
 /// The declared column type of a property type: string varchar(140), 64-bit integer bigint, float and double
 /// float, 32-bit integer, bool and enumeration integer.

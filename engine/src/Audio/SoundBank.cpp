@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/JsonFields.h"
 #include "Engine/Log.h"
 
 namespace Engine
@@ -17,28 +18,16 @@ namespace
 {
 using Json = nlohmann::json;
 
-struct SoundError
-{
-    std::string field;
-    std::string problem;
-};
+/// The catalogue reports each bad clip itself (with its line), so the reader runs without a file name.
+const JsonFields Fields("");
 
-[[noreturn]] void Fail(std::string field, std::string problem)
-{
-    throw SoundError{std::move(field), std::move(problem)};
-}
+[[noreturn]] void Fail(const std::string& field, const std::string& problem) { Fields.Fail(field, problem); }
 
 double Number(const Json& object, const char* key, const std::string& path, double fallback, double min, double max)
 {
     if (!object.contains(key))
         return fallback;
-    const Json& v = object[key];
-    if (!v.is_number())
-        Fail(path + "." + key, "expected a number");
-    const double d = v.get<double>();
-    if (!(d >= min && d <= max))
-        Fail(path + "." + key, "must be between " + std::to_string(min) + " and " + std::to_string(max));
-    return d;
+    return Fields.Double(object[key], path + "." + key, min, max);
 }
 
 double RequiredNumber(const Json& object, const char* key, const std::string& path, double min, double max)
@@ -362,9 +351,9 @@ void SoundBank::LoadText(std::string_view text, const std::string& fileName)
     {
         rate = static_cast<int>(Number(root, "sampleRate", "", 22050, 8000, 48000));
     }
-    catch (const SoundError& e)
+    catch (const JsonFieldError& e)
     {
-        report(LineOf(text, "sampleRate"), "sampleRate", e.problem);
+        report(LineOf(text, "sampleRate"), "sampleRate", e.problem());
     }
     for (auto it = root["clips"].begin(); it != root["clips"].end(); ++it)
     {
@@ -374,9 +363,9 @@ void SoundBank::LoadText(std::string_view text, const std::string& fileName)
             ReadClip(it.key(), it.value(), rate, "clips." + it.key(), false);
             _clips[it.key()] = Entry{it.value(), rate, nullptr};
         }
-        catch (const SoundError& e)
+        catch (const JsonFieldError& e)
         {
-            report(LineOf(text, it.key()), e.field, e.problem + "; the clip is left out");
+            report(LineOf(text, it.key()), e.field(), e.problem() + "; the clip is left out");
         }
     }
 }

@@ -198,8 +198,8 @@ void Application::Step(double seconds) { RunFrames(std::llround(seconds / Headle
 
 int Application::Run(std::optional<int64_t> maxFrames, std::function<bool()> stopRequested)
 {
-    using clock = std::chrono::steady_clock;
-    auto next = clock::now();
+    using SteadyClock = std::chrono::steady_clock;
+    auto next = SteadyClock::now();
     const auto frame = std::chrono::microseconds(16667);
     for (int64_t n = 0; !_quit && !_shutdown && (!maxFrames || n < *maxFrames); ++n)
     {
@@ -209,7 +209,7 @@ int Application::Run(std::optional<int64_t> maxFrames, std::function<bool()> sto
         if (!_config.headless)
         {
             next += frame;
-            auto now = clock::now();
+            auto now = SteadyClock::now();
             if (next > now)
                 std::this_thread::sleep_until(next);
             else if (now - next > frame * 5)

@@ -8,6 +8,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Error.h"
+#include "Engine/JsonFields.h"
 #include "Engine/Log.h"
 
 namespace Engine
@@ -16,56 +17,7 @@ namespace
 {
 using nlohmann::json;
 
-struct Reader
-{
-    const std::string& source;
-    [[noreturn]] void Fail(const std::string& path, const std::string& what) const
-    {
-        throw EngineError(source + ": field \"" + path + "\": " + what);
-    }
-    const json& Object(const json& j, const std::string& path) const
-    {
-        if (!j.is_object())
-            Fail(path, "expected an object");
-        return j;
-    }
-    float Number(const json& j, const std::string& path) const
-    {
-        if (!j.is_number())
-            Fail(path, "expected a number");
-        return j.get<float>();
-    }
-    std::string String(const json& j, const std::string& path) const
-    {
-        if (!j.is_string())
-            Fail(path, "expected a string");
-        return j.get<std::string>();
-    }
-    bool Bool(const json& j, const std::string& path) const
-    {
-        if (!j.is_boolean())
-            Fail(path, "expected true or false");
-        return j.get<bool>();
-    }
-    Vector2 Vec(const json& j, const std::string& path) const
-    {
-        if (!j.is_array() || j.size() != 2)
-            Fail(path, "expected [x, y]");
-        return {Number(j[0], path + "[0]"), Number(j[1], path + "[1]")};
-    }
-};
-
-json ParseJson(std::string_view text, const std::string& source)
-{
-    try
-    {
-        return json::parse(text);
-    }
-    catch (const json::parse_error& e)
-    {
-        throw EngineError(source + ": not valid JSON (" + e.what() + ")");
-    }
-}
+using Reader = JsonFields;
 
 std::filesystem::path AnimationsDir()
 {
@@ -116,8 +68,8 @@ int Skeleton::BoneIndex(std::string_view n) const
 
 Skeleton Parse(std::string_view text, const std::string& source)
 {
-    json root = ParseJson(text, source);
     Reader r{source};
+    json root = r.Parse(text);
     r.Object(root, "(root)");
     Skeleton s;
     if (!root.contains("bones") || !root["bones"].is_array() || root["bones"].empty())
@@ -135,7 +87,7 @@ Skeleton Parse(std::string_view text, const std::string& source)
                 r.Fail(path + ".parent", "names no bone listed before it");
         }
         if (b.contains("position"))
-            bone.position = r.Vec(b["position"], path + ".position");
+            bone.position = r.Vec2(b["position"], path + ".position");
         s.bones.push_back(bone);
     }
     if (root.contains("slots"))
@@ -168,9 +120,9 @@ Skeleton Parse(std::string_view text, const std::string& source)
                 Attachment att;
                 att.sprite = r.String(a.value("sprite", json()), path + ".sprite");
                 if (a.contains("position"))
-                    att.offset = r.Vec(a["position"], path + ".position");
+                    att.offset = r.Vec2(a["position"], path + ".position");
                 if (a.contains("size"))
-                    att.size = r.Vec(a["size"], path + ".size");
+                    att.size = r.Vec2(a["size"], path + ".size");
                 if (a.contains("rotation"))
                     att.rotation = r.Number(a["rotation"], path + ".rotation");
                 s.skins[skin][si] = att;
@@ -210,7 +162,7 @@ Skeleton Parse(std::string_view text, const std::string& source)
                         std::string kp = p + "[" + std::to_string(i) + "]";
                         if (!keys[i].is_array() || keys[i].size() != 2)
                             r.Fail(kp, "expected [time, [x, y]]");
-                        anim.bones[bi].push_back({r.Number(keys[i][0], kp + "[0]"), r.Vec(keys[i][1], kp + "[1]")});
+                        anim.bones[bi].push_back({r.Number(keys[i][0], kp + "[0]"), r.Vec2(keys[i][1], kp + "[1]")});
                     }
                     std::stable_sort(anim.bones[bi].begin(), anim.bones[bi].end(),
                                      [](const Key& x, const Key& y) { return x.time < y.time; });
@@ -235,8 +187,8 @@ namespace FrameAnimatorData
 {
 Controller Parse(std::string_view text, const std::string& source)
 {
-    json root = ParseJson(text, source);
     Reader r{source};
+    json root = r.Parse(text);
     r.Object(root, "(root)");
     Controller c;
     if (root.contains("parameters"))

@@ -9,6 +9,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Error.h"
+#include "Engine/JsonFields.h"
 #include "Engine/Log.h"
 
 namespace Engine
@@ -34,57 +35,11 @@ Loaded& State()
     return state;
 }
 
-class Reader
+/// The catalogue's own records, over the engine's field reader.
+class Reader : public JsonFields
 {
 public:
-    explicit Reader(const std::string& source) : _source(source) {}
-
-    [[noreturn]] void Fail(const std::string& path, const std::string& what) const
-    {
-        throw EngineError(_source + ": field \"" + path + "\": " + what);
-    }
-    float Number(const json& j, const std::string& path) const
-    {
-        if (!j.is_number())
-            Fail(path, "expected a number");
-        return j.get<float>();
-    }
-    float PositiveNumber(const json& j, const std::string& path) const
-    {
-        float v = Number(j, path);
-        if (!(v > 0.0f))
-            Fail(path, "must be above 0");
-        return v;
-    }
-    Vector2 Vec(const json& j, const std::string& path) const
-    {
-        if (!j.is_array() || j.size() != 2)
-            Fail(path, "expected [x, y]");
-        return {Number(j[0], path + "[0]"), Number(j[1], path + "[1]")};
-    }
-    Color Col(const json& j, const std::string& path) const
-    {
-        if (j.is_string())
-        {
-            std::string s = j.get<std::string>();
-            if (s.size() == 7 || s.size() == 9)
-            {
-                if (s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
-                {
-                    auto byte = [&](size_t i) { return static_cast<uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)); };
-                    return Color::FromRGBA8(byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 255);
-                }
-            }
-            Fail(path, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
-        }
-        if (j.is_array() && (j.size() == 3 || j.size() == 4))
-        {
-            Color c{Number(j[0], path + "[0]"), Number(j[1], path + "[1]"), Number(j[2], path + "[2]"),
-                    j.size() == 4 ? Number(j[3], path + "[3]") : 1.0f};
-            return c;
-        }
-        Fail(path, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-    }
+    using JsonFields::JsonFields;
 
     SpriteShape Shape(const json& j, const std::string& path, const SpriteInfo& sprite) const
     {
@@ -116,8 +71,8 @@ public:
             if (!fields.contains(key))
                 Fail(path + "." + key, "unknown field");
 
-        s.center = j.contains("center") ? Vec(j["center"], path + ".center") : sprite.size * 0.5f;
-        s.size = j.contains("size") ? Vec(j["size"], path + ".size") : sprite.size;
+        s.center = j.contains("center") ? Vec2(j["center"], path + ".center") : sprite.size * 0.5f;
+        s.size = j.contains("size") ? Vec2(j["size"], path + ".size") : sprite.size;
         float half = std::min(sprite.size.x, sprite.size.y) * 0.5f;
         s.radius = j.contains("radius") ? PositiveNumber(j["radius"], path + ".radius") : half;
         s.innerRadius = j.contains("innerRadius") ? Number(j["innerRadius"], path + ".innerRadius") : s.radius * 0.5f;
@@ -140,10 +95,10 @@ public:
             if (!j.contains("vertices") || !j["vertices"].is_array() || j["vertices"].size() < 3)
                 Fail(path + ".vertices", "a polygon needs at least 3 vertices [[x, y], ...]");
             for (size_t i = 0; i < j["vertices"].size(); ++i)
-                s.vertices.push_back(Vec(j["vertices"][i], path + ".vertices[" + std::to_string(i) + "]"));
+                s.vertices.push_back(Vec2(j["vertices"][i], path + ".vertices[" + std::to_string(i) + "]"));
         }
-        s.color = j.contains("color") ? Col(j["color"], path + ".color") : Color::white();
-        s.color2 = j.contains("color2") ? Col(j["color2"], path + ".color2") : s.color;
+        s.color = j.contains("color") ? Colour(j["color"], path + ".color") : Color::white();
+        s.color2 = j.contains("color2") ? Colour(j["color2"], path + ".color2") : s.color;
         auto outline = [&](const char* key, Color& color, float& width) {
             if (!j.contains(key))
                 return;
@@ -152,7 +107,7 @@ public:
             if (!o.is_object())
                 Fail(p, "expected {\"color\": ..., \"width\": ...}");
             if (o.contains("color"))
-                color = Col(o["color"], p + ".color");
+                color = Colour(o["color"], p + ".color");
             width = o.contains("width") ? Number(o["width"], p + ".width") : 2.0f;
             if (width < 0)
                 Fail(p + ".width", "must not be negative");
@@ -174,14 +129,14 @@ public:
         s.name = name;
         if (j.contains("size"))
         {
-            s.size = Vec(j["size"], path + ".size");
+            s.size = Vec2(j["size"], path + ".size");
             if (s.size.x < 1 || s.size.y < 1 || s.size.x > 2048 || s.size.y > 2048)
                 Fail(path + ".size", "each side must be from 1 to 2048 pixels");
         }
         if (j.contains("pixelsPerUnit"))
             s.pixelsPerUnit = PositiveNumber(j["pixelsPerUnit"], path + ".pixelsPerUnit");
         if (j.contains("pivot"))
-            s.pivot = Vec(j["pivot"], path + ".pivot");
+            s.pivot = Vec2(j["pivot"], path + ".pivot");
         if (j.contains("border"))
         {
             const json& b = j["border"];
@@ -200,24 +155,13 @@ public:
             s.shapes.push_back(Shape(j["shapes"][i], path + ".shapes[" + std::to_string(i) + "]", s));
         return s;
     }
-
-private:
-    const std::string& _source;
 };
 } // namespace
 
 SpriteCatalogue SpriteCatalogue::Parse(std::string_view text, const std::string& source)
 {
-    json root;
-    try
-    {
-        root = json::parse(text);
-    }
-    catch (const json::parse_error& e)
-    {
-        throw EngineError(source + ": not valid JSON (" + e.what() + ")");
-    }
     Reader reader(source);
+    json root = reader.Parse(text);
     if (!root.is_object() || !root.contains("sprites") || !root["sprites"].is_object())
         reader.Fail("sprites", "expected an object of sprites by name");
     SpriteCatalogue catalogue;

@@ -57,21 +57,21 @@ std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset)
 class PathTracker
 {
 public:
-    using json = nlohmann::json;
+    using Json = nlohmann::json;
 
     bool null() { return Value(); }
     bool boolean(bool) { return Value(); }
-    bool number_integer(json::number_integer_t) { return Value(); }
-    bool number_unsigned(json::number_unsigned_t) { return Value(); }
-    bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
-    bool string(json::string_t&) { return Value(); }
-    bool binary(json::binary_t&) { return Value(); }
+    bool number_integer(Json::number_integer_t) { return Value(); }
+    bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return Value(); }
+    bool string(Json::string_t&) { return Value(); }
+    bool binary(Json::binary_t&) { return Value(); }
     bool start_object(std::size_t)
     {
         _frames.push_back({false, 0, {}});
         return true;
     }
-    bool key(json::string_t& name)
+    bool key(Json::string_t& name)
     {
         _frames.back().key = name;
         return true;

@@ -5,9 +5,9 @@
 
 #include "ApplicationLibrary/Canvas/LoaderSceneController.h"
 
-float LoaderMoveToHandFear::GetRotateAngle(Engine::Vector3 _spawnStart, Engine::Vector3 _endFlyPosition)
+float LoaderMoveToHandFear::GetRotateAngle(Engine::Vector3 spawnStart, Engine::Vector3 endFlyPosition)
 {
-    return std::atan2(_spawnStart.y - _endFlyPosition.y, _spawnStart.x - _endFlyPosition.x) * 180.0f /
+    return std::atan2(spawnStart.y - endFlyPosition.y, spawnStart.x - endFlyPosition.x) * 180.0f /
            std::numbers::pi_v<float>;
 }
 

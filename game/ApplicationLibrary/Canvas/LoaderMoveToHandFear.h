@@ -15,7 +15,7 @@ public:
     /// Starts the flight from the current place to `b` (world points; `a` is not used).
     void Setup(LoaderSceneController* sceneController, Engine::Vector3 a, Engine::Vector3 b);
     /// atan2(start.y - end.y, start.x - end.x) in degrees.
-    static float GetRotateAngle(Engine::Vector3 _spawnStart, Engine::Vector3 _endFlyPosition);
+    static float GetRotateAngle(Engine::Vector3 spawnStart, Engine::Vector3 endFlyPosition);
     /// Kills the tweens on its transform and hands the object back to the loading screen.
     void DestroyFear();
 

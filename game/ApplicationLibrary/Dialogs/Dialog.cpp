@@ -102,13 +102,13 @@ void Dialog::MasksSetup(bool visible)
             object->SetActive(visible);
 }
 
-void Dialog::ShowAnimated(std::function<void()> OnShowAnimationComplete)
+void Dialog::ShowAnimated(std::function<void()> onShowAnimationComplete)
 {
     if (HideArea)
         Engine::Tweens::Fade(*HideArea, 0.6f, 0.2f).SetDelay(0.2f);
     Engine::Tweens::Scale(transform(), {1.0f, 1.0f, 1.0f}, 0.3f)
         .SetEase(Engine::Ease::Linear)
-        .OnComplete([done = std::move(OnShowAnimationComplete)] {
+        .OnComplete([done = std::move(onShowAnimationComplete)] {
             if (done)
                 done();
         });
@@ -118,14 +118,14 @@ void Dialog::ShowAnimated(std::function<void()> OnShowAnimationComplete)
         transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
-void Dialog::HideAnimated(std::function<void()> OnHideAnimationComplete)
+void Dialog::HideAnimated(std::function<void()> onHideAnimationComplete)
 {
     if (HideArea)
         Engine::Tweens::Fade(*HideArea, 0.0f, 0.1f);
     Engine::Tweens::Scale(transform(), {0.0f, 0.0f, 0.0f}, 0.3f)
         .SetDelay(0.1f)
         .SetEase(Engine::Ease::Linear)
-        .OnComplete([done = std::move(OnHideAnimationComplete)] {
+        .OnComplete([done = std::move(onHideAnimationComplete)] {
             if (done)
                 done();
         });

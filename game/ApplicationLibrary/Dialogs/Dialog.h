@@ -73,8 +73,8 @@ public:
     void UpdateMasks(bool visible);
     void MasksSetup(bool visible);
 
-    void ShowAnimated(std::function<void()> OnShowAnimationComplete);
-    void HideAnimated(std::function<void()> OnHideAnimationComplete);
+    void ShowAnimated(std::function<void()> onShowAnimationComplete);
+    void HideAnimated(std::function<void()> onHideAnimationComplete);
 
 protected:
     /// Broadcasts ON_DIALOG_OPENED. Subclasses that override it call it first.

@@ -8,9 +8,9 @@ namespace ApplicationLibrary::View
 {
 Engine::LineRenderer* LocalTrailRenderer::Line()
 {
-    if (!myLine.Get())
-        myLine = GetComponent<Engine::LineRenderer>();
-    return myLine.Get();
+    if (!_myLine.Get())
+        _myLine = GetComponent<Engine::LineRenderer>();
+    return _myLine.Get();
 }
 
 void LocalTrailRenderer::OnBegin()
@@ -35,7 +35,7 @@ void LocalTrailRenderer::Clear()
 
 void LocalTrailRenderer::AddPoint(Engine::Vector3 point)
 {
-    lastPosition = point;
+    _lastPosition = point;
     auto* line = Line();
     if (!line)
         return;
@@ -52,7 +52,7 @@ void LocalTrailRenderer::OnUpdate()
     if (!followed)
         return;
     const Engine::Vector3 position = followed->transform().localPosition();
-    const Engine::Vector3 d = position - lastPosition;
+    const Engine::Vector3 d = position - _lastPosition;
     if (d.x * d.x + d.y * d.y + d.z * d.z > distIncrement * distIncrement)
         AddPoint(position);
 }

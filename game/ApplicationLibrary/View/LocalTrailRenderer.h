@@ -36,7 +36,7 @@ protected:
 private:
     Engine::LineRenderer* Line();
 
-    Engine::Ref<Engine::LineRenderer> myLine;
-    Engine::Vector3 lastPosition{};
+    Engine::Ref<Engine::LineRenderer> _myLine;
+    Engine::Vector3 _lastPosition{};
 };
 } // namespace ApplicationLibrary::View

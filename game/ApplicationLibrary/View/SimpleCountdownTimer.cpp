@@ -3,11 +3,7 @@
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "ApplicationLibrary/Data/IDataService.h"
 #include "Engine/Clock.h"
-#include "Scripts/Core/Context.h"
-
-using CodeBase::ApplicationLibrary::Data::IDataService;
-
-IDataService* SimpleCountdownTimer::Data() const { return _data ? _data : Core::Context::DataHelper(); }
+#include "Scripts/Core/GameState.h"
 
 void SimpleCountdownTimer::InitAndStart(std::string dataKey, int64_t durationSeconds)
 {
@@ -23,16 +19,11 @@ void SimpleCountdownTimer::InitAndStart(std::string dataKey, int64_t durationSec
 
 bool SimpleCountdownTimer::LoadTimer()
 {
-    IDataService* data = Data();
-    _endTimeTicks = data ? data->GetLong(_dataKey) : 0;
+    _endTimeTicks = Core::State().data.GetLong(_dataKey);
     return _endTimeTicks != 0;
 }
 
-void SimpleCountdownTimer::SaveTimer()
-{
-    if (IDataService* data = Data())
-        data->SetLong(_dataKey, _endTimeTicks);
-}
+void SimpleCountdownTimer::SaveTimer() { Core::State().data.SetLong(_dataKey, _endTimeTicks); }
 
 void SimpleCountdownTimer::StartTimer()
 {

@@ -8,11 +8,6 @@
 #include "Engine/Event.h"
 #include "Engine/Timers.h"
 
-namespace CodeBase::ApplicationLibrary::Data
-{
-class IDataService;
-}
-
 class SimpleCountdownTimer : public Engine::Behaviour
 {
 public:
@@ -29,14 +24,11 @@ public:
 
     int64_t endTimeTicks() const { return _endTimeTicks; }
     bool IsTicking() const { return _timerObservable.IsActive(); }
-    /// The store (the game's data store unless set).
-    void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    CodeBase::ApplicationLibrary::Data::IDataService* Data() const;
     bool LoadTimer();
     void SaveTimer();
     void StartTimer();
@@ -47,5 +39,4 @@ private:
     std::string _dataKey;
     int64_t _onPauseTicks = 0;
     Engine::TimerSubscription _timerObservable;
-    CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };

@@ -11,22 +11,22 @@
 
 void CameraTransitionController::BreakPosition()
 {
-    TargetPositionX = 0.0f;
-    TargetPositionY = 0.0f;
+    _targetPositionX = 0.0f;
+    _targetPositionY = 0.0f;
 }
 
 void CameraTransitionController::OnBegin()
 {
-    Camera = GetComponent<Engine::Camera>();
-    TargetPositionX = transform().position().x;
-    TargetPositionY = transform().position().y;
+    _camera = GetComponent<Engine::Camera>();
+    _targetPositionX = transform().position().x;
+    _targetPositionY = transform().position().y;
     // The boot intro runs only in an initialised game session, which nothing in this build starts.
     (void)CodeBase::ApplicationLibrary::Application::ApplicationUtils::GetGameInitializeState();
 }
 
 void CameraTransitionController::OnUpdate()
 {
-    Engine::Camera* camera = Camera.Get();
+    Engine::Camera* camera = _camera.Get();
     if (!Interactable || !camera)
         return;
     const int count = Engine::Input::touchCount();
@@ -34,48 +34,48 @@ void CameraTransitionController::OnUpdate()
     {
         const Engine::Vector2 a = Engine::Input::GetTouch(0).position;
         const Engine::Vector2 b = Engine::Input::GetTouch(1).position;
-        if (wasZoomingLastFrame)
+        if (_wasZoomingLastFrame)
         {
-            const float offset = (a - b).Magnitude() - (lastZoomPositions[0] - lastZoomPositions[1]).Magnitude();
+            const float offset = (a - b).Magnitude() - (_lastZoomPositions[0] - _lastZoomPositions[1]).Magnitude();
             if (offset != 0.0f)
                 camera->SetOrthographicSize(std::clamp(camera->orthographicSize() - offset * ZoomSpeedTouch,
                                                        MinOrthographicSize, MaxOrthographicSize));
         }
-        lastZoomPositions[0] = a;
-        lastZoomPositions[1] = b;
-        wasZoomingLastFrame = true;
+        _lastZoomPositions[0] = a;
+        _lastZoomPositions[1] = b;
+        _wasZoomingLastFrame = true;
         return;
     }
     if (count != 1)
     {
-        wasZoomingLastFrame = false;
+        _wasZoomingLastFrame = false;
         return;
     }
     const Engine::Touch touch = Engine::Input::GetTouch(0);
-    position = transform().position();
-    HashedScreenToWorldPoint = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
-    const Engine::Vector2 point = HashedScreenToWorldPoint;
+    _position = transform().position();
+    _hashedScreenToWorldPoint = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
+    const Engine::Vector2 point = _hashedScreenToWorldPoint;
     if (touch.phase == Engine::TouchPhase::Began)
-        StartPosition = point;
+        _startPosition = point;
     if (touch.phase == Engine::TouchPhase::Began || touch.phase == Engine::TouchPhase::Moved ||
         touch.phase == Engine::TouchPhase::Stationary)
     {
-        PositionX = 0.0f;
-        PositionY = 0.0f;
+        _positionX = 0.0f;
+        _positionY = 0.0f;
         for (auto* collider : Engine::Physics2D::OverlapPointAll(point))
             if (collider && collider->gameObject().name() == "InteractableArea")
             {
-                PositionX = point.x - StartPosition.x;
-                PositionY = point.y - StartPosition.y;
+                _positionX = point.x - _startPosition.x;
+                _positionY = point.y - _startPosition.y;
                 break;
             }
-        TargetPositionX = std::clamp(position.x - PositionX, -x_border, x_border);
-        TargetPositionY = std::clamp(position.y - PositionY, -y_border, y_border);
-        TouchedOnScreen = true;
+        _targetPositionX = std::clamp(_position.x - _positionX, -x_border, x_border);
+        _targetPositionY = std::clamp(_position.y - _positionY, -y_border, y_border);
+        _touchedOnScreen = true;
     }
     else
-        TouchedOnScreen = false;
+        _touchedOnScreen = false;
     const float share = Engine::Mathf::Clamp01(CameraSpeed * Engine::Time::deltaTime());
-    transform().SetPosition({Engine::Mathf::Lerp(position.x, TargetPositionX, share),
-                             Engine::Mathf::Lerp(position.y, TargetPositionY, share), position.z});
+    transform().SetPosition({Engine::Mathf::Lerp(_position.x, _targetPositionX, share),
+                             Engine::Mathf::Lerp(_position.y, _targetPositionY, share), _position.z});
 }

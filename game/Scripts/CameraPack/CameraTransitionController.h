@@ -31,24 +31,24 @@ public:
     void OpenInteractable() { Interactable = true; }
     /// Target back to (0, 0).
     void BreakPosition();
-    Engine::Vector2 Target() const { return {TargetPositionX, TargetPositionY}; }
-    bool IsTouchedOnScreen() const { return TouchedOnScreen; }
+    Engine::Vector2 Target() const { return {_targetPositionX, _targetPositionY}; }
+    bool IsTouchedOnScreen() const { return _touchedOnScreen; }
 
 protected:
     void OnBegin() override;
     void OnUpdate() override;
 
 private:
-    Engine::Ref<Engine::Camera> Camera;
-    Engine::Vector3 position{};
-    Engine::Vector2 StartPosition{};
-    Engine::Vector3 HashedScreenToWorldPoint{};
-    float TargetPositionX = 0.0f;
-    float TargetPositionY = 0.0f;
-    float PositionX = 0.0f;
-    float PositionY = 0.0f;
-    bool TouchedOnScreen = false;
-    int panFingerId = 0;
-    bool wasZoomingLastFrame = false;
-    Engine::Vector2 lastZoomPositions[2]{};
+    Engine::Ref<Engine::Camera> _camera;
+    Engine::Vector3 _position{};
+    Engine::Vector2 _startPosition{};
+    Engine::Vector3 _hashedScreenToWorldPoint{};
+    float _targetPositionX = 0.0f;
+    float _targetPositionY = 0.0f;
+    float _positionX = 0.0f;
+    float _positionY = 0.0f;
+    bool _touchedOnScreen = false;
+    int _panFingerId = 0;
+    bool _wasZoomingLastFrame = false;
+    Engine::Vector2 _lastZoomPositions[2]{};
 };

@@ -35,20 +35,20 @@ void MoveCamera::OnUpdate()
         break;
     case Engine::TouchPhase::Moved:
     {
-        delta = touch.deltaPosition.y;
+        _delta = touch.deltaPosition.y;
         const float y = transform().position().y;
-        if ((y < _minPositionY && delta > 0.0f) || (y > _maxPositionY && delta < 0.0f))
+        if ((y < _minPositionY && _delta > 0.0f) || (y > _maxPositionY && _delta < 0.0f))
             break;
-        positionY = delta * Engine::Time::deltaTime() * -_speed;
-        transform().Translate({0.0f, positionY, 0.0f});
+        _positionY = _delta * Engine::Time::deltaTime() * -_speed;
+        transform().Translate({0.0f, _positionY, 0.0f});
         break;
     }
     case Engine::TouchPhase::Ended:
     {
         const float y = transform().position().y;
-        if (y + positionY * 10.0f > 25.0f || y + positionY * 10.0f < 0.0f)
+        if (y + _positionY * 10.0f > 25.0f || y + _positionY * 10.0f < 0.0f)
             break;
-        Engine::Tweens::MoveY(transform(), y + positionY * 12.0f, 0.7f).SetEase(Engine::Ease::OutQuad);
+        Engine::Tweens::MoveY(transform(), y + _positionY * 12.0f, 0.7f).SetEase(Engine::Ease::OutQuad);
         break;
     }
     default:

@@ -32,8 +32,8 @@ protected:
 private:
     Engine::Vector3 _touchPosition{};
     bool _stopMove = false;
-    float positionY = 0.0f;
-    float delta = 0.0f;
+    float _positionY = 0.0f;
+    float _delta = 0.0f;
     bool _isMove = true;
     bool _pause = false;
 };

@@ -18,6 +18,7 @@
 #include "Scripts/CameraPack/Commands/ZoomTransparentCommand.h"
 #include "Scripts/CameraPack/TransparentCameraProvider.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
@@ -48,10 +49,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 } // namespace
 
-TransparentCamera::State& TransparentCamera::Statics()
+TransparentCamera::State& TransparentCamera::Statics() { return Core::State().transparentCamera; }
+
+void TransparentCamera::ResetForTests()
 {
-    static State state;
-    return state;
+    if (Core::HasState())
+        Statics() = State{};
 }
 
 const Setups::GlobalMapSceneConfig& TransparentCamera::SceneConfig() const

@@ -38,7 +38,8 @@ public:
     };
     static State& Statics();
     static bool IsManualMoving() { return Statics().IsManualMoving; }
-    static void ResetForTests() { Statics() = State{}; }
+    /// Back to the class defaults (when a session's game state exists; a new one starts with them anyway).
+    static void ResetForTests();
 
     // Scene data, with class defaults.
     std::vector<TransparentCameraBoundsBySceneVariant> _cameraBounds;

@@ -12,12 +12,12 @@ void TouchHydraController::Setup(std::vector<std::string> leftSprites, std::vect
 {
     _leftSprites = std::move(leftSprites);
     _rightSprites = std::move(rightSprites);
-    objSpirit = Engine::Ref<Engine::SpriteRenderer>(spirit);
+    _objSpirit = Engine::Ref<Engine::SpriteRenderer>(spirit);
 }
 
 void TouchHydraController::OnBegin()
 {
-    auto* spirit = objSpirit.Get();
+    auto* spirit = _objSpirit.Get();
     if (!spirit)
         return;
     const int side = Engine::Random::Range(0, 2);

@@ -25,5 +25,5 @@ protected:
 private:
     std::vector<std::string> _leftSprites;
     std::vector<std::string> _rightSprites;
-    Engine::Ref<Engine::SpriteRenderer> objSpirit;
+    Engine::Ref<Engine::SpriteRenderer> _objSpirit;
 };

@@ -7,13 +7,14 @@
 #include "Engine/Log.h"
 #include "Engine/Physics2D.h"
 #include "Engine/Random.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/Tweens.h"
 #include "Scripts/Character/PlayerController.h"
 #include "Scripts/City/AttackSceneServices.h"
+#include "Scripts/City/BuildingRendererModule.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/EnergyShieldController.h"
 #include "Scripts/City/HealthBar.h"
-#include "Scripts/City/HouseVisualsLink.h"
 #include "Scripts/City/HousesWindowsController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/GameState.h"
@@ -166,7 +167,6 @@ void HouseController::Heal(double addedHP)
     if (!_building)
         return;
     _building->Heal(addedHP);
-    HouseVisualsLink::OnHealed(*this);
     OnHouseHeal.Invoke();
     SpawnHealTxt(addedHP, DMG_PLACE::WHITE_CROWD);
 }
@@ -245,7 +245,16 @@ void HouseController::TestInviteWhiteHuman()
         vehicles.front()->TestSpawnWhiteHumans(*this);
 }
 
-void HouseController::IlluminateBySunrise(float duration) { HouseVisualsLink::IlluminateBySunrise(*this, duration); }
+void HouseController::IlluminateBySunrise(float duration)
+{
+    if (!_houseRendererModule)
+        return;
+    _houseRendererModule->IlluminateBySunrise(duration).OnComplete([ref = Engine::Ref<HouseController>(this)] {
+        if (auto* house = ref.Get())
+            if (auto* windows = house->GetWindowsController())
+                windows->TurnOffAllWindows(true);
+    });
+}
 
 void HouseController::OnCreate()
 {
@@ -256,12 +265,12 @@ void HouseController::OnCreate()
         Engine::Log::Error("[HouseController] the roster of the current city has no " + Engine::EnumName(_houses));
         _building.reset();
     }
-    HouseVisualsLink::OnHouseCreated(*this);
+    if (auto* renderer = GetComponent<Engine::SpriteRenderer>())
+        _houseRendererModule = std::make_shared<BuildingRendererModule>(renderer, true);
 }
 
 void HouseController::OnEnable()
 {
-    HouseVisualsLink::OnHouseEnabled(*this);
     if (!City::GlobalConfigOrDefaults().isActiveHousesForTouching)
         if (auto* box = GetComponent<Engine::BoxCollider2D>())
             box->SetEnabled(false);
@@ -279,7 +288,6 @@ void HouseController::OnEnable()
 
 void HouseController::OnDisable()
 {
-    HouseVisualsLink::OnHouseDisabled(*this);
     if (_building && _subscribed)
     {
         _building->OnHPChange -= Engine::Delegate<void(Building&)>(this, &HouseController::OnHPChange);
@@ -299,9 +307,7 @@ void HouseController::OnDeath(Building& building)
     StatsUtils::SaveCahedDmgToBD();
     StatsUtils::SaveCahedDmgSkillToBD();
     City::PlaySound(transform(), SoundType::HOUSE_DESTROY, 0.75f, 1.0f);
-    HouseVisualsLink::OnHouseDied(*this);
     OnHouseKilled.Invoke(*this);
-    HouseVisualsLink::OnHouseKilledLook(*this);
     AddMoneyFromHouse(GameBalance::GetFearBonusForDestroyingBuilding());
     Messenger::Broadcast(MessengerKeys::REFRESH_COUNTER_MONEY);
     Messenger::Broadcast(MessengerKeys::HOUSE_DESTROY);
@@ -311,12 +317,12 @@ void HouseController::OnDeath(Building& building)
 void HouseController::OnHPChange(Building& building)
 {
     (void)building;
-    HouseVisualsLink::OnHPChanged(*this);
+    OnHPChanged.Invoke(*this);
 }
 
 void HouseController::OnResurrection(Building& building)
 {
     (void)building;
     StatsUtils::AppendResurrectedHouses(1);
-    HouseVisualsLink::OnResurrected(*this);
+    OnResurrected.Invoke(*this);
 }

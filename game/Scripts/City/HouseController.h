@@ -89,6 +89,10 @@ public:
     Engine::Event<> OnHit;
     Engine::Event<HouseController&> OnHouseKilled;
     Engine::Event<> OnHouseHeal;
+    /// The building's hit points changed (a hit that leaves it standing).
+    Engine::Event<HouseController&> OnHPChanged;
+    /// The building stood up again.
+    Engine::Event<HouseController&> OnResurrected;
 
     HouseController();
     ~HouseController() override;
@@ -113,7 +117,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class HouseVisualsLink;
     void OnDeath(Building& building);
     void OnHPChange(Building& building);
     void OnResurrection(Building& building);

@@ -29,7 +29,7 @@ void HouseSelectorController::SetParts(const Parts& parts)
 {
     _underhouse = Engine::Ref<Engine::GameObject>(parts.underhouse);
     _shieldIco = Engine::Ref<Engine::GameObject>(parts.shieldIco);
-    sliderHP = Engine::Ref<Engine::GameObject>(parts.sliderHP);
+    _sliderHp = Engine::Ref<Engine::GameObject>(parts.sliderHP);
     _txtHP = Engine::Ref<Engine::WorldText>(parts.txtHP);
     _slider = Engine::Ref<Engine::GameObject>(parts.slider);
     _sliderNew = Engine::Ref<Engine::GameObject>(parts.sliderNew);
@@ -49,7 +49,7 @@ void HouseSelectorController::OnCreate()
 
 void HouseSelectorController::OnBegin()
 {
-    if (auto* slider = sliderHP.Get())
+    if (auto* slider = _sliderHp.Get())
         slider->transform().SetLocalScale(City::GlobalConfigOrDefaults().houseSelectorScale);
 }
 

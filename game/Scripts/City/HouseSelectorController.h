@@ -51,7 +51,7 @@ private:
 
     Engine::Ref<Engine::GameObject> _underhouse;
     Engine::Ref<Engine::GameObject> _shieldIco;
-    Engine::Ref<Engine::GameObject> sliderHP;
+    Engine::Ref<Engine::GameObject> _sliderHp;
     Engine::Ref<Engine::WorldText> _txtHP;
     Engine::Ref<Engine::GameObject> _slider;
     Engine::Ref<Engine::GameObject> _sliderNew;

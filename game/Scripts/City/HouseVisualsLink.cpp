@@ -1,21 +1,17 @@
 #include "Scripts/City/HouseVisualsLink.h"
 
 #include "Engine/GameObject.h"
-#include "Engine/SpriteRenderer.h"
 #include "Scripts/City/BuildingRendererModule.h"
 #include "Scripts/City/HealthBar.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/HousesWindowsController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/City/VisitorsController.h"
-#include "Scripts/Entities/BlinkingObject.h"
+#include "Scripts/Entities/Lantern.h"
 
 namespace
 {
-BlinkingObject* LanternOf(HouseController& house)
-{
-    return house.gameObject().GetComponentInChildren<BlinkingObject>(true);
-}
+Lantern* LanternOf(HouseController& house) { return house.gameObject().GetComponentInChildren<Lantern>(true); }
 VisitorsController* VisitorsOf(HouseController& house)
 {
     return house.gameObject().GetComponentInChildren<VisitorsController>(true);
@@ -43,15 +39,65 @@ void BlinkWindows(HouseController& house)
 }
 } // namespace
 
-void HouseVisualsLink::OnHouseCreated(HouseController& house)
+void HouseVisualsLink::OnCreate()
+{
+    _house = GetComponent<HouseController>();
+    if (auto* house = _house.Get())
+        ShowStartLook(*house);
+    Subscribe(true);
+}
+
+void HouseVisualsLink::OnEnable()
+{
+    auto* house = _house.Get();
+    auto* scene = SceneController::instance.Get();
+    if (auto* windows = house ? house->GetWindowsController() : nullptr; windows && !(scene && scene->DisableCrowds()))
+        windows->OnTurnOffWindowLight += Engine::Delegate<void()>(house, &HouseController::SpawnHuman);
+}
+
+void HouseVisualsLink::OnDisable()
+{
+    auto* house = _house.Get();
+    if (auto* windows = house ? house->GetWindowsController() : nullptr)
+        windows->OnTurnOffWindowLight -= Engine::Delegate<void()>(house, &HouseController::SpawnHuman);
+}
+
+void HouseVisualsLink::OnDestroy() { Subscribe(false); }
+
+void HouseVisualsLink::Subscribe(bool subscribe)
+{
+    auto* house = _house.Get();
+    if (!house || subscribe == _subscribed)
+        return;
+    const Engine::Delegate<void(HouseController&)> killed(this, &HouseVisualsLink::OnHouseKilled);
+    const Engine::Delegate<void(HouseController&)> hpChanged(this, &HouseVisualsLink::OnHPChanged);
+    const Engine::Delegate<void(HouseController&)> resurrected(this, &HouseVisualsLink::OnResurrected);
+    const Engine::Delegate<void()> healed(this, &HouseVisualsLink::OnHealed);
+    if (subscribe)
+    {
+        house->OnHouseKilled += killed;
+        house->OnHPChanged += hpChanged;
+        house->OnResurrected += resurrected;
+        house->OnHouseHeal += healed;
+    }
+    else
+    {
+        house->OnHouseKilled -= killed;
+        house->OnHPChanged -= hpChanged;
+        house->OnResurrected -= resurrected;
+        house->OnHouseHeal -= healed;
+    }
+    _subscribed = subscribe;
+}
+
+void HouseVisualsLink::ShowStartLook(HouseController& house)
 {
     const bool dead = house.GetHP() <= 0.0;
-    if (auto* renderer = house.GetComponent<Engine::SpriteRenderer>())
-        house._houseRendererModule = std::make_shared<BuildingRendererModule>(renderer, true);
     if (auto* windows = house.GetWindowsController())
         windows->UpdateWindowsLight(DarkShare(house), true, true);
-    if (dead && house._houseRendererModule)
-        house._houseRendererModule->SetAlive(false);
+    if (dead)
+        if (auto* renderer = house.GetRendererModule())
+            renderer->SetAlive(false);
     if (auto* bar = house.GetHealthBar())
     {
         bar->SetPercentValue(HPShare(house), true);
@@ -66,32 +112,15 @@ void HouseVisualsLink::OnHouseCreated(HouseController& house)
     }
 }
 
-void HouseVisualsLink::OnHouseEnabled(HouseController& house)
-{
-    auto* scene = SceneController::instance.Get();
-    if (auto* windows = house.GetWindowsController(); windows && !(scene && scene->DisableCrowds()))
-        windows->OnTurnOffWindowLight += Engine::Delegate<void()>(&house, &HouseController::SpawnHuman);
-}
-
-void HouseVisualsLink::OnHouseDisabled(HouseController& house)
-{
-    if (auto* windows = house.GetWindowsController())
-        windows->OnTurnOffWindowLight -= Engine::Delegate<void()>(&house, &HouseController::SpawnHuman);
-}
-
-void HouseVisualsLink::OnHouseDied(HouseController& house)
+void HouseVisualsLink::OnHouseKilled(HouseController& house)
 {
     BlinkWindows(house);
     if (auto* bar = house.GetHealthBar())
         bar->gameObject().SetActive(false);
     if (auto* lantern = LanternOf(house))
         lantern->TurnOff();
-}
-
-void HouseVisualsLink::OnHouseKilledLook(HouseController& house)
-{
-    if (house._houseRendererModule)
-        house._houseRendererModule->SetAlive(false);
+    if (auto* renderer = house.GetRendererModule())
+        renderer->SetAlive(false);
     if (auto* visitors = VisitorsOf(house))
         visitors->SpawnVisitors(house);
 }
@@ -115,34 +144,24 @@ void HouseVisualsLink::OnResurrected(HouseController& house)
         bar->gameObject().SetActive(true);
         bar->SetPercentValue(HPShare(house), false);
     }
-    if (house._houseRendererModule)
-        house._houseRendererModule->SetAlive(true);
+    if (auto* renderer = house.GetRendererModule())
+        renderer->SetAlive(true);
     if (auto* visitors = VisitorsOf(house))
         visitors->HideVisitors(true);
 }
 
-void HouseVisualsLink::OnHealed(HouseController& house)
+void HouseVisualsLink::OnHealed()
 {
-    if (auto* windows = house.GetWindowsController())
+    auto* house = _house.Get();
+    if (!house)
+        return;
+    if (auto* windows = house->GetWindowsController())
     {
         windows->TurnOnAllWindows();
-        windows->UpdateWindowsLight(DarkShare(house), true, false);
+        windows->UpdateWindowsLight(DarkShare(*house), true, false);
         windows->SetWindowBlockState(false);
         windows->BlinkIfPossible([] {});
     }
-    if (house._houseRendererModule)
-        house._houseRendererModule->SetAlive(true);
-}
-
-void HouseVisualsLink::IlluminateBySunrise(HouseController& house, float duration)
-{
-    if (house._houseRendererModule)
-    {
-        Engine::Ref<HouseController> ref(&house);
-        house._houseRendererModule->IlluminateBySunrise(duration).OnComplete([ref] {
-            if (auto* h = ref.Get())
-                if (auto* w = h->GetWindowsController())
-                    w->TurnOffAllWindows(true);
-        });
-    }
+    if (auto* renderer = house->GetRendererModule())
+        renderer->SetAlive(true);
 }

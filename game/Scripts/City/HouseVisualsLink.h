@@ -1,22 +1,30 @@
 #pragma once
-// How a house drives its optional parts: window lights, health bar, renderer look, ghost visitors, lantern, and
-// the tap attack a tapped house hands its touch to. Each part is skipped when the house has none.
-#include "Engine/Math.h"
+// How a house's optional parts follow it: window lights, health bar, renderer look, ghost visitors and lantern.
+// It sits on the house's object, after the HouseController, and listens to the house's events; each part is
+// skipped when the house has none.
+#include "Engine/Behaviour.h"
+#include "Engine/Object.h"
 
 class HouseController;
 
-class HouseVisualsLink
+class HouseVisualsLink : public Engine::Behaviour
 {
-public:
-    static void OnHouseCreated(HouseController& house);
-    static void OnHouseEnabled(HouseController& house);
-    static void OnHouseDisabled(HouseController& house);
-    /// Windows blink then go dark by HP; health bar hidden; lantern off.
-    static void OnHouseDied(HouseController& house);
-    /// Destroyed look; ghost visitors appear.
-    static void OnHouseKilledLook(HouseController& house);
-    static void OnHPChanged(HouseController& house);
-    static void OnResurrected(HouseController& house);
-    static void OnHealed(HouseController& house);
-    static void IlluminateBySunrise(HouseController& house, float duration);
+protected:
+    /// Binds to the house on this object and shows its starting look (a dead house starts dark).
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    /// Windows blink then go dark by HP; health bar hidden; lantern off; destroyed look; ghost visitors appear.
+    void OnHouseKilled(HouseController& house);
+    void OnHPChanged(HouseController& house);
+    void OnResurrected(HouseController& house);
+    void OnHealed();
+    void ShowStartLook(HouseController& house);
+    void Subscribe(bool subscribe);
+
+    Engine::Ref<HouseController> _house;
+    bool _subscribed = false;
 };

@@ -10,6 +10,7 @@
 #include "Scripts/City/HealthBar.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/HouseLayerOrderFixer.h"
+#include "Scripts/City/HouseVisualsLink.h"
 #include "Scripts/City/HousesWindowsController.h"
 #include "Scripts/City/VFXTxtDmg.h"
 #include "Scripts/Setups/BuildingWindowsConfig.h"
@@ -115,6 +116,8 @@ void AddHouseVisuals(Engine::GameObject& houseObject, HouseController& house,
     auto& healthBar = bar.AddComponent<HealthBar>();
     healthBar.SetParts(&upper, &lower, &text);
     house.SetHealthBar(&healthBar);
+    // After the house on its object, so the house has bound its building when the link shows the first look.
+    houseObject.AddComponent<HouseVisualsLink>();
 }
 
 Engine::Template DamageTextTemplate()

@@ -12,6 +12,7 @@
 #include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/Boosters/BoosterEntity.h"
 #include "Scripts/Boosters/BoostersManager.h"
+#include "Scripts/CameraPack/TransparentCamera.h"
 #include "Scripts/Character/PlayerAttackServices.h"
 #include "Scripts/Character/PlayerController.h"
 #include "Scripts/Character/TouchWave.h"
@@ -21,6 +22,7 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
+#include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Effects/ShakesController.h"
 #include "Scripts/Entities/Garland.h"
 #include "Scripts/Entities/VehicleController.h"
@@ -28,12 +30,17 @@
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
+#include "Scripts/GlobalMap/AirBalloonPath.h"
+#include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
 #include "Scripts/PlayerMainLocation/Building.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Shop/PremShopBalloon.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/CanvasLocationController.h"
+#include "Scripts/UI/ExtensionUtils.h"
+#include "Scripts/UI/GlobalMapCanvas.h"
+#include "Scripts/UI/Switcher.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
 #include "Scripts/Utils/EquipmentUtils.h"
@@ -101,6 +108,13 @@ public:
     VehicleController::State vehicles;
     Garland::State garlands;
     Effects::ShakesController::State shakes;
+    ExtensionUtils::State extension;
+    CrowController::State crowd;
+    GlobalMap::GlobalMapScene::State globalMapScene;
+    GlobalMap::AirBalloonPath::State airBalloonPath;
+    TransparentCamera::State transparentCamera;
+    GlobalMapCanvas::State globalMapCanvas;
+    Switcher::State switcher;
     FirstScene::FirstSceneEnvironment::State firstScene;
 };
 

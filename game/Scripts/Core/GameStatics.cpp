@@ -58,10 +58,8 @@ void ResetGameStatics()
     BoostersManager::ResetForTests();
     Character::PlayerAttackVolleys::ResetForTests();
 
-    // The world map's statics, still outside the game state: they move into it as their owners are reworked.
-    ExtensionUtils::IsNeedToShowInterstitial = false;
+    // The world map's scene references; its state is in the game state.
     GlobalMap::GlobalMapScene::ResetForTests();
-    GlobalMap::GlobalMapNode::SetDataService(nullptr);
     GlobalMap::AirBalloonPath::ResetForTests();
     TransparentCamera::ResetForTests();
     GlobalMapCanvas::ResetForTests();

@@ -18,6 +18,7 @@
 #include "Scripts/CameraPack/TransparentCamera.h"
 #include "Scripts/CameraPack/TransparentCameraProvider.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/PopupDialog.h"
@@ -67,8 +68,7 @@ bool IsPlayable(CityLevelView& view, NodeState wanted)
         return false;
     if (wanted == NodeState::OPENED && node->RelatedCity && node->RelatedCity->IsBossLevel())
     {
-        auto* data = GlobalMap::GlobalMapServices::Data();
-        if (!data || data->GetLong(CityLevelView::HallOfFameBuiltKey) <= 0)
+        if (Core::State().data.GetLong(CityLevelView::HallOfFameBuiltKey) <= 0)
             return false;
     }
     return true;
@@ -111,7 +111,7 @@ bool MapAutoplay::HandleDialogs()
     {
         if (!dialog->IsExiting())
         {
-            Engine::Ui::Button* action = dialog->_Update.Get();
+            Engine::Ui::Button* action = dialog->_update.Get();
             if (action && action->gameObject().activeInHierarchy() && action->IsInteractable() &&
                 DialogBuildLevel::Balance(dialog->CurrentSkipCurrency()) >= dialog->Price())
                 action->Click();
@@ -178,7 +178,7 @@ std::optional<BuildingName> MapAutoplay::HomeBaseWork()
     using PlayerMainLocation::Buildings::Building;
     using PlayerMainLocation::Buildings::BuildingState;
     using PlayerMainLocation::Buildings::BuildingTimer;
-    auto* data = GlobalMap::GlobalMapServices::Data();
+    auto* data = Core::HasState() ? &Core::State().data : nullptr;
     const Setups::BuildConfig& config = BuildConfig();
     if (!data || config._buildings.empty())
         return std::nullopt;
@@ -224,7 +224,7 @@ std::optional<BuildingName> MapAutoplay::HomeBaseWork()
 
 bool MapAutoplay::NeedsHomeBase()
 {
-    auto* data = GlobalMap::GlobalMapServices::Data();
+    auto* data = Core::HasState() ? &Core::State().data : nullptr;
     if (!data)
         return false;
     return data->GetLong(PlayerMainLocation::Buildings::FogWar::EnabledBlackCircleKey) == 0 ||
@@ -257,7 +257,7 @@ bool MapAutoplay::UpdateHomeBase()
             canvas->ChangeSceneType();
         return true;
     }
-    auto* data = GlobalMap::GlobalMapServices::Data();
+    auto* data = Core::HasState() ? &Core::State().data : nullptr;
     if (!data || data->GetLong(PlayerMainLocation::Buildings::FogWar::EnabledBlackCircleKey) == 0)
         return true; // the first circle is still growing
     const std::optional<BuildingName> work = HomeBaseWork();
@@ -284,7 +284,7 @@ bool MapAutoplay::UpdateHomeBase()
 
 bool MapAutoplay::BoardHasPurchase()
 {
-    auto* data = GlobalMap::GlobalMapServices::Data();
+    auto* data = Core::HasState() ? &Core::State().data : nullptr;
     const GameUpgradesMap::UpgradesMapSetup* setup = GameUpgradesMap::UpgradesMapSetup::Current();
     return data && setup && data->GetLong("NecessaryBuildingSkillBranches") > 0 && setup->IsNextUpgradeCanBeAcquired();
 }

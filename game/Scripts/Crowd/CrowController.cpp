@@ -13,6 +13,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Scripts/City/CityLayers.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Crowd/CrowdMemberAnimationController.h"
 #include "Scripts/Crowd/CrowdMemberController.h"
 #include "Scripts/Crowd/WayPoint.h"
@@ -24,16 +25,7 @@
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 
-CodeBase::ApplicationLibrary::Data::IDataService* CrowController::Data()
-{
-    return _data ? _data : Core::Context::DataHelper();
-}
-
-CrowController::State& CrowController::CrowdState()
-{
-    static State state;
-    return state;
-}
+CrowController::State& CrowController::CrowdState() { return Core::State().crowd; }
 
 CrowController::CrowController() = default;
 CrowController::~CrowController() = default;
@@ -48,13 +40,12 @@ void CrowController::OnBegin()
 {
     _activeMembers.clear();
     EnsurePool();
-    auto* data = Data();
-    CrowdState().MembersInvulnerable = data && data->GetLong(STR_INVULNERABLE_CROWD) == 1;
+    auto& data = Core::State().data;
+    CrowdState().MembersInvulnerable = data.GetLong(STR_INVULNERABLE_CROWD) == 1;
     if (Utils::CitiesUtils::GetCountDestroyedCity() > InvulnerableCitiesLimit && CrowdState().MembersInvulnerable)
     {
         CrowdState().MembersInvulnerable = false;
-        if (data)
-            data->SetLong(STR_INVULNERABLE_CROWD, 0);
+        data.SetLong(STR_INVULNERABLE_CROWD, 0);
     }
 }
 

@@ -33,11 +33,9 @@ public:
         /// While true, fog and ghost waves do not frighten healers.
         bool MembersInvulnerable = false;
     };
+    /// Its part of the running session's game state (Core::State()).
     static State& CrowdState();
     static bool MembersInvulnerable() { return CrowdState().MembersInvulnerable; }
-
-    /// The store to use; null means the context's.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
 
     CrowController();
     ~CrowController() override;
@@ -78,10 +76,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
     void EnsurePool();
-
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 
     Engine::Ref<WayPointController> _wayPointController;
     Engine::Template _crowdMemberObject;

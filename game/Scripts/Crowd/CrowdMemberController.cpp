@@ -87,20 +87,20 @@ void CrowdMemberController::SetPath(const std::vector<WayPoint*>& points, int po
     SetColliderLayers(Engine::Layers::IgnoreRaycast);
     UseFigure(_animationControllerBlackMember.Get());
     _crowMemberType = CROW_MEMBER_TYPE::BLACK;
-    pathLength = 0.0;
+    _pathLength = 0.0;
     const int start = std::max(0, pointStartPath);
     for (int i = start; i < static_cast<int>(points.size()); ++i)
     {
         _positions.push_back(points[static_cast<size_t>(i)]->transform().position());
         if (i > start)
-            pathLength += DistanceXY(points[static_cast<size_t>(i) - 1]->transform().position(),
-                                     points[static_cast<size_t>(i)]->transform().position());
+            _pathLength += DistanceXY(points[static_cast<size_t>(i) - 1]->transform().position(),
+                                      points[static_cast<size_t>(i)]->transform().position());
     }
-    OnFinishPoint = nullptr;
+    _onFinishPoint = nullptr;
     if (auto* figure = _animationController.Get(); figure && start < static_cast<int>(points.size()))
         figure->SetAnimation(points[static_cast<size_t>(start)]->GetWayPointType(CROW_MEMBER_TYPE::BLACK),
                              CROW_MEMBER_TYPE::BLACK);
-    Move(pathLength);
+    Move(_pathLength);
 }
 
 void CrowdMemberController::SetPath(const std::vector<WayPoint*>& points, HouseController& house)
@@ -111,19 +111,19 @@ void CrowdMemberController::SetPath(const std::vector<WayPoint*>& points, HouseC
     _currentHouseController = &house;
     UseFigure(_animationControllerWhiteMember.Get());
     _crowMemberType = CROW_MEMBER_TYPE::WHITE;
-    pathLength = 0.0;
+    _pathLength = 0.0;
     for (size_t i = 0; i < points.size(); ++i)
     {
         _positions.push_back(points[i]->transform().position());
         if (i > 0)
-            pathLength += DistanceXY(points[i - 1]->transform().position(), points[i]->transform().position());
+            _pathLength += DistanceXY(points[i - 1]->transform().position(), points[i]->transform().position());
     }
     if (_positions.size() >= 2)
         _positions.erase(_positions.begin() + 1);
-    OnFinishPoint = [this] { Heal(); };
+    _onFinishPoint = [this] { Heal(); };
     if (auto* figure = _animationController.Get(); figure && !points.empty())
         figure->SetAnimation(points.front()->GetWayPointType(CROW_MEMBER_TYPE::WHITE), CROW_MEMBER_TYPE::WHITE);
-    Move(pathLength);
+    Move(_pathLength);
 }
 
 void CrowdMemberController::Heal()
@@ -163,8 +163,8 @@ void CrowdMemberController::Move(double length)
     path.SetEase(Engine::Ease::Linear);
     _sequence.Append(path);
     _sequence.OnComplete([this] {
-        if (OnFinishPoint)
-            OnFinishPoint();
+        if (_onFinishPoint)
+            _onFinishPoint();
         ResetCrowMember();
         Release();
     });
@@ -216,7 +216,7 @@ void CrowdMemberController::TurnBack()
     std::reverse(copy.begin(), copy.end());
 
     _positions.clear();
-    pathLength = 0.0;
+    _pathLength = 0.0;
     const WayPoint* previous = nullptr;
     for (int i = 0; i < _pathIndex && i < static_cast<int>(copy.size()); ++i)
     {
@@ -225,14 +225,14 @@ void CrowdMemberController::TurnBack()
             continue;
         _positions.push_back(point->transform().position());
         if (previous)
-            pathLength += DistanceXY(previous->transform().position(), point->transform().position());
+            _pathLength += DistanceXY(previous->transform().position(), point->transform().position());
         previous = point;
     }
     std::reverse(_positions.begin(), _positions.end());
 
     color = {0.0f, 1.0f, 0.0f, 1.0f};
     _crowMemberType = CROW_MEMBER_TYPE::BLACK;
-    OnFinishPoint = nullptr;
+    _onFinishPoint = nullptr;
     UseFigure(_animationControllerBlackMember.Get());
     if (_pathIndex < static_cast<int>(copy.size()))
         if (auto* figure = _animationController.Get())
@@ -240,7 +240,7 @@ void CrowdMemberController::TurnBack()
                                  CROW_MEMBER_TYPE::BLACK);
     SetTurnCollidersEnabled(true);
     Utils::StatsUtils::AppendFearWhitePeople(1);
-    Move(pathLength);
+    Move(_pathLength);
 }
 
 void CrowdMemberController::ResetCrowMember()
@@ -252,7 +252,7 @@ void CrowdMemberController::ResetCrowMember()
     _pathIndex = 0;
     color = {1.0f, 1.0f, 1.0f, 1.0f};
     _offset = {};
-    OnFinishPoint = nullptr;
+    _onFinishPoint = nullptr;
     _sequence.Kill();
     OffAllObjects();
 }

@@ -42,7 +42,7 @@ public:
 
     CROW_MEMBER_TYPE CrowMemberType() const { return _crowMemberType; }
     CrowdMemberAnimationController* AnimationController() const;
-    double PathLength() const { return pathLength; }
+    double PathLength() const { return _pathLength; }
     float SpeedWalk() const { return _speedWalk; }
     int PathIndex() const { return _pathIndex; }
     size_t PositionsCount() const { return _positions.size(); }
@@ -93,9 +93,9 @@ private:
     Engine::Ref<CrowController> _owner;
     std::vector<Engine::Vector3> _positions;
     std::vector<Engine::Vector3> _reversPath;
-    double pathLength = 0.0;
+    double _pathLength = 0.0;
     int _pathIndex = 0;
     Engine::Vector2 _offset{};
     Engine::Sequence _sequence;
-    std::function<void()> OnFinishPoint;
+    std::function<void()> _onFinishPoint;
 };

@@ -524,7 +524,7 @@ void NextLvlDialog::GoToMap()
         *left = true;
         if (SceneController* scene = SceneController::instance.Get())
             scene->ShowLoading();
-        ExtensionUtils::IsNeedToShowInterstitial = true;
+        ExtensionUtils::SetIsNeedToShowInterstitial(true);
         Utils::ResourcesUtils::SaveMoneyData();
         Utils::StatsUtils::AppendMaxMoney(Utils::ResourcesUtils::GetCashedMoney());
         Utils::ResourcesUtils::ClearCashedMoney();

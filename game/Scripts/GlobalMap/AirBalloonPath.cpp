@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "Engine/GameObject.h"
+#include "Scripts/Core/GameState.h"
 
 namespace GlobalMap
 {
-AirBalloonPath::State& AirBalloonPath::Statics()
+AirBalloonPath::State& AirBalloonPath::Statics() { return Core::State().airBalloonPath; }
+
+void AirBalloonPath::ResetForTests()
 {
-    static State state;
-    return state;
+    if (Core::HasState())
+        Statics() = State{};
 }
 
 void AirBalloonPath::FillPathPartList()
@@ -31,6 +34,9 @@ void AirBalloonPath::OnCreate()
 
 void AirBalloonPath::OnDestroy()
 {
+    // At the end of a session the path went with the game state.
+    if (!Core::HasState())
+        return;
     auto& path = Path();
     for (const auto& part : _pathPart)
         std::erase_if(path, [&](const Engine::Ref<Engine::GameObject>& p) { return p == part || !p.Get(); });

@@ -19,7 +19,8 @@ public:
     };
     static State& Statics();
     static std::vector<Engine::Ref<Engine::GameObject>>& Path() { return Statics().Path; }
-    static void ResetForTests() { Statics() = State{}; }
+    /// Forgets the path (when a session's game state exists; a new one starts empty anyway).
+    static void ResetForTests();
 
     /// The component's direct children, in hierarchy order.
     void FillPathPartList();

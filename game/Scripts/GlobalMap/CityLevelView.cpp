@@ -7,6 +7,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Tweens.h"
 #include "Scripts/CameraPack/TransparentCamera.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GlobalMap/Fog.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
@@ -68,8 +69,7 @@ void CityLevelView::OnPointerClick(Engine::PointerEventData&)
         return;
     if (node->CurrentState() == NodeState::OPENED && node->RelatedCity && node->RelatedCity->IsBossLevel())
     {
-        auto* data = GlobalMapServices::Data();
-        if (!data || data->GetLong(HallOfFameBuiltKey) <= 0)
+        if (Core::State().data.GetLong(HallOfFameBuiltKey) <= 0)
         {
             GlobalMapServices::ShowLockedMessage(
                 GlobalMapServices::Translate(ClosedTerm),

@@ -20,7 +20,7 @@ void GlobalFogMover::Initialize()
     for (const auto& fog : _fogs)
         if (fog.Get())
             _initialPoses.emplace_back(fog, fog->transform().position());
-    movementDirection = Engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
+    _movementDirection = Engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
     _initialized = true;
 }
 
@@ -29,16 +29,16 @@ void GlobalFogMover::OnUpdate()
     if (!_initialized)
         return;
     const float t = static_cast<float>(Engine::Time::time());
-    const float offsetX = movementDirection * movementRange * std::sin(t * movementSpeed);
-    const float offsetY = movementDirection * movementRange * 0.5f * std::sin(t * movementSpeed * 0.7f);
+    const float offsetX = _movementDirection * movementRange * std::sin(t * movementSpeed);
+    const float offsetY = _movementDirection * movementRange * 0.5f * std::sin(t * movementSpeed * 0.7f);
     const float fraction = Engine::Mathf::Clamp01(positionTransitionSpeed * Engine::Time::deltaTime());
     for (const auto& [ref, initial] : _initialPoses)
     {
         Fog* fog = ref.Get();
         if (!fog || !fog->gameObject().activeInHierarchy() || fog->IsBusy())
             continue;
-        targetPosition = initial + Engine::Vector3{offsetX, offsetY, 0.0f};
-        fog->transform().SetPosition(Engine::Vector3::Lerp(fog->transform().position(), targetPosition, fraction));
+        _targetPosition = initial + Engine::Vector3{offsetX, offsetY, 0.0f};
+        fog->transform().SetPosition(Engine::Vector3::Lerp(fog->transform().position(), _targetPosition, fraction));
     }
 }
 

@@ -23,7 +23,7 @@ public:
     void HideFog();
     void ShowFog();
     bool IsInitialized() const { return _initialized; }
-    float MovementDirection() const { return movementDirection; }
+    float MovementDirection() const { return _movementDirection; }
 
 protected:
     void OnBegin() override;
@@ -34,8 +34,8 @@ private:
 
     std::vector<Engine::Ref<Fog>> _fogs;
     std::vector<std::pair<Engine::Ref<Fog>, Engine::Vector3>> _initialPoses;
-    float movementDirection = 1.0f;
-    Engine::Vector3 targetPosition{};
+    float _movementDirection = 1.0f;
+    Engine::Vector3 _targetPosition{};
     bool _initialized = false;
 };
 } // namespace GlobalMap

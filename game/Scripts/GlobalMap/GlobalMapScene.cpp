@@ -14,6 +14,7 @@
 #include "Scripts/CameraPack/TransparentCameraProvider.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/VideoPlace.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/CityLevelView.h"
@@ -48,15 +49,12 @@ TransparentCamera* MapCamera() { return Core::Context::TransparentCameraProvider
 float SqrLength(Engine::Vector3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
 } // namespace
 
-GlobalMapScene::State& GlobalMapScene::Statics()
-{
-    static State state;
-    return state;
-}
+GlobalMapScene::State& GlobalMapScene::Statics() { return Core::State().globalMapScene; }
 
 void GlobalMapScene::ResetForTests()
 {
-    Statics() = State{};
+    if (Core::HasState())
+        Statics() = State{};
     _instance = {};
 }
 
@@ -108,11 +106,11 @@ void GlobalMapScene::OnBegin()
         camera->Init(Statics().CurrentSceneVariant == SceneVariant::None ? SceneVariant::Kingdoms
                                                                          : Statics().CurrentSceneVariant);
     UpdateSceneView();
-    if (ExtensionUtils::IsNeedToShowInterstitial)
+    if (ExtensionUtils::IsNeedToShowInterstitial())
     {
         if (auto* ads = Core::Context::AdsHelper())
             ads->ShowInterstitialOrNoAdsOffer(VideoPlace::map);
-        ExtensionUtils::IsNeedToShowInterstitial = false;
+        ExtensionUtils::SetIsNeedToShowInterstitial(false);
     }
     HideUpgradesMapIfNeed();
     if (Statics()._roadMapState == SwitcherElementType::UPGRADES_MAP)

@@ -47,8 +47,6 @@ void GlobalMapServices::ShowLockedMessage(const std::string& header, const std::
                 dialog->SetTopIcon(*icon);
 }
 
-CodeBase::ApplicationLibrary::Data::IDataService* GlobalMapServices::Data() { return GlobalMapNode::DataService(); }
-
 const Setups::GlobalMapSceneConfig& GlobalMapServices::SceneConfig()
 {
     if (_sceneConfig)

@@ -34,8 +34,6 @@ public:
     static ::DialogsContainer* Dialogs();
     /// A message dialog under the dialog root, with the lock icon; nothing without a dialog container.
     static void ShowLockedMessage(const std::string& header, const std::string& message);
-    /// The store the map reads and writes; the context's unless one is set.
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
     /// The map scene's settings: the one set here, else the context's asset, else the class defaults.
     static const Setups::GlobalMapSceneConfig& SceneConfig();
     /// Overrides the context's asset (tests, tools); null goes back to it.

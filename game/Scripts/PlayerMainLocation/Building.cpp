@@ -60,7 +60,7 @@ const char* Building::UnlockKey(::BuildingName name)
     }
 }
 
-void Building::SetDeterminantFogWar(DeterminantFogWar* determinant) { determinantFogWar = determinant; }
+void Building::SetDeterminantFogWar(DeterminantFogWar* determinant) { _determinantFogWar = determinant; }
 void Building::SetBuildingTimer(BuildingTimer* timer) { _buildingTimer = timer; }
 void Building::SetCameraTarget(TransparentCameraTarget* target) { _transparentCameraTarget = target; }
 
@@ -281,7 +281,7 @@ void Building::OnTimerEnd()
 
 void Building::SetUpdatecollisionSprites()
 {
-    if (DeterminantFogWar* determinant = determinantFogWar.Get())
+    if (DeterminantFogWar* determinant = _determinantFogWar.Get())
         determinant->CheckIntersectsSprites([this] { SetBuildingState(BuildingState::PlaceToBuild); });
 }
 
@@ -304,7 +304,7 @@ void Building::Tap()
     TransparentCamera* mapCamera = provider.CameraHandler.Camera();
     Engine::Camera* camera = mapCamera ? mapCamera->SelfCamera() : Engine::Camera::main();
     const float previousZoom = camera ? camera->orthographicSize() : 0.0f;
-    DeterminantFogWar* determinant = determinantFogWar.Get();
+    DeterminantFogWar* determinant = _determinantFogWar.Get();
     if (!determinant || !determinant->IsInsideCircle())
         return;
     if (!Core::HasState() || Own().oneDialog)

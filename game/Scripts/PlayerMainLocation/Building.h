@@ -92,7 +92,7 @@ public:
     Engine::GameObject* CurrentModel() const { return _currentBuilding.Get(); }
     BuildingView* CurrentView() const { return _buildingView.Get(); }
     Engine::GameObject* ConstructionEffect() const { return _updateBuildingFX.Get(); }
-    DeterminantFogWar* Determinant() const { return determinantFogWar.Get(); }
+    DeterminantFogWar* Determinant() const { return _determinantFogWar.Get(); }
 
 protected:
     void OnCreate() override;
@@ -108,7 +108,7 @@ private:
     std::string _keyBuildingLevel;
     std::string _keyTimeToUpdateBuild;
     BuildingState _currentBuildingState = BuildingState::OldBuild;
-    Engine::Ref<DeterminantFogWar> determinantFogWar;
+    Engine::Ref<DeterminantFogWar> _determinantFogWar;
     Engine::Ref<FogWar> _fogWar;
     Engine::Ref<BuildingTimer> _buildingTimer;
     Engine::Ref<DialogBuildLevel> _dialogUpdateBuild;

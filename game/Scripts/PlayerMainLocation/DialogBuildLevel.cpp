@@ -129,7 +129,7 @@ void DialogBuildLevel::EnterToScreen()
             return;
         Bundle bundle;
         bundle.Set(BundleKeys::PLAYER_BASE_BUILDING_DIALOG_BUY_BUTTON,
-                   Engine::Ref<Engine::GameObject>(dialog->_Update.Get() ? &dialog->_Update->gameObject() : nullptr));
+                   Engine::Ref<Engine::GameObject>(dialog->_update.Get() ? &dialog->_update->gameObject() : nullptr));
         Messenger::Broadcast(dialog->GetRelatedMessengerKeys(true), bundle);
     });
 }
@@ -215,7 +215,7 @@ void DialogBuildLevel::SetParametersPlaceBuilding(SkipCurrency currency, Engine:
     if (auto* mark = _checkNecessaryPrice.Get())
         mark->SetSprite(affordable ? _goodCheck : _badCheck);
     if (!affordable && !inConstruction)
-        if (auto* button = _Update.Get())
+        if (auto* button = _update.Get())
             button->SetInteractable(false);
     if (priceText && building)
     {
@@ -231,7 +231,7 @@ void DialogBuildLevel::SetParametersPlaceBuilding(SkipCurrency currency, Engine:
                 Core::HasState() ? Core::State().data.GetLong(Building::LevelKeyPrefix + std::to_string(required)) : 0;
             const bool met = requiredLevel >= step->NecessaryToUpdate.LevelBuilding;
             if (!met)
-                if (auto* button = _Update.Get())
+                if (auto* button = _update.Get())
                     button->SetInteractable(false);
             if (auto* mark = _checkNecessaryBuilding.Get())
                 mark->SetSprite(met ? _goodCheck : _badCheck);
@@ -291,7 +291,7 @@ void DialogBuildLevel::OnBegin()
         button->onClick.AddListener(close);
     if (auto* button = _closeAreaDialog.Get())
         button->onClick.AddListener(close);
-    if (auto* button = _Update.Get())
+    if (auto* button = _update.Get())
     {
         button->onClick.AddListener([self] {
             if (DialogBuildLevel* dialog = self.Get())
@@ -360,7 +360,7 @@ void DialogBuildLevel::ExitFromScreen()
     if (_isExiting)
         return;
     _isExiting = true;
-    for (auto* button : {_Update.Get(), _closeButtonDialog.Get(), _closeAreaDialog.Get()})
+    for (auto* button : {_update.Get(), _closeButtonDialog.Get(), _closeAreaDialog.Get()})
         if (button)
             button->SetInteractable(false);
     Messenger::Broadcast(GetRelatedMessengerKeys(false));

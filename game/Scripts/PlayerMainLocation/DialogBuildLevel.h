@@ -60,7 +60,7 @@ public:
     Engine::Ref<Engine::Ui::Text> _description;
     Engine::Ref<Engine::Ui::Text> _level;
     Engine::Ref<Engine::GameObject> _panelLevelBuilding;
-    Engine::Ref<Engine::Ui::Button> _Update;
+    Engine::Ref<Engine::Ui::Button> _update;
     Engine::Ref<Engine::Ui::Text> _textButton;
     Engine::Ref<Engine::Ui::Button> _closeButtonDialog;
     Engine::Ref<Engine::Ui::Button> _closeAreaDialog;

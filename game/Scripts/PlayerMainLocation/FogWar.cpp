@@ -30,14 +30,14 @@ void FogWar::SetSprite(Engine::SpriteRenderer* sprite) { _sprite = sprite; }
 
 void FogWar::SetStartEffect(Engine::Template effect, Engine::GameObject* point)
 {
-    _FXStartDarkGroundPrefab = std::move(effect);
+    _fxStartDarkGroundPrefab = std::move(effect);
     _pointToFXPrefab = point;
 }
 
 void FogWar::SetParticles(Engine::ParticleSystem* bats, Engine::ParticleSystem* ghosts)
 {
-    _FXBat = bats;
-    _FXGhost = ghosts;
+    _fxBat = bats;
+    _fxGhost = ghosts;
 }
 
 size_t FogWar::CircleIndex(int64_t level) const
@@ -89,9 +89,9 @@ void FogWar::SetCountFXs()
         Engine::Log::Warning("[FogWar] BuildConfig.CountParticleInDarkGround has no entry for circle level " +
                              std::to_string(level) + "; the nearest is used");
     const int32_t count = counts[static_cast<size_t>(std::clamp<int64_t>(level, 0, last))];
-    if (auto* bats = _FXBat.Get())
+    if (auto* bats = _fxBat.Get())
         bats->main().maxParticles = count;
-    if (auto* ghosts = _FXGhost.Get())
+    if (auto* ghosts = _fxGhost.Get())
         ghosts->main().maxParticles = count;
 }
 
@@ -106,10 +106,10 @@ void FogWar::OnUpdate()
         if (!_isStartEffect)
         {
             _isStartEffect = true;
-            if (_FXStartDarkGroundPrefab)
+            if (_fxStartDarkGroundPrefab)
             {
                 Engine::GameObject* point = _pointToFXPrefab.Get();
-                Engine::Instantiate(_FXStartDarkGroundPrefab,
+                Engine::Instantiate(_fxStartDarkGroundPrefab,
                                     point ? point->transform().position() : transform().position(), nullptr);
             }
             ++_startEffectsMade;
@@ -130,7 +130,7 @@ void FogWar::Finish()
     isCompleted.Invoke();
     SendCurrentCircleInfoEvents();
     SetCountFXs();
-    if (auto* effect = _FXCircle.Get())
+    if (auto* effect = _fxCircle.Get())
         effect->SetActive(true);
     _isStartEffect = false;
     for (const auto& ref : _buildings)

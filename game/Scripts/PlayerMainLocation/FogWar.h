@@ -50,7 +50,7 @@ public:
     Engine::SpriteRenderer* Sprite() const { return _sprite.Get(); }
     void SetStartEffect(Engine::Template effect, Engine::GameObject* point);
     void SetParticles(Engine::ParticleSystem* bats, Engine::ParticleSystem* ghosts);
-    void SetCircleEffect(Engine::GameObject* effect) { _FXCircle = effect; }
+    void SetCircleEffect(Engine::GameObject* effect) { _fxCircle = effect; }
 
     int64_t CurrentCircleLevel() const { return _currentCircleLevel; }
     bool IsMoving() const { return _isMoving; }
@@ -73,11 +73,11 @@ private:
     Engine::Ref<Engine::SpriteRenderer> _sprite;
     float _speed = 3.0f;
     std::shared_ptr<const Setups::BuildConfig> _config;
-    Engine::Template _FXStartDarkGroundPrefab;
+    Engine::Template _fxStartDarkGroundPrefab;
     Engine::Ref<Engine::GameObject> _pointToFXPrefab;
-    Engine::Ref<Engine::ParticleSystem> _FXBat;
-    Engine::Ref<Engine::ParticleSystem> _FXGhost;
-    Engine::Ref<Engine::GameObject> _FXCircle;
+    Engine::Ref<Engine::ParticleSystem> _fxBat;
+    Engine::Ref<Engine::ParticleSystem> _fxGhost;
+    Engine::Ref<Engine::GameObject> _fxCircle;
     std::vector<Engine::Ref<Building>> _buildings;
     int64_t _currentCircleLevel = 0;
     bool _isMoving = true;

@@ -1,7 +1,10 @@
 #include "Scripts/UI/ExtensionUtils.h"
 
 #include "Engine/Preferences.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Utils/CitiesUtils.h"
+
+ExtensionUtils::State& ExtensionUtils::Own() { return Core::State().extension; }
 
 bool ExtensionUtils::GetAccentHallBtn() { return Engine::Preferences::GetInt(STR_ACCENT_HALL) == 1; }
 

@@ -11,7 +11,8 @@ public:
     static constexpr std::string_view STR_HOME_BUTTON_IN_HALL_SHOWN = "HomeButtinInHallShown";
 
     /// Set when a won attack leaves for the map or the hall; the world map reads and clears it. Not saved.
-    static inline bool IsNeedToShowInterstitial = false;
+    static bool IsNeedToShowInterstitial() { return Own().isNeedToShowInterstitial; }
+    static void SetIsNeedToShowInterstitial(bool value) { Own().isNeedToShowInterstitial = value; }
 
     /// True when the preference "HallAccent" is 1.
     static bool GetAccentHallBtn();
@@ -22,4 +23,11 @@ public:
     static void SetHomeButtonInHallShown(bool value);
     /// True once a destroy time is stored for city 1 of kingdom 0.
     static bool IsAvailableInventory();
+
+    /// What this class keeps between calls: its part of Core::GameState.
+    struct State
+    {
+        bool isNeedToShowInterstitial = false;
+    };
+    static State& Own();
 };

@@ -9,6 +9,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Boosters/BoostersManager.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/CinemaDialog.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
@@ -22,23 +23,16 @@ using CodeBase::ApplicationLibrary::Common::BundleKeys;
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 
-GlobalMapCanvas::State& GlobalMapCanvas::Statics()
-{
-    static State state;
-    return state;
-}
+GlobalMapCanvas::State& GlobalMapCanvas::Statics() { return Core::State().globalMapCanvas; }
 
 void GlobalMapCanvas::ResetForTests()
 {
-    Statics() = State{};
+    if (Core::HasState())
+        Statics() = State{};
     _instance = {};
 }
 
-bool GlobalMapCanvas::IsCinemaAvailable()
-{
-    auto* data = GlobalMap::GlobalMapServices::Data();
-    return data && data->GetLong("NecessaryBuildingBoosters") > 0;
-}
+bool GlobalMapCanvas::IsCinemaAvailable() { return Core::State().data.GetLong("NecessaryBuildingBoosters") > 0; }
 
 void GlobalMapCanvas::SetScene(GlobalMap::GlobalMapScene* scene) { _globalMapScene = scene; }
 

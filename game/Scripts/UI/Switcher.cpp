@@ -11,6 +11,7 @@
 #include "Engine/Ui/CanvasScaler.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
@@ -37,10 +38,13 @@ Engine::Ref<Switcher> g_instance;
 constexpr int ToggleCount = 5;
 } // namespace
 
-Switcher::State& Switcher::Statics()
+Switcher::State& Switcher::Statics() { return Core::State().switcher; }
+
+void Switcher::ResetForTests()
 {
-    static State state;
-    return state;
+    if (Core::HasState())
+        Statics() = State{};
+    _globalConfig = nullptr;
 }
 
 Switcher* Switcher::Instance() { return g_instance.Get(); }
@@ -147,12 +151,12 @@ void Switcher::UpdateSwitherElements()
         {_prisonToggle.Get(), GameTutorial::TutorialStepName::GET_PROFIT_FROM_HALL_PART_1,
          MessengerKeys::TOGGLE_PRISON_AVAILABLE, BundleKeys::PRISON_TOGGLE_GAMEOBJECT},
     };
-    auto* data = GlobalMap::GlobalMapServices::Data();
+    auto& data = Core::State().data;
     for (const auto& entry : order)
     {
         if (!entry.toggle)
             continue;
-        const bool unlocked = data && data->GetLong(UnlockKey(entry.toggle->Type())) > 0;
+        const bool unlocked = data.GetLong(UnlockKey(entry.toggle->Type())) > 0;
         entry.toggle->SetIsUnlocked(unlocked);
         if (unlocked && !TutorialController::IsStepCompleted(entry.step))
         {

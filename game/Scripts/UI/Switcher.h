@@ -38,11 +38,8 @@ public:
     static State& Statics();
     static SwitcherElementType CurrentActiveToggle() { return Statics().CurrentActiveToggle; }
     static void SetCurrentActiveToggle(SwitcherElementType value) { Statics().CurrentActiveToggle = value; }
-    static void ResetForTests()
-    {
-        Statics() = State{};
-        _globalConfig = nullptr;
-    }
+    /// Back to the class defaults (the state only when a session's game state exists; a new one has them).
+    static void ResetForTests();
     /// The configuration that picks the parallel layout: the context's unless one is set (tests, tools).
     static void SetGlobalConfig(const Setups::GlobalConfig* config) { _globalConfig = config; }
 

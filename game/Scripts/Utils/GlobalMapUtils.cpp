@@ -63,10 +63,10 @@ void GlobalMapUtils::UpdateCurrentLevelInfo(GlobalMapCity& city)
     city.RatingStars = GameBalance::GetCountStarsForDestroyingCity(city.DestroyByPlayerTime);
 }
 
-std::shared_ptr<GlobalMap::GlobalMapCity> GlobalMapUtils::GetGlobalMapCity(int32_t parentKingdomId, int32_t Id)
+std::shared_ptr<GlobalMap::GlobalMapCity> GlobalMapUtils::GetGlobalMapCity(int32_t parentKingdomId, int32_t id)
 {
     for (const auto& city : Own()._allCities)
-        if (city->Id() == Id && city->ParentKingdomId() == parentKingdomId)
+        if (city->Id() == id && city->ParentKingdomId() == parentKingdomId)
             return city;
     return nullptr;
 }

@@ -33,7 +33,7 @@ public:
     /// The city's destroy time and stars from the store.
     static void UpdateCurrentLevelInfo(GlobalMapCity& city);
     /// The first city with that kingdom and id, or null.
-    static std::shared_ptr<GlobalMapCity> GetGlobalMapCity(int32_t parentKingdomId, int32_t Id);
+    static std::shared_ptr<GlobalMapCity> GetGlobalMapCity(int32_t parentKingdomId, int32_t id);
     /// After a won level (its time already saved).
     static void OnCurrentLevelComplete(bool isPlayerFirstTime);
     static void IncreaseCurrentLevelGlobalId();

@@ -16,12 +16,14 @@
 #include "Scripts/Core/Cheats/Cheats.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameState.h"
+#include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Entities/SKILLS.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Tasks/TasksUtils.h"
+#include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/CreaturesUtils.h"
 #include "Scripts/Utils/GlobalMapUtils.h"
@@ -69,6 +71,8 @@ const std::vector<std::pair<const char*, std::function<std::string()>>>& Queries
         {"cheats", [] { return std::to_string(Core::Cheats::Cheats::Own().IsEnabled); }},
         {"hand task", [] { return Text(Tasks::TasksUtils::GetTaskProgress(Tasks::TASK_TYPE::USE_SKILL_HAND)); }},
         {"loaded", [] { return std::to_string(Assets::Scripts::Bootstrapper::isLoaded()); }},
+        {"interstitial asked", [] { return std::to_string(ExtensionUtils::IsNeedToShowInterstitial()); }},
+        {"crowd invulnerable", [] { return std::to_string(CrowController::MembersInvulnerable()); }},
     };
     return queries;
 }
@@ -111,6 +115,8 @@ void Play()
     BoostersManager::SetIsCinemaButtonPressed(true);
     GameTutorial::TutorHelper::Own().IsHelperActive = true;
     Core::Cheats::Cheats::Own().IsEnabled = true;
+    ExtensionUtils::SetIsNeedToShowInterstitial(true);
+    CrowController::CrowdState().MembersInvulnerable = true;
     Tasks::TasksUtils::Own().season_count = 1; // the asylum season has the hand task
     Tasks::TasksUtils::AppendProgress(Tasks::TASK_TYPE::USE_SKILL_HAND, 4.0);
 }

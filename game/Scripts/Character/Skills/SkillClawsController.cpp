@@ -3,30 +3,30 @@
 #include "Engine/FrameAnimator.h"
 #include "Engine/GameObject.h"
 
-void SkillClawsController::SetAnimation(Engine::FrameAnimator* animator) { _Animation = animator; }
+void SkillClawsController::SetAnimation(Engine::FrameAnimator* animator) { _animation = animator; }
 
 void SkillClawsController::OnBegin()
 {
-    if (!_Animation.Get())
-        _Animation = GetComponent<Engine::FrameAnimator>();
+    if (!_animation.Get())
+        _animation = GetComponent<Engine::FrameAnimator>();
     ShowAnimation();
 }
 
 void SkillClawsController::Setup(std::function<void()> action)
 {
-    _EndSkillAction = std::move(action);
+    _endSkillAction = std::move(action);
     Schedule("DoSkillAction", 1.0f, [this] { DoSkillAction(); });
 }
 
 void SkillClawsController::ShowAnimation()
 {
-    if (auto* animator = _Animation.Get(); animator && animator->HasState(StateName))
+    if (auto* animator = _animation.Get(); animator && animator->HasState(StateName))
         animator->Play(StateName);
 }
 
 void SkillClawsController::RestartAnimation()
 {
-    if (auto* animator = _Animation.Get(); animator && animator->HasState(StateName))
+    if (auto* animator = _animation.Get(); animator && animator->HasState(StateName))
     {
         animator->Play(StateName, 0.0f);
         animator->Play(StateName);
@@ -35,6 +35,6 @@ void SkillClawsController::RestartAnimation()
 
 void SkillClawsController::DoSkillAction()
 {
-    if (_EndSkillAction)
-        _EndSkillAction();
+    if (_endSkillAction)
+        _endSkillAction();
 }

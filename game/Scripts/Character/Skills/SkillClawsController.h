@@ -27,6 +27,6 @@ protected:
     void OnBegin() override;
 
 private:
-    Engine::Ref<Engine::FrameAnimator> _Animation;
-    std::function<void()> _EndSkillAction;
+    Engine::Ref<Engine::FrameAnimator> _animation;
+    std::function<void()> _endSkillAction;
 };

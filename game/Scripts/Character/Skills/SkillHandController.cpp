@@ -28,7 +28,7 @@ void SkillHandController::SetParts(const Parts& parts)
 void SkillHandController::Setup(std::function<void()> makeDamageAction, std::function<void()> endSkillAction)
 {
     _makeDamageAction = std::move(makeDamageAction);
-    _EndSkillAction = std::move(endSkillAction);
+    _endSkillAction = std::move(endSkillAction);
 }
 
 void SkillHandController::OnCreate()
@@ -151,8 +151,8 @@ void SkillHandController::InvokeMakeDamageAction()
 
 void SkillHandController::DoSkillAction()
 {
-    if (_EndSkillAction)
-        _EndSkillAction();
+    if (_endSkillAction)
+        _endSkillAction();
 }
 
 void SkillHandController::SetSkeletonAlpha(float alpha)

@@ -66,7 +66,7 @@ private:
     Engine::Ref<Engine::GameObject> _nailsTracks;
     std::vector<Engine::Ref<Engine::ParticleSystem>> _fireTrails;
     Engine::Ref<Engine::GameObject> _postFire;
-    std::function<void()> _EndSkillAction;
+    std::function<void()> _endSkillAction;
     std::function<void()> _makeDamageAction;
     int _makeDamagesCount = DefaultDamagesCount;
     Engine::Vector3 _nailTracksStartPosition{};

@@ -94,7 +94,7 @@ void UISkillsController::RefreshCurrentView()
     const int64_t deadline = SkillUtils::GetSkillCooldown(_skill);
     if (deadline < now)
     {
-        isBtnActive = true;
+        _isBtnActive = true;
         Cancel("UpdateTimeText");
         SetRestText("");
         if (auto* fill = _imageFill.Get())
@@ -105,7 +105,7 @@ void UISkillsController::RefreshCurrentView()
         ShowDecorAnimation(true);
         return;
     }
-    isBtnActive = false;
+    _isBtnActive = false;
     if (auto* fill = _imageFill.Get())
         fill->SetFillAmount(fullTicks > 0 ? 1.0f - static_cast<float>(deadline - now) / static_cast<float>(fullTicks)
                                           : 1.0f);
@@ -151,7 +151,7 @@ void UISkillsController::UpdateTimeText()
 
 void UISkillsController::ShowSkillAvailable()
 {
-    isBtnActive = true;
+    _isBtnActive = true;
     ShowDecorAnimation(true);
     if (gameObject().activeInHierarchy() && !_spookyEventBroadcasted)
     {
@@ -175,7 +175,7 @@ void UISkillsController::ShowDecorAnimation(bool isNeedToStop)
         return;
     if (isNeedToStop)
         Engine::Tweens::Kill(ring->transform());
-    if (!isBtnActive)
+    if (!_isBtnActive)
         return;
     ring->SetActive(true);
     ring->transform().SetLocalRotationZ(0.0f);
@@ -186,7 +186,7 @@ void UISkillsController::ShowDecorAnimation(bool isNeedToStop)
 
 void UISkillsController::ActivateSkill()
 {
-    if (!isBtnActive)
+    if (!_isBtnActive)
         return;
     SkillUtils::SkillCooldownRefresh(_skill);
     ShowDecorAnimation(true);

@@ -40,7 +40,7 @@ public:
     /// Debug: ready at once, the stored deadline untouched.
     void ResetSkill();
 
-    bool IsBtnActive() const { return isBtnActive; }
+    bool IsBtnActive() const { return _isBtnActive; }
     SKILLS Skill() const { return _skill; }
     Engine::Ui::Button* Button() const { return _btnSkill.Get(); }
     Engine::Ui::Image* Fill() const { return _imageFill.Get(); }
@@ -76,7 +76,7 @@ private:
     Engine::Ref<Engine::Ui::Text> _restTimeText;
     int _restTime = 0;
     float _cooldown = 0.0f;
-    bool isBtnActive = false;
+    bool _isBtnActive = false;
     bool _spookyEventBroadcasted = false;
     bool _bound = false;
 };

@@ -3,22 +3,13 @@
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Log.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 
 namespace GlobalMap
 {
-CodeBase::ApplicationLibrary::Data::IDataService* GlobalMapNode::DataService()
-{
-    if (_data)
-        return _data;
-    return Core::Context::DataHelper();
-}
-
 GlobalMapNode::NodeState GlobalMapNode::ReadState(const std::string& key)
 {
-    auto* data = DataService();
-    if (!data)
-        return NodeState::LOCKED;
-    const int64_t value = data->GetLong(key);
+    const int64_t value = Core::State().data.GetLong(key);
     if (value < 0 || value > 2)
     {
         Engine::Log::Warning("[GlobalMap] stored state " + std::to_string(value) + " of \"" + key +
@@ -30,8 +21,7 @@ GlobalMapNode::NodeState GlobalMapNode::ReadState(const std::string& key)
 
 void GlobalMapNode::WriteState(const std::string& key, NodeState state)
 {
-    if (auto* data = DataService())
-        data->SetLong(key, static_cast<int64_t>(state));
+    Core::State().data.SetLong(key, static_cast<int64_t>(state));
 }
 
 bool GlobalMapNode::ChangeState(NodeState state, bool isFirstTimeState)

@@ -33,11 +33,6 @@ public:
     virtual void SaveCurrentState(NodeState state) = 0;
     virtual NodeState GetCurrentState() = 0;
 
-    /// The store the nodes use; null (the default) means the context's.
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-    /// The store in use (null outside a game without one set).
-    static CodeBase::ApplicationLibrary::Data::IDataService* DataService();
-
     /// The data-store key of the node's state.
     virtual std::string StateKey() const = 0;
     /// The stored state, read without side effects.
@@ -58,6 +53,5 @@ protected:
 private:
     int32_t _id = 0;
     std::vector<Engine::Ref<GlobalMapNode>> _children;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };
 } // namespace GlobalMap

@@ -4,7 +4,6 @@
 
 #include "ApplicationLibrary/View/SimpleCountdownTimer.h"
 #include "Engine/Ui/Text.h"
-#include "Scripts/Core/GameState.h"
 #include "Scripts/PlayerMainLocation/Entities/Buildings/PlayerBuilding.h"
 #include "Scripts/PlayerMainLocation/Entities/Buildings/PlayerBuildingsConfig.h"
 
@@ -40,7 +39,6 @@ void BuildingSpotTimer::StartTimer()
         return;
     const auto* config = building->Config();
     const auto type = config ? config->BuildingType : building->BuildingType;
-    timer->SetDataService(&Core::State().data);
     timer->InitAndStart(BuildingSpotRemainTimeKey + std::string(Engine::EnumName(type)),
                         config ? config->ConstructTimeSeconds : 0);
 }

@@ -265,7 +265,6 @@ protected:
     SimpleCountdownTimer& Make(const std::string& key, int64_t seconds)
     {
         auto& timer = scene->CreateObject("Stored").AddComponent<SimpleCountdownTimer>();
-        timer.SetDataService(&store);
         timer.TimerRemainTicksChanged += [this](int64_t left) { reports.push_back(left); };
         timer.OnTimerEnd += [this] { ++ends; };
         timer.InitAndStart(key, seconds);

@@ -55,13 +55,11 @@ protected:
     {
         BoostersManager::ResetForTests();
         GlobalMapCanvas::ResetForTests();
-        GlobalMap::GlobalMapNode::SetDataService(nullptr);
         GameTutorial::TutorialController::ResetForTests();
     }
     /// The store and the assets of this fixture for every state holder the scene reads.
     void Use()
     {
-        GlobalMap::GlobalMapNode::SetDataService(&store);
         Utils::SkillUtils::SetSkillsSetup(&skills);
         Utils::SkillUtils::SetUpgradesMapSetup(&map);
     }

@@ -22,17 +22,6 @@ namespace
 {
 class CrowdScreenshotTest : public GameTests::AttackSceneFixture
 {
-protected:
-    void SetUp() override
-    {
-        AttackSceneFixture::SetUp();
-        CrowController::SetDataService(&store);
-    }
-    void TearDown() override
-    {
-        CrowController::SetDataService(nullptr);
-        AttackSceneFixture::TearDown();
-    }
 };
 
 TEST_F(CrowdScreenshotTest, FleeingInhabitantsAreDrawnOnTheirPaths)

@@ -25,14 +25,9 @@ namespace
 class CrowdTest : public GameTests::AttackPowersFixture
 {
 protected:
-    void SetUp() override
-    {
-        AttackPowersFixture::SetUp();
-        CrowController::SetDataService(&store);
-    }
+    void SetUp() override { AttackPowersFixture::SetUp(); }
     void TearDown() override
     {
-        CrowController::SetDataService(nullptr);
         CrowController::CrowdState() = {};
         AttackPowersFixture::TearDown();
     }

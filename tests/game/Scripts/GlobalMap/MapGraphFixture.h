@@ -64,17 +64,6 @@ class MapGraphFixture : public CityStateFixture
 public:
     using NodeState = GlobalMap::NodeState;
 
-    void SetUp() override
-    {
-        CityStateFixture::SetUp();
-        GlobalMap::GlobalMapNode::SetDataService(&store);
-    }
-    void TearDown() override
-    {
-        GlobalMap::GlobalMapNode::SetDataService(nullptr);
-        CityStateFixture::TearDown();
-    }
-
     /// Kingdoms of the given sizes, the last city of each a boss; wired as the shipped map: (0, 0) opens
     /// kingdom 0, the first other city of a kingdom is pre-opened, each ordinary city opens the next one, and
     /// kingdom k opens kingdom k + 1.

@@ -37,7 +37,6 @@ public:
         CityStateFixture::SetUp();
         configs = Setups::KingdomConfigs::Load();
         sceneConfig = Setups::GlobalMapSceneConfig::Load();
-        GlobalMap::GlobalMapNode::SetDataService(&store);
         GlobalMap::GlobalMapServices::SetSceneConfig(&sceneConfig);
     }
     void TearDown() override

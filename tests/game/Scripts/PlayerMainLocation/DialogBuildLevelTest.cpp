@@ -88,7 +88,7 @@ TEST_F(DialogBuildLevelTest, TheRequirementDisablesTheButtonEvenWhenThePriceIsMe
     DialogBuildLevel* dialog = OpenDialogOf(BuildingName::BuildingSkillBranches);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->_panelNecessaryPrice->activeSelf());
-    EXPECT_FALSE(dialog->_Update->IsInteractable());
+    EXPECT_FALSE(dialog->_update->IsInteractable());
     EXPECT_EQ(dialog->_checkNecessaryBuilding->sprite(), dialog->_badCheck);
     EXPECT_EQ(dialog->_checkNecessaryPrice->sprite(), dialog->_goodCheck);
 }
@@ -103,18 +103,18 @@ TEST_F(DialogBuildLevelTest, ABuildStartsOnlyOncePaidAndATapDuringTheExitDoesNot
     ASSERT_GT(price, 0);
     // The balance fell below the price after the dialog opened: nothing is paid and nothing starts.
     SetMoney(price - 1.0);
-    dialog->_Update->Click();
+    dialog->_update->Click();
     EXPECT_EQ(BuildingOf(BuildingName::BuildingHallofFame).CurrentBuildingState(), BuildingState::PlaceToBuild);
     EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetMoney(), price - 1.0);
     ASSERT_FALSE(dialog->IsExiting());
 
     SetMoney(price * 2.0);
-    dialog->_Update->Click();
+    dialog->_update->Click();
     EXPECT_EQ(BuildingOf(BuildingName::BuildingHallofFame).CurrentBuildingState(), BuildingState::UpdateBuild);
     EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetMoney(), price);
     EXPECT_TRUE(dialog->IsExiting());
-    EXPECT_FALSE(dialog->_Update->interactable()) << "the buttons go dead with the exit";
-    dialog->_Update->Click();
+    EXPECT_FALSE(dialog->_update->interactable()) << "the buttons go dead with the exit";
+    dialog->_update->Click();
     app().Step(0.1);
     EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetMoney(), price) << "no second payment at a stale price";
 }
@@ -132,12 +132,12 @@ TEST_F(DialogBuildLevelTest, FinishingNowPaysTheFallingPriceAndLevelsUp)
     EXPECT_GT(first, 0);
     app().Step(5.0);
     EXPECT_LT(dialog->Price(), first) << "the price falls as the construction proceeds";
-    dialog->_Update->Click();
+    dialog->_update->Click();
     EXPECT_FALSE(dialog->IsExiting()) << "too poor: the dialog stays";
     EXPECT_EQ(hall.CurrentBuildingState(), BuildingState::UpdateBuild);
     SetMoney(10000.0);
     const int32_t price = dialog->Price();
-    dialog->_Update->Click();
+    dialog->_update->Click();
     EXPECT_EQ(hall.CurrentBuildingState(), BuildingState::Build);
     EXPECT_EQ(Long("LevelBuilding5"), 1);
     EXPECT_EQ(Long("NecessaryBuildingHallofFame"), 1);
@@ -165,7 +165,7 @@ TEST_F(DialogBuildLevelTest, TheTopLevelShowsNoActionAndLevelTwoShowsItsBadge)
     room.SetBuildingState(BuildingState::Build);
     DialogBuildLevel* dialog = OpenDialogOf(BuildingName::BuildingUpdateCharacter);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->_Update->gameObject().activeSelf());
+    EXPECT_FALSE(dialog->_update->gameObject().activeSelf());
     EXPECT_FALSE(dialog->_panelBuildPrice->activeSelf());
     EXPECT_TRUE(dialog->_panelLevelBuilding->activeSelf());
     EXPECT_EQ(dialog->_level->text(), std::to_string(room.LevelCount()));

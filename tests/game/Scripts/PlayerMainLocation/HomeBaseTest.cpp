@@ -49,8 +49,8 @@ TEST_F(HomeBaseTest, TheGeneratorsFirstLevelWidensTheCircleOverTheFourInnerRuins
     DialogBuildLevel* dialog = OpenDialogOf(BuildingName::Base);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->Price(), 300) << "the generator's first level costs the first city's reward";
-    ASSERT_TRUE(dialog->_Update->IsInteractable());
-    dialog->_Update->Click();
+    ASSERT_TRUE(dialog->_update->IsInteractable());
+    dialog->_update->Click();
     EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetMoney(), 0.0) << "a price equal to the balance is paid";
     Building& generator = BuildingOf(BuildingName::Base);
     EXPECT_EQ(generator.CurrentBuildingState(), BuildingState::UpdateBuild);

@@ -1,0 +1,1 @@
+#include "Scripts/Core/GDPR/GdprManager.h"
