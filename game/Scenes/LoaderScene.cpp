@@ -32,6 +32,7 @@
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/GameInputController.h"
+#include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/Setups/CatcherSetup.h"
 #include "Scripts/Setups/ComicsSetup.h"
@@ -48,6 +49,7 @@
 #include "Scripts/Setups/StaffsSetup.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
 #include "Scripts/Utils/ResourcesSaver.h"
+#include "Templates/TutorialTemplates.h"
 
 namespace Scenes
 {
@@ -207,6 +209,11 @@ void BuildLoaderScene(Engine::Scene& scene)
     object.AddComponent<CountdownContainer>();
     object.AddComponent<AdsTimerController>();
     object.AddComponent<Utils::ResourcesSaver>();
+    auto& tutorial = object.AddComponent<GameTutorial::TutorialController>();
+    tutorial._tutorHandOriginal = Templates::TutorHandTemplate();
+    tutorial._tutorArrowOriginal = Templates::TutorArrowTemplate();
+    tutorial._tutorBlackoutOriginal = Templates::TutorBlackoutTemplate();
+    tutorial._tutorHelperOriginal = Templates::TutorHelperTemplate();
 
     refs.setupGlobalConfig = LoadConfig<Setups::GlobalConfig>();
     refs.globalMapSceneConfig = LoadConfig<Setups::GlobalMapSceneConfig>();

@@ -78,6 +78,16 @@ TEST(ProgramTest, AutoplayOfFiveMinutesOnAFreshFolderDestroysAtLeastTwoCities)
     db.Query("SELECT Value FROM HashedLong WHERE PrefName = 'IsCityNodeOpened_0_0'", {},
              [&](const Engine::SqlRow& row) { firstCity = row.Int64(0); });
     EXPECT_EQ(firstCity, 2);
+    // It followed the tutorial: the generator built, the map switched and the first city of the kingdom pressed.
+    for (const char* step : {"PLAYER_BASE_BUILD_GENERATOR_PART_1", "PLAYER_BASE_BUILD_GENERATOR_PART_2",
+                             "GLOBAL_MAP_PRESS_CHANGE_SCENE_BUTTON", "KINGDOMS_PRESS_FIRST_CITY"})
+    {
+        int64_t done = -1;
+        const Engine::SqlValue key = std::string("tutor_step_") + step;
+        db.Query("SELECT Value FROM HashedLong WHERE PrefName = ?", std::span(&key, 1),
+                 [&](const Engine::SqlRow& row) { done = row.Int64(0); });
+        EXPECT_EQ(done, 1) << step;
+    }
 }
 } // namespace
 

@@ -18,6 +18,10 @@
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
+#include "Scripts/Dialogs/DialogTutorHuman.h"
+#include "Scripts/Dialogs/DialogTutorShaman.h"
+#include "Scripts/Dialogs/DialogTutorSunrise.h"
+#include "Scripts/Dialogs/DialogTutorTower.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/EquipmentListView.h"
 #include "Scripts/Dialogs/ExitDialog.h"
@@ -33,6 +37,8 @@
 #include "Scripts/FirstScene/FirstSceneEnvironment.h"
 #include "Scripts/FirstScene/FirstSceneSleepingManController.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
+#include "Scripts/GameTutorial/TutorScreenAnchor.h"
+#include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
@@ -75,6 +81,8 @@ void Autoplay::OnDisable()
 
 void Autoplay::OnUpdate()
 {
+    if (FollowTutorial())
+        return;
     _sinceDialogSearch += Engine::Time::unscaledDeltaTime();
     if (_dialogsChanged || _sinceDialogSearch >= DialogPollInterval)
     {
@@ -110,6 +118,61 @@ void Autoplay::OnUpdate()
         return;
     _sinceTap = 0.0f;
     TapAttackedHouse();
+}
+
+bool Autoplay::FollowTutorial()
+{
+    const float delta = Engine::Time::unscaledDeltaTime();
+    _sinceTutorialPress += delta;
+    auto* scene = Engine::Application::Current().scenes().activeScene();
+    if (!scene)
+        return false;
+    // A story dialog: its next button, page after page.
+    Engine::Ui::Button* next = nullptr;
+    if (auto* sunrise = scene->FindComponent<Dialogs::DialogTutorSunrise>())
+        next = sunrise->_btnNext.Get();
+    else if (auto* tower = scene->FindComponent<Dialogs::DialogTutorTower>())
+        next = tower->_btnNext.Get();
+    else if (auto* human = scene->FindComponent<Dialogs::DialogTutorHuman>())
+        next = human->_btnNext.Get();
+    else if (auto* shaman = scene->FindComponent<Dialogs::DialogTutorShaman>())
+        next = shaman->_btnNext.Get();
+    if (next)
+    {
+        if (_sinceTutorialPress >= TutorialPressInterval)
+        {
+            _sinceTutorialPress = 0.0f;
+            next->Click();
+            ++_tutorialPresses;
+        }
+        return true;
+    }
+    Engine::GameObject* anchor = GameTutorial::TutorialController::ActualPointerAnchor();
+    if (!anchor)
+    {
+        _tutorialAnchor = {};
+        return false;
+    }
+    if (_tutorialAnchor.Get() != anchor)
+    {
+        _tutorialAnchor = Engine::Ref<Engine::GameObject>(anchor);
+        _sinceFirstTutorialPress = 0.0f;
+        _sinceTutorialPress = TutorialPressInterval;
+    }
+    else
+        _sinceFirstTutorialPress += delta;
+    // A pointer that a press did not take away lets the screen's own rules go on.
+    if (_sinceFirstTutorialPress > TutorialGiveUpSeconds)
+        return false;
+    if (_sinceTutorialPress < TutorialPressInterval)
+        return true;
+    Engine::Vector2 screen;
+    if (!GameTutorial::TutorScreenAnchor::ScreenPointOf(*anchor, screen))
+        return false;
+    _sinceTutorialPress = 0.0f;
+    Engine::Input::script().Tap(screen);
+    ++_tutorialPresses;
+    return true;
 }
 
 bool Autoplay::PlayOpening()

@@ -54,7 +54,7 @@ bool LocationAutoplay::Update(float unscaledDelta)
         // The board's default action is to look: it opens, and closes again at the next press.
         if (auto* board = scene ? scene->FindComponent<Dialogs::SeasonTasksDialog>() : nullptr)
         {
-            board->OnCloseButtonClick();
+            board->CloseDialog();
             _step = Step::Decorations;
         }
         else if (auto* button = canvas->_taskBoardButton.Get())

@@ -13,23 +13,20 @@
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/Dialogs/CloseableDialog.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
-#include "Scripts/Dialogs/DialogTutorHuman.h"
-#include "Scripts/Dialogs/DialogTutorShaman.h"
-#include "Scripts/Dialogs/DialogTutorSunrise.h"
-#include "Scripts/Dialogs/DialogTutorTower.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/GetCompensationDialog.h"
 #include "Scripts/Dialogs/GetPrizeDialog.h"
 #include "Scripts/Dialogs/MapLevelInfoDialog.h"
 #include "Scripts/Dialogs/NextLvlDialog.h"
-#include "Scripts/Dialogs/SeasonTasksDialog.h"
 #include "Scripts/Tags.h"
 #include "Templates/GenericDialogTemplates.h"
 #include "Templates/HomeBaseTemplates.h"
 #include "Templates/InventoryTemplates.h"
 #include "Templates/MetaDialogTemplates.h"
 #include "Templates/ResultDialogTemplates.h"
+#include "Templates/SeasonTasksTemplates.h"
 #include "Templates/SettingsDialogTemplate.h"
+#include "Templates/TutorialTemplates.h"
 
 namespace Dialogs
 {
@@ -150,14 +147,14 @@ void AssignDialogTemplates(DialogsContainer& c)
     c._premShopDialog = Templates::PremShopDialogTemplate();
     c._defeatDialog = Templates::DefeatDialogTemplate();
     c._cinemaDialog = Templates::CinemaDialogTemplate();
-    c._seasonTasksDialog = MakeDialogTemplate<SeasonTasksDialog>("SeasonTasksDialog", {"Season tasks", "", ""});
+    c._seasonTasksDialog = Templates::SeasonTasksDialogTemplate();
     c._getProfitDialog = Templates::GetProfitDialogTemplate();
     c._getPrizeDialog = Templates::GetPrizeDialogTemplate();
     c._getCompensationDialog = Templates::GetCompensationDialogTemplate();
-    c._tutorHumanDialog = MakeDialogTemplate<DialogTutorHuman>("DialogTutorHuman", {"Humans", "", ""});
-    c._tutorSunriseDialog = MakeDialogTemplate<DialogTutorSunrise>("DialogTutorSunrise", {"Sunrise", "", ""});
-    c._tutorTowersDialog = MakeDialogTemplate<DialogTutorTower>("DialogTutorTower", {"Towers", "", ""});
-    c._tutorShamansDialog = MakeDialogTemplate<DialogTutorShaman>("DialogTutorShaman", {"Shamans", "", ""});
+    c._tutorHumanDialog = Templates::DialogTutorHumanTemplate();
+    c._tutorSunriseDialog = Templates::DialogTutorSunriseTemplate();
+    c._tutorTowersDialog = Templates::DialogTutorTowerTemplate();
+    c._tutorShamansDialog = Templates::DialogTutorShamanTemplate();
 }
 
 GameObject& AddDialogsCanvas(Engine::Scene& scene)

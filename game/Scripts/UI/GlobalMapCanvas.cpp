@@ -6,6 +6,7 @@
 #include "ApplicationLibrary/Data/IDataService.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/GameObject.h"
+#include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Boosters/BoostersManager.h"
@@ -69,6 +70,10 @@ void GlobalMapCanvas::OnDisable()
 
 void GlobalMapCanvas::OnBegin()
 {
+    // A home base without its fog of war has no generator to build and no step that would open the way.
+    if (!Statics().CanSwitchSceneVariant &&
+        !gameObject().scene()->FindComponent<PlayerMainLocation::Buildings::FogWar>())
+        Statics().CanSwitchSceneVariant = true;
     Utils::CitiesUtils::InitializeTimeDestroyingCity();
     if (BoostersManager::IsCinemaButtonPressed())
     {
@@ -133,9 +138,6 @@ void GlobalMapCanvas::OnCreate()
     _instance = this;
     UpdateCinemaNotifier();
     if (PlayerMainLocation::Buildings::FogWar::GetCircleLevel() > 0)
-        Statics().CanSwitchSceneVariant = true;
-    // Without a tutorial nothing else would ever allow the switch.
-    if (!GameTutorial::TutorialController::Instance())
         Statics().CanSwitchSceneVariant = true;
 }
 

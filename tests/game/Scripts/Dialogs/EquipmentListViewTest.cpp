@@ -116,13 +116,9 @@ TEST_F(EquipmentListViewTest, ABoughtStaffCountsOnceAndIsReportedOnce)
 {
     Utils::EquipmentUtils::SetAnalyticsReadyForTests(true);
     Utils::ResourcesUtils::SetMoney(1'000'000.0);
-    auto staffChanges = [] {
-        double total = 0.0;
-        for (const auto& call : Tasks::TasksUtils::calls())
-            if (call.taskType == Tasks::TASK_TYPE::USE_NEW_STAFF)
-                total += call.progress;
-        return total;
-    };
+    if (Tasks::TasksUtils::GetTaskList().empty())
+        Tasks::TasksUtils::Initialize(); // the first season's list follows the staff changes
+    auto staffChanges = [] { return Tasks::TasksUtils::GetTaskProgress(Tasks::TASK_TYPE::USE_NEW_STAFF); };
     const double before = staffChanges();
     EquipmentListView& list = Open(EQUIPMENT_TYPE::STAFF);
     EquipmentItemView* card = nullptr;

@@ -67,7 +67,8 @@ public:
         Engine::SceneBuilder builder = [](Engine::Scene& scene) { Scenes::BuildGlobalMapScene(scene); };
         if (withTutorial)
             builder = [](Engine::Scene& scene) {
-                scene.CreateObject("Tutorial").AddComponent<GameTutorial::TutorialController>();
+                // In the game the controller has declared its steps long before the map opens.
+                scene.CreateObject("Tutorial").AddComponent<GameTutorial::TutorialController>().Initialize();
                 Scenes::BuildGlobalMapScene(scene);
             };
         app().scenes().Register("GlobalMap", 1000, std::move(builder));

@@ -38,7 +38,29 @@ protected:
     }
     /// Season 1 is the asylum's, 2 the forest's, 3 the vampire castle's.
     void SetSeason(int64_t season) { Tasks::TasksUtils::Own().season_count = season; }
-    void SetFinishedTasks(int64_t count) { Tasks::TasksUtils::Own().finishedTasks = count; }
+    /// The running season's table with that many levels claimed (in table order; nothing stored).
+    void SetFinishedTasks(int64_t count)
+    {
+        using Tasks::TasksUtils;
+        switch (TasksUtils::GetSeasonType())
+        {
+        case SEASON_TYPE::FOREST:
+            TasksUtils::SetupTasksSeason2();
+            break;
+        case SEASON_TYPE::VAMPIRE:
+            TasksUtils::SetupTasksSeason3();
+            break;
+        default:
+            TasksUtils::SetupTasksSeason1();
+            break;
+        }
+        for (auto& task : TasksUtils::GetTaskList())
+            while (count > 0 && task.IsTaskActive() && task.HasLevelToClaim())
+            {
+                task.AppendLVL();
+                --count;
+            }
+    }
 
     Engine::Scene& OpenLocation(SCENES_TYPE location)
     {

@@ -92,7 +92,11 @@ TEST_F(LocationUpgradesUtilsTest, CurrentLocationFollowsTheSeason)
     {
         int64_t seasonCount;
         SCENES_TYPE location;
-    } cases[] = {{1, SCENES_TYPE::ASYLUM}, {2, SCENES_TYPE::FOREST}, {3, SCENES_TYPE::VAMPIRE}, {0, SCENES_TYPE::NONE}};
+    } cases[] = {{1, SCENES_TYPE::ASYLUM},
+                 {2, SCENES_TYPE::FOREST},
+                 {3, SCENES_TYPE::VAMPIRE},
+                 {0, SCENES_TYPE::VAMPIRE},
+                 {-1, SCENES_TYPE::NONE}};
     for (const auto& c : cases)
     {
         Tasks::TasksUtils::Own().season_count = c.seasonCount;

@@ -23,6 +23,7 @@ protected:
         Core::ResetGameStatics();
         clock.SetUtcNow(Engine::DateTime::FromParts(2026, 6, 1, 12).Ticks);
         Engine::Clock::SetCurrent(&clock);
+        TasksUtils::Initialize(); // the first season: every kind the statistics feed is on its list
     }
     void TearDown() override
     {
@@ -31,13 +32,6 @@ protected:
     }
     /// A fresh start of the game on the same store.
     void Restart() { StatsUtils::Initialize(); }
-    size_t CallsOf(TASK_TYPE type) const
-    {
-        size_t n = 0;
-        for (const auto& call : TasksUtils::calls())
-            n += call.taskType == type ? 1 : 0;
-        return n;
-    }
 
     GameTests::MemoryDataService store;
     GameTests::TestGameState state{store};
@@ -53,48 +47,42 @@ TEST_F(StatsUtilsTest, CountersFeedTheirTasksAsTheyAreCounted)
         const char* key;
         double stored;
         TASK_TYPE task;
-        TasksUtils::CallKind kind;
+        bool added;
         double progress;
     };
-    using K = TasksUtils::CallKind;
     const Case cases[] = {
-        {"priests", [] { StatsUtils::AppendPriestsCount(); }, "sPriests", 1, TASK_TYPE::DESTROY_PRIESTS, K::Append, 1},
+        {"priests", [] { StatsUtils::AppendPriestsCount(); }, "sPriests", 1, TASK_TYPE::DESTROY_PRIESTS, true, 1},
         {"income", [] { StatsUtils::AppendCreaturesIncomeCount(); }, "sPICount", 1,
-         TASK_TYPE::GET_INCOME_FROM_CREATURES, K::Append, 1},
-        {"sound", [] { StatsUtils::AppendRoundsWithSounds(); }, "sRWSounds", 1, TASK_TYPE::GAME_WITH_SOUND, K::Append,
-         1},
-        {"staff", [] { StatsUtils::AppendChangingStaff(); }, "sCStaff", 1, TASK_TYPE::USE_NEW_STAFF, K::Append, 1},
-        {"sunrise", [] { StatsUtils::AppendSunrises(); }, "sSunr", 1, TASK_TYPE::SEE_SUNRISES, K::Append, 1},
-        {"stars", [] { StatsUtils::AppendMaxStars(2.5); }, "sMSTar", 2.5, TASK_TYPE::COLLECT_STARS, K::Append, 2.5},
-        {"bosses", [] { StatsUtils::AppendDestroyedBosses(3); }, "sDBoss", 3, TASK_TYPE::CATCH_BOSES, K::Append, 1},
-        {"boosters", [] { StatsUtils::AppendUsedBoosters(2); }, "sUBoost", 2, TASK_TYPE::ACTIVATE_BOOSTERS, K::Append,
-         2},
-        {"ghosts", [] { StatsUtils::AppendSpawnedGhosts(5); }, "sSGhos", 5, TASK_TYPE::ACTIVATE_GHOSTS, K::Append, 5},
-        {"fog", [] { StatsUtils::AppendSpawnedFog(2); }, "sSFog", 2, TASK_TYPE::USE_SKILL_FOG, K::Append, 1},
-        {"hand", [] { StatsUtils::AppendSpawnedHand(4); }, "sSHands", 4, TASK_TYPE::USE_SKILL_HAND, K::Append, 1},
-        {"dreams", [] { StatsUtils::AppendDestroyedWhiteDreams(2); }, "sDWDream", 2, TASK_TYPE::STOP_DREAM, K::Append,
-         2},
-        {"white", [] { StatsUtils::AppendFearWhitePeople(3); }, "sFWPpl", 3, TASK_TYPE::SCARE_WHITE_HUMANS, K::Append,
-         3},
-        {"free money", [] { StatsUtils::AppendGettingFreeMoney(); }, "sGFMoney", 1, TASK_TYPE::GET_FREE_MONEY, K::Set,
+         TASK_TYPE::GET_INCOME_FROM_CREATURES, true, 1},
+        {"sound", [] { StatsUtils::AppendRoundsWithSounds(); }, "sRWSounds", 1, TASK_TYPE::GAME_WITH_SOUND, true, 1},
+        {"staff", [] { StatsUtils::AppendChangingStaff(); }, "sCStaff", 1, TASK_TYPE::USE_NEW_STAFF, true, 1},
+        {"sunrise", [] { StatsUtils::AppendSunrises(); }, "sSunr", 1, TASK_TYPE::SEE_SUNRISES, true, 1},
+        {"stars", [] { StatsUtils::AppendMaxStars(2.5); }, "sMSTar", 2.5, TASK_TYPE::COLLECT_STARS, true, 2.5},
+        {"bosses", [] { StatsUtils::AppendDestroyedBosses(3); }, "sDBoss", 3, TASK_TYPE::CATCH_BOSES, true, 1},
+        {"boosters", [] { StatsUtils::AppendUsedBoosters(2); }, "sUBoost", 2, TASK_TYPE::ACTIVATE_BOOSTERS, true, 2},
+        {"ghosts", [] { StatsUtils::AppendSpawnedGhosts(5); }, "sSGhos", 5, TASK_TYPE::ACTIVATE_GHOSTS, true, 5},
+        {"fog", [] { StatsUtils::AppendSpawnedFog(2); }, "sSFog", 2, TASK_TYPE::USE_SKILL_FOG, true, 1},
+        {"hand", [] { StatsUtils::AppendSpawnedHand(4); }, "sSHands", 4, TASK_TYPE::USE_SKILL_HAND, true, 1},
+        {"dreams", [] { StatsUtils::AppendDestroyedWhiteDreams(2); }, "sDWDream", 2, TASK_TYPE::STOP_DREAM, true, 2},
+        {"white", [] { StatsUtils::AppendFearWhitePeople(3); }, "sFWPpl", 3, TASK_TYPE::SCARE_WHITE_HUMANS, true, 3},
+        {"free money", [] { StatsUtils::AppendGettingFreeMoney(); }, "sGFMoney", 1, TASK_TYPE::GET_FREE_MONEY, false,
          1},
     };
     for (const auto& c : cases)
     {
-        Tasks::TasksUtils::Own() = {};
+        // Twice: an added amount shows as twice the amount, a set one stays the amount.
+        c.append();
         c.append();
         const double stored = store.HasLong(c.key) ? static_cast<double>(store.longs[c.key]) : store.doubles[c.key];
-        EXPECT_EQ(stored, c.stored) << c.name;
-        ASSERT_EQ(CallsOf(c.task), 1u) << c.name;
-        EXPECT_EQ(TasksUtils::calls().front().kind, c.kind) << c.name;
-        EXPECT_EQ(TasksUtils::calls().front().progress, c.progress) << c.name;
+        EXPECT_EQ(stored, 2 * c.stored) << c.name;
+        EXPECT_EQ(TasksUtils::GetTaskProgress(c.task), c.added ? 2 * c.progress : c.progress) << c.name;
     }
     StatsUtils::AppendSkillsUpgrades(1);
-    EXPECT_EQ(CallsOf(TASK_TYPE::UPGRADE_SKILLS), 1u);
-    EXPECT_EQ(CallsOf(TASK_TYPE::UPGRADE_SKILLS_AND_TAP), 1u);
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::UPGRADE_SKILLS), 1.0);
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::UPGRADE_SKILLS_AND_TAP), 1.0);
 
     StatsUtils::AppendGettingFreeMoney();
-    EXPECT_EQ(StatsUtils::GetGettingFreeMoney(), 2);
+    EXPECT_EQ(StatsUtils::GetGettingFreeMoney(), 3);
     EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::GET_FREE_MONEY), 1.0);
 }
 
@@ -104,8 +92,7 @@ TEST_F(StatsUtilsTest, CachedCountersReachTheStoreOnlyWhenFlushed)
     StatsUtils::AppendCachedDmg(12.5);
     StatsUtils::AppendCashedHumans();
     StatsUtils::AppendCachedFireballs(2);
-    EXPECT_TRUE(store.doubles.empty());
-    EXPECT_TRUE(TasksUtils::calls().empty());
+    EXPECT_TRUE(store.doubles.empty()) << "nothing cached reaches the store or a task";
 
     StatsUtils::AppendTouches(0);
     StatsUtils::SaveCahedDmgToBD();
@@ -133,7 +120,6 @@ TEST_F(StatsUtilsTest, PlayTimeIsSavedEveryFifthSecond)
         const bool due = second % 5 == 0;
         EXPECT_EQ(store.HasLong("sSIGame") && store.longs["sSIGame"] == second, due) << second;
     }
-    ASSERT_EQ(CallsOf(TASK_TYPE::TIME_IN_GAME), 2u);
     EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::TIME_IN_GAME), 10.0);
 }
 
@@ -158,16 +144,18 @@ TEST_F(StatsUtilsTest, ADayCountsAtAStartMoreThanADayAfterTheLastCountedOne)
     EXPECT_EQ(StatsUtils::GetDayEntering(), 1);
     EXPECT_EQ(store.longs["sDays"], 1);
     EXPECT_EQ(store.longs["sTEnter"], clock.UtcNowTicks());
-    EXPECT_EQ(CallsOf(TASK_TYPE::EVERY_DAY_ENTERING), 1u);
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::EVERY_DAY_ENTERING), 1.0);
 }
 
 TEST_F(StatsUtilsTest, HandUsesCountInASeasonWithoutTheHandTask)
 {
-    TasksUtils::Own().season_count = 2; // the forest: its table has no hand task
+    store.longs["SN"] = 2; // the forest: its table has no hand task
+    store.longs["SNET"] = clock.LocalNowTicks() + 1;
     TasksUtils::Initialize();
     StatsUtils::AppendSpawnedHand(4);
     EXPECT_EQ(StatsUtils::GetSpawnedHand(), 4);
     EXPECT_EQ(store.longs["sSHands"], 4);
     EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::USE_SKILL_HAND), 0.0);
+    EXPECT_FALSE(store.doubles.contains("TASK_PROGRESS19")) << "nothing stored for a kind the season lacks";
 }
 } // namespace
