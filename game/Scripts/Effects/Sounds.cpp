@@ -1,35 +1,11 @@
 #include "Scripts/Effects/Sounds.h"
 
 #include "Engine/Audio.h"
-#include "Engine/Routine.h"
+#include "Engine/Time.h"
 #include "Scripts/Core/AudioController.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Core/MasterSoundsManager.h"
 #include "Scripts/Setups/MasterSoundsSetup.h"
-
-namespace
-{
-Engine::Routine PlayInTurn(Engine::Ref<Engine::AudioSource> source, const std::vector<SoundType>& list, int& played)
-{
-    for (SoundType type : list)
-    {
-        auto* audio = Core::Context::AudioController();
-        auto* manager = audio ? audio->MasterSoundsManager() : nullptr;
-        auto* setup = manager ? manager->setup() : nullptr;
-        auto* target = source.Get();
-        if (!setup || !target)
-            co_return;
-        auto clip = setup->FindClip(type);
-        if (!clip)
-            continue;
-        target->SetClip(clip);
-        target->Play();
-        ++played;
-        // One after the other: the source plays one clip at a time.
-        co_await Engine::WaitRealSeconds{target->length()};
-    }
-}
-} // namespace
 
 const std::vector<SoundType>& Sounds::TestList()
 {
@@ -46,5 +22,42 @@ void Sounds::OnBegin()
 {
     if (!_audioSource.Get())
         _audioSource = GetComponent<Engine::AudioSource>();
-    StartRoutine(PlayInTurn(_audioSource, TestList(), _played));
+    _next = 0;
+    _wait = 0.0F;
+    PlayNext();
+}
+
+void Sounds::OnUpdate()
+{
+    if (_next >= TestList().size())
+        return;
+    // One after the other, in real time: the source plays one clip at a time.
+    _wait -= Engine::Time::unscaledDeltaTime();
+    if (_wait <= 0.0F)
+        PlayNext();
+}
+
+void Sounds::PlayNext()
+{
+    const auto& list = TestList();
+    auto* audio = Core::Context::AudioController();
+    auto* manager = audio ? audio->MasterSoundsManager() : nullptr;
+    auto* setup = manager ? manager->setup() : nullptr;
+    auto* target = _audioSource.Get();
+    if (!setup || !target)
+    {
+        _next = list.size();
+        return;
+    }
+    while (_next < list.size())
+    {
+        auto clip = setup->FindClip(list[_next++]);
+        if (!clip)
+            continue;
+        target->SetClip(clip);
+        target->Play();
+        ++_played;
+        _wait = target->length();
+        return;
+    }
 }

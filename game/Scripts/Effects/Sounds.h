@@ -1,6 +1,7 @@
 #pragma once
 // A developer's sound check, placed in no scene: when it starts, its audio source plays a fixed list of the
 // game's screams, vehicle, skill, tutorial, star and ghost sounds once each.
+#include <cstddef>
 #include <vector>
 
 #include "Engine/Behaviour.h"
@@ -22,8 +23,13 @@ public:
 
 protected:
     void OnBegin() override;
+    void OnUpdate() override;
 
 private:
     Engine::Ref<Engine::AudioSource> _audioSource;
     int _played = 0;
+    size_t _next = 0;
+    float _wait = 0.0F;
+
+    void PlayNext();
 };

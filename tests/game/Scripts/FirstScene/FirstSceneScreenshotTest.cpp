@@ -11,6 +11,7 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
+#include "Engine/Rendering.h"
 #include "Engine/Scene.h"
 #include "Engine/SkeletonView.h"
 #include "Engine/SpriteRenderer.h"
@@ -55,9 +56,12 @@ protected:
         app().RunFrame();
         environment = app().scenes().activeScene()->FindComponent<FirstSceneEnvironment>();
         ASSERT_NE(environment, nullptr);
+        // Only the frames a test looks at are painted; the others run the same, unpainted.
+        Engine::Screenshots::SetPaintOnlyCapturedFrames(true);
     }
     void TearDown() override
     {
+        Engine::Screenshots::SetPaintOnlyCapturedFrames(false);
         Reset();
         HeadlessAppTest::TearDown();
     }
@@ -67,8 +71,16 @@ protected:
         Messenger::ResetForTests();
         TouchesArea::ResetForTests();
     }
+    /// Runs one more frame, painted, so the surface shows the scene as it stands.
+    void Paint()
+    {
+        Engine::Screenshots::SetPaintOnlyCapturedFrames(false);
+        app().RunFrame();
+        Engine::Screenshots::SetPaintOnlyCapturedFrames(true);
+    }
     void Shoot(const std::string& name)
     {
+        Paint();
         const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
         const std::string file = (keep ? std::filesystem::path(keep) : _dir.path()) /
                                  (name + "_" + std::to_string(GetParam().width) + ".png");
@@ -144,6 +156,7 @@ TEST_P(FirstSceneScreenshotTest, AfterTheHorrorTheBubbleShowsAndTheBarIsGone)
     ASSERT_NE(bar, nullptr);
     auto* barSprite = bar->GetComponent<Engine::SpriteRenderer>();
     app().Step(0.1);
+    Paint();
     const Color barBefore = AtBounds(*barSprite, 0.9f, 0.5f);
     for (int i = 0; i < FirstSceneEnvironment::FireballsForTheHouse(); ++i)
         environment->_player->HandleEvent("attack2", FirstScene::FirstSceneCharacter::spawnEventName);
