@@ -164,7 +164,8 @@ TEST_F(SwitcherTest, TheTasksToggleWithoutADreamLocationLogsAndLoadsNothing)
     store.SetLong("NecessaryBuildingSeasons", 1);
     Start();
     OpenMap();
-    Tasks::TasksUtils::Own().season_count = 0;
+    // Every season number a running game counts maps to a dream location; only a damaged one (below 0) maps to none.
+    Tasks::TasksUtils::Own().season_count = -1;
     ASSERT_EQ(LocationUpgradesUtils::GetCurrentLocation(), SCENES_TYPE::NONE) << "no season runs";
     TestSupport::LogCapture log;
     Engine::Ref<Switcher> before(&Menu());
