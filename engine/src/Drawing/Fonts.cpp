@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -22,8 +23,8 @@ struct Family
     std::vector<std::filesystem::path> regular;
     std::vector<std::filesystem::path> bold;
     // Per style: the chosen file (empty: not chosen yet), or none.
-    std::filesystem::path chosen[2] = {};
-    bool exhausted[2] = {false, false};
+    std::array<std::filesystem::path, 2> chosen = {};
+    std::array<bool, 2> exhausted = {false, false};
     std::map<std::pair<int, int>, TTF_Font*> open = {};
 };
 
