@@ -12,10 +12,10 @@ namespace UserConsentManager
 namespace
 {
 // Stored in display order: each line reads right to left once drawn left to right.
-constexpr std::string_view hebrewDescription = ".ךתויטרפ תא תדבכמ Brae Games !םיאבה םיכורב\n"
-                                               ".תומוסרפה תאו קחשמה תא רפשל ידכ םינותנ םיפסוא ונא\n"
-                                               ".ונלש תויטרפה תוינידמבו שומישה יאנתב םיטרפ\n"
-                                               ".םהל םיכסמ התאש השוריפ \"רושיא\" לע הציחל";
+constexpr std::string_view hebrewDescription = ".ךתויטרפ תא תדבכמ Brae Games\n"
+                                               ".תומוסרפהו קחשמה רופישל םינותנ םיפסוא ונא\n"
+                                               ".תויטרפה תוינידמבו שומישה יאנתב םיטרפה\n"
+                                               ".םהל המכסה השוריפ \"רושיא\" לע הציחל";
 
 bool IsWhiteSpace(char32_t c)
 {

@@ -42,6 +42,8 @@ public:
     static std::string HebrewDescription(std::string_view companyName);
     /// The Arabic description: placeholder replaced, shaped, broken before the company name, after a long
     /// one and before the first tah, and its lines stacked in reverse order, each ending in a line break.
+    /// These are its only breaks (its label does not wrap): each piece must fit the window, and the text's
+    /// last tah should end a word, the break falling after that word.
     static std::string ArabicDescription(std::string_view description, std::string_view companyName);
 
     /// Every occurrence of the placeholder replaced by the company name.

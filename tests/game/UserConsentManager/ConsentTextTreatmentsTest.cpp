@@ -49,7 +49,7 @@ TEST(ConsentTextTreatments, DescriptionsNameTheCompany)
     const std::string hebrew =
         ConsentTextTreatments::Description("ignored <companyname>", "Nightfall Games", Script::Hebrew);
     EXPECT_EQ(hebrew, ConsentTextTreatments::HebrewDescription("Nightfall Games"));
-    EXPECT_NE(hebrew.find(" Nightfall Games "), std::string::npos);
+    EXPECT_NE(hebrew.find(" Nightfall Games\n"), std::string::npos);
     EXPECT_EQ(hebrew.find("Brae"), std::string::npos);
     EXPECT_EQ(hebrew.find("ignored"), std::string::npos);
     EXPECT_EQ(std::count(hebrew.begin(), hebrew.end(), '\n'), 3);
