@@ -10,6 +10,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Log.h"
+#include "ScriptFonts.h"
 
 namespace Engine::Fonts
 {
@@ -165,24 +166,37 @@ _TTF_Font* Get(float size, bool bold)
     return OpenChosen(0, px);
 }
 
+_TTF_Font* GetFor(std::string_view piece, float size, bool bold)
+{
+    if (!EnsureInit())
+        return nullptr;
+    if (TTF_Font* font = ScriptFonts::Get(size, bold, ScriptFonts::ScriptOfPiece(piece)))
+        return font;
+    return Get(size, bold);
+}
+
 bool HasRealBold() { return !S().chosen[1].empty(); }
 
 const RichText::Metrics& Metrics()
 {
     static const RichText::Metrics metrics{
         [](std::string_view text, float size, bool bold) -> float {
-            if (text.empty())
-                return 0.0f;
-            if (TTF_Font* f = Get(size, bold))
+            float width = 0.0f;
+            for (const auto& piece : ScriptFonts::Split(text))
             {
                 int w = 0, h = 0;
-                if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) == 0)
-                    return static_cast<float>(w) * size / std::max(1.0f, std::round(size));
+                if (TTF_Font* f = GetFor(piece.text, size, bold);
+                    f && TTF_SizeUTF8(f, std::string(piece.text).c_str(), &w, &h) == 0)
+                {
+                    width += static_cast<float>(w) * size / std::max(1.0f, std::round(size));
+                    continue;
+                }
+                size_t glyphs = 0;
+                for (unsigned char c : piece.text)
+                    glyphs += (c & 0xC0) != 0x80;
+                width += static_cast<float>(glyphs) * size * (bold ? 0.6f : 0.55f);
             }
-            size_t glyphs = 0;
-            for (unsigned char c : text)
-                glyphs += (c & 0xC0) != 0x80;
-            return static_cast<float>(glyphs) * size * (bold ? 0.6f : 0.55f);
+            return width;
         },
         [](float size, bool bold) -> float {
             if (TTF_Font* f = Get(size, bold))
@@ -200,6 +214,7 @@ const RichText::Metrics& Metrics()
 
 void CloseAll()
 {
+    ScriptFonts::CloseAll();
     auto& s = S();
     if (TTF_WasInit())
         for (auto& [key, font] : s.open)

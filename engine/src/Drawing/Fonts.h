@@ -17,9 +17,12 @@ void SetCandidates(std::vector<std::filesystem::path> regular, std::vector<std::
 std::vector<std::filesystem::path> DefaultCandidates(bool bold);
 /// The font for a pixel size (rounded, clamped to 1..512), or null when no candidate opens.
 _TTF_Font* Get(float size, bool bold);
+/// The font for a piece of ScriptFonts::Split: its script's font when it has one, else Get.
+_TTF_Font* GetFor(std::string_view piece, float size, bool bold);
 /// Whether bold text has its own font file (else regular with a synthetic bold style).
 bool HasRealBold();
-/// Measurement callbacks for RichText::LayoutRuns; estimates when no font opens.
+/// Measurement callbacks for RichText::LayoutRuns, each script piece in its own font; estimates when no font
+/// opens.
 const RichText::Metrics& Metrics();
 /// Closes every font (shutdown and tests).
 void CloseAll();
