@@ -26,8 +26,10 @@ struct State
 
 State& S()
 {
-    static State state;
-    return state;
+    // Never destroyed: the fonts are closed by the font cache's exit handler, which runs after the statics
+    // made later than its registration are gone.
+    static State* state = new State;
+    return *state;
 }
 
 // The next code point of a UTF-8 text (a malformed byte reads as U+FFFD); advances i.
