@@ -13,6 +13,7 @@
 #include "DrawingTestScene.h"
 #include "Engine/Camera.h"
 #include "Engine/Error.h"
+#include "Engine/FontFamilies.h"
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/Rendering.h"
@@ -240,6 +241,9 @@ TEST(Text, ThaiAndDevanagariPiecesAreDrawnInFontsThatHaveTheirLetters)
             EXPECT_TRUE(TTF_GlyphIsProvided32(font, letter)) << piece << " bold " << bold;
         }
     EXPECT_EQ(Fonts::GetFor("abc", 24.0f, false), Fonts::Get(24.0f, false));
+    // A family a label asks for whose files are missing leaves Thai to the Thai font.
+    FontFamilies::Define("NoSuchFamily", {"/nonexistent/NoSuch.ttf"}, {});
+    EXPECT_EQ(Fonts::GetFor("ยอมรับ", 24.0f, false, "NoSuchFamily"), Fonts::GetFor("ยอมรับ", 24.0f, false));
 }
 
 // ---- Fill and strip geometry --------------------------------------------------------------------------------
