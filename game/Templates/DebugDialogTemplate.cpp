@@ -36,7 +36,7 @@ constexpr float PanelWidth = 680.0f;
 constexpr float PanelHeight = 1180.0f;
 constexpr float ButtonHeight = 64.0f;
 constexpr float GridTop = 150.0f;
-constexpr float GridStep = 82.0f;
+constexpr float GridStep = 90.0f;
 constexpr float ColumnX = 162.0f;
 constexpr float ColumnWidth = 312.0f;
 const Color TrackColor{0.22f, 0.20f, 0.32f, 1.0f};

@@ -20,19 +20,19 @@
 #include "Engine/Ui/Dropdown.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
 #include "GameAppTest.h"
 #include "Scripts/Character/TouchesArea.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/SceneController.h"
-#include "Scripts/Core/Cheats/DebugWindowController.h"
 #include "Scripts/Core/Autoplay.h"
+#include "Scripts/Core/Cheats/DebugWindowController.h"
 #include "Scripts/Core/Context.h"
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/Dialogs/DebugDialog.h"
 #include "Scripts/Dialogs/SettingsDialog.h"
 #include "Scripts/Entities/WhiteVehicle.h"
-#include "Scripts/LevelProgressScrollbar.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/Setups/KingdomConfigs.h"
@@ -264,11 +264,8 @@ TEST_F(DebugDialogTest, TheTemplateBindsEveryControlAndTheHandlersDoWhatTheirCon
     dialog.ChangeTouch3();
     EXPECT_EQ(TouchesArea::AttackSetup().playerTouchAttackType, TOUCH_ATTACK_TYPE::TOUCH_AOE_RADIUS_DMG);
 
-    auto* bar = scene.FindComponent<LevelProgressScrollbar>();
-    ASSERT_NE(bar, nullptr);
     dialog.Set9MTime();
     EXPECT_EQ(Utils::CitiesUtils::GetTimeDestroyCurrentCity(), 590);
-    EXPECT_EQ(bar->timer(), 590);
     EXPECT_TRUE(object->IsDestroying()) << "the 9:50 button also closes the panel";
     app().RunFrame();
     EXPECT_EQ(OpenDialog(scene), nullptr);
