@@ -54,6 +54,8 @@
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "UserConsentManager/ATTDialog.h"
+#include "UserConsentManager/UserConsentManager.h"
 
 namespace CodeBase::ApplicationLibrary::Data
 {
@@ -120,6 +122,8 @@ public:
     GameUpgradesMap::UpgradesMapSetup::State upgradesMap;
     CodeBase::ApplicationLibrary::L10n::TextHelper::State textTables;
     FirstScene::FirstSceneEnvironment::State firstScene;
+    UserConsentManager::UserConsentManager::State consent;
+    UserConsentManager::ATTDialog::State att;
 };
 
 /// The running session's game state; outside a session throws Engine::InvalidOperationError.
