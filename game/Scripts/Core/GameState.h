@@ -9,6 +9,7 @@
 // Not in here, because it dies with its scene or belongs to the engine: the scene components' instance
 // references (Engine::Ref), the engine's singletons (application, scenes, preferences, localisation), the bus's
 // listeners and the screen-fitting cache. Core::ResetGameStatics lists them.
+#include "ApplicationLibrary/L10n/TextHelper.h"
 #include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/Boosters/BoosterEntity.h"
 #include "Scripts/Boosters/BoostersManager.h"
@@ -22,6 +23,7 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
+#include "Scripts/Core/Cheats/DebugWindowController.h"
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Effects/ShakesController.h"
 #include "Scripts/Entities/Garland.h"
@@ -30,6 +32,7 @@
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
+#include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/GlobalMap/AirBalloonPath.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
@@ -75,16 +78,16 @@ public:
     /// The data store, the only way the game state reaches it.
     CodeBase::ApplicationLibrary::Data::IDataService& data;
 
-    Utils::ResourcesUtils::State resources;
-    Utils::StatsUtils::State stats;
-    Utils::PlayerUtils::State player;
-    Utils::CitiesUtils::State cities;
-    Utils::GlobalMapUtils::State globalMap;
-    Utils::CreaturesUtils::State creatures;
-    Utils::SkillUtils::State skills;
-    Utils::EquipmentUtils::State equipment;
-    Utils::PerkUtils::State perks;
-    Utils::SettingsUtils::State settings;
+    ::Utils::ResourcesUtils::State resources;
+    ::Utils::StatsUtils::State stats;
+    ::Utils::PlayerUtils::State player;
+    ::Utils::CitiesUtils::State cities;
+    ::Utils::GlobalMapUtils::State globalMap;
+    ::Utils::CreaturesUtils::State creatures;
+    ::Utils::SkillUtils::State skills;
+    ::Utils::EquipmentUtils::State equipment;
+    ::Utils::PerkUtils::State perks;
+    ::Utils::SettingsUtils::State settings;
     LocationUpgradesUtils::State locationUpgrades;
     Tasks::TasksUtils::State tasks;
     CreatureFearsCollector::State fearsCollector;
@@ -96,6 +99,7 @@ public:
     AdsHelper::State ads;
     Assets::Scripts::Bootstrapper::State bootstrapper;
     Cheats::Cheats::State cheats;
+    Cheats::DebugWindowController::State debugWindow;
     GameTutorial::TutorHelper::State tutorHelper;
     GameTutorial::TutorialController::State tutorial;
     Character::AttackServicesState attackServices;
@@ -117,6 +121,8 @@ public:
     TransparentCamera::State transparentCamera;
     GlobalMapCanvas::State globalMapCanvas;
     Switcher::State switcher;
+    GameUpgradesMap::UpgradesMapSetup::State upgradesMap;
+    CodeBase::ApplicationLibrary::L10n::TextHelper::State textTables;
     FirstScene::FirstSceneEnvironment::State firstScene;
     UserConsentManager::UserConsentManager::State consent;
     UserConsentManager::ATTDialog::State att;
