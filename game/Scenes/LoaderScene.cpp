@@ -17,6 +17,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
+#include "Engine/SkeletonView.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Text.h"
@@ -35,6 +36,8 @@
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/Setups/CatcherSetup.h"
 #include "Scripts/Setups/ComicsSetup.h"
+#include "Scripts/Setups/EquipmentAssetsCheck.h"
+#include "Scripts/Setups/EquipmentsSetup.h"
 #include "Scripts/Setups/FireballSkinsSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/Setups/GlobalMapSceneConfig.h"
@@ -245,6 +248,18 @@ void BuildLoaderScene(Engine::Scene& scene)
     // A prize naming an item no catalogue holds is refused (no prizes then; the level end logs the missing row).
     refs.prizesSetup =
         LoadConfig<Setups::PrizesSetup>([&] { return Setups::PrizesSetup::Load(*staffs, *necklaces, *catchers); });
+    // The item and skill assets are checked against each other and against the spirit's skins.
+    auto& skinCheck = scene.CreateObject("SkinCheck");
+    auto& spirit = skinCheck.AddComponent<Engine::SkeletonView>();
+    spirit.SetSkeleton("spirit");
+    for (const std::string& problem : Setups::EquipmentAssetsCheck::Problems(
+             {*staffs, *necklaces, *catchers, *LoadConfig<Setups::EquipmentsSetup>(), *refs.skillsSetup, "spirit",
+              [&spirit](const std::string& skin) { return spirit.HasSkin(skin); }}))
+    {
+        Engine::Log::Error("[Context] " + problem);
+        PlayerErrors().push_back(problem);
+    }
+    Engine::Destroy(&skinCheck);
     refs.bootstrapper->SetEquipmentSetups(staffs, necklaces, catchers);
 
     auto& context = object.AddComponent<Core::Context>();

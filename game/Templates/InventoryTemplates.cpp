@@ -344,6 +344,14 @@ void BuildInventory(GameObject& root)
         &TextButton(panel, "EquipmentTab", Translate("TAB_EQUIPMENT"), {-150.0f, top - 130.0f}, {280.0f, 64.0f});
     dialog._skillsTabButton =
         &TextButton(panel, "SkillsTab", Translate("TAB_SKILLS"), {150.0f, top - 130.0f}, {280.0f, 64.0f});
+    // The tab of the page shown takes no tap: it is drawn in full colour and the other tab dimmed, so the disabled
+    // tint marks the page the player is on.
+    Engine::Ui::ColorBlock tabColors;
+    tabColors.normalColor = Engine::Color::FromRGBA8(130, 130, 140);
+    tabColors.pressedColor = Engine::Color::FromRGBA8(110, 110, 120);
+    tabColors.disabledColor = Engine::Color::white();
+    dialog._equipmentTabButton->SetColors(tabColors);
+    dialog._skillsTabButton->SetColors(tabColors);
     dialog._equipmentTabButton->SetInteractable(false);
 
     // The equipment page: the figure in the middle, the prisoners, settings and hall at its sides, the slots and

@@ -1,5 +1,6 @@
 #include "Scripts/Core/MapAutoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "Engine/Physics2D.h"
 #include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Scripts/CameraPack/Commands/VectorTranslateTransparentCommand.h"
 #include "Scripts/CameraPack/SceneScroller.h"
 #include "Scripts/CameraPack/TransparentCamera.h"
@@ -42,6 +44,8 @@
 #include "Scripts/Setups/BuildConfig.h"
 #include "Scripts/Shop/SemiFreeShopItemView.h"
 #include "Scripts/UI/GlobalMapCanvas.h"
+#include "Scripts/UI/Switcher.h"
+#include "Scripts/UI/SwitcherElement.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 
 namespace Core
@@ -53,10 +57,12 @@ using GlobalMap::GlobalMapScene;
 using GlobalMap::NodeState;
 using PlayerMainLocation::Buildings::DialogBuildLevel;
 
-/// Screen pixels a city must keep from the edges (and from the variant switch at the foot) to be tapped.
+/// Screen pixels a city must keep from the edges (and from the bottom menu at the foot) to be tapped.
 constexpr float SideMargin = 80.0f;
 constexpr float BottomMargin = 260.0f;
 constexpr float TopMargin = 130.0f;
+/// Screen pixels above the bottom menu's top edge that a tap keeps clear of, for the width of a fingertip.
+constexpr float MenuClearance = 40.0f;
 
 bool IsPlayable(CityLevelView& view, NodeState wanted)
 {
@@ -73,7 +79,45 @@ bool IsPlayable(CityLevelView& view, NodeState wanted)
     }
     return true;
 }
+
+/// The bottom menu of the scene, null without one.
+Switcher* Menu() { return Switcher::Instance(); }
 } // namespace
+
+bool MapAutoplay::PressToggle(SwitcherElement* toggle)
+{
+    Switcher* menu = Menu();
+    if (!menu || !toggle || menu->isAnimating() || !toggle->IsUnlocked())
+        return false;
+    Engine::Ui::Button* button = toggle->_button.Get();
+    if (!button || !button->interactable() || !button->gameObject().activeInHierarchy())
+        return false;
+    button->Click();
+    return true;
+}
+
+bool MapAutoplay::SwitchMapVariant()
+{
+    Switcher* menu = Menu();
+    return PressToggle(menu ? menu->RoadmapToggle() : nullptr);
+}
+
+bool MapAutoplay::IsUnderMenu(Engine::Vector2 screen)
+{
+    Switcher* menu = Menu();
+    auto* bar = menu ? menu->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    if (!bar || !menu->gameObject().activeInHierarchy())
+        return false;
+    const Engine::Rect area = bar->rect();
+    const Engine::Vector2 topLeft =
+        Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*bar, {area.xMin(), area.yMax()});
+    const Engine::Vector2 bottomLeft =
+        Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*bar, {area.xMin(), area.yMin()});
+    // The bar spans the screen's width; only the height decides (screen y may run either way).
+    const float low = std::min(topLeft.y, bottomLeft.y) - MenuClearance;
+    const float high = std::max(topLeft.y, bottomLeft.y) + MenuClearance;
+    return screen.y >= low && screen.y <= high;
+}
 
 CityLevelView* MapAutoplay::NextPlayableCity()
 {
@@ -247,14 +291,12 @@ bool MapAutoplay::UpdateHomeBase()
     {
         if (!atBase)
             return false;
-        if (auto* canvas = GlobalMapCanvas::Instance())
-            canvas->ChangeSceneType();
+        SwitchMapVariant();
         return true;
     }
     if (!atBase)
     {
-        if (auto* canvas = GlobalMapCanvas::Instance())
-            canvas->ChangeSceneType();
+        SwitchMapVariant();
         return true;
     }
     auto* data = Core::HasState() ? &Core::State().data : nullptr;
@@ -325,9 +367,12 @@ bool MapAutoplay::UpdateBoard(float unscaledDelta)
             }
     if (!cheapest || _boardSeconds > 20.0f)
     {
-        _boardCooldown = cheapest ? 60.0f : 20.0f;
-        Core::Context::SceneManager::LoadScene(SCENES_TYPE::GLOBAL_MAP);
-        _sinceBoardTap = -2.0f;
+        // Back through the menu's map toggle, once its animation lets it take a tap.
+        if (Switcher* menu = Menu(); PressToggle(menu ? menu->RoadmapToggle() : nullptr))
+        {
+            _boardCooldown = cheapest ? 60.0f : 20.0f;
+            _sinceBoardTap = -2.0f;
+        }
         return true;
     }
     // Bring it to the middle of the screen first, as a player would scroll to it.
@@ -364,6 +409,9 @@ bool MapAutoplay::Update(float unscaledDelta)
     }
     if (HandleDialogs())
         return true;
+    // A toggle's width animation runs before its action: nothing else until the action has run.
+    if (Switcher* menu = Menu(); menu && menu->isAnimating())
+        return true;
     _sinceTap += unscaledDelta;
     _sinceBuildingTap += unscaledDelta;
     if (!GlobalMapScene::Initialized())
@@ -378,14 +426,13 @@ bool MapAutoplay::Update(float unscaledDelta)
         return true;
     if (_boardCooldown <= 0.0f && BoardHasPurchase())
     {
-        _boardCooldown = 5.0f;
-        Core::Context::SceneManager::LoadScene(SCENES_TYPE::UPGRADES_MAP);
+        if (Switcher* menu = Menu(); PressToggle(menu ? menu->_upgradesMapToggle.Get() : nullptr))
+            _boardCooldown = 5.0f;
         return true;
     }
     if (GlobalMapScene::CurrentSceneVariant() != GlobalMap::SceneVariant::Kingdoms)
     {
-        if (auto* canvas = GlobalMapCanvas::Instance())
-            canvas->ChangeSceneType();
+        SwitchMapVariant();
         return true;
     }
     if (_meta.UpdateMap(unscaledDelta))
@@ -407,8 +454,9 @@ void MapAutoplay::TapCity(CityLevelView& city)
     const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
     const float width = static_cast<float>(camera->pixelWidth());
     const float height = static_cast<float>(camera->pixelHeight());
+    const bool underMenu = IsUnderMenu({screen.x, screen.y});
     const bool onScreen = screen.x >= SideMargin && screen.x <= width - SideMargin && screen.y >= BottomMargin &&
-                          screen.y <= height - TopMargin;
+                          screen.y <= height - TopMargin && !underMenu;
     if (!onScreen && !_movedToCity && mapCamera)
     {
         auto sequence = std::make_shared<CameraPack::Commands::TransparentCommandsSequence>();
@@ -422,8 +470,15 @@ void MapAutoplay::TapCity(CityLevelView& city)
         return;
     }
     _movedToCity = false;
-    Engine::Input::script().Tap({screen.x, screen.y});
     _sinceTap = 0.0f;
+    // A tap there would press the menu (and might open the inventory): the city waits for the next look.
+    if (underMenu)
+    {
+        Engine::Log::Warning("[Autoplay] the city " + city.gameObject().name() +
+                             " stays under the bottom menu; not tapped");
+        return;
+    }
+    Engine::Input::script().Tap({screen.x, screen.y});
     ++_taps;
 }
 } // namespace Core

@@ -5,10 +5,13 @@
 // building whose first level it can pay (generator, then hall of fame, then laboratory) or a construction that
 // has run out; there it taps the building and presses the level dialog's action. Once the laboratory stands and
 // an upgrade of the upgrades map can be bought, it opens the board, brings the cheapest affordable upgrade on
-// screen, taps it, presses the pop-up's price button and goes back to the map.
+// screen, taps it, presses the pop-up's price button and goes back to the map. It moves between the map's
+// variants, the map and the board through the bottom menu's toggles, as a player does, and never taps a city
+// that the menu covers.
 #include <memory>
 #include <optional>
 
+#include "Engine/Math.h"
 #include "Scripts/Core/MetaAutoplay.h"
 #include "Scripts/Setups/BuildingName.h"
 
@@ -20,6 +23,7 @@ namespace GlobalMap
 {
 class CityLevelView;
 }
+class SwitcherElement;
 
 namespace Core
 {
@@ -40,9 +44,15 @@ public:
     std::optional<BuildingName> HomeBaseWork();
     /// Whether the home base needs a visit: its first circle has not run, or HomeBaseWork names a building.
     bool NeedsHomeBase();
+    /// Whether a tap at the screen point would land on the scene's bottom menu (or within a fingertip of it).
+    static bool IsUnderMenu(Engine::Vector2 screen);
 
 private:
     bool HandleDialogs();
+    /// Taps an unlocked toggle of the bottom menu when the menu takes taps; true when it did.
+    static bool PressToggle(SwitcherElement* toggle);
+    /// The map's variant switch: a tap on the menu's roadmap toggle.
+    static bool SwitchMapVariant();
     void TapCity(GlobalMap::CityLevelView& city);
     /// One frame at (or on the way to or from) the home base; false when the base has nothing to do.
     bool UpdateHomeBase();

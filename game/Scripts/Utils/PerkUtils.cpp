@@ -1,5 +1,9 @@
 #include "Scripts/Utils/PerkUtils.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "Engine/Format.h"
 #include "Engine/Localization.h"
 #include "Engine/Preferences.h"
@@ -12,12 +16,15 @@ namespace Utils
 {
 PerkUtils::State& PerkUtils::Own() { return Core::State().perks; }
 
-void PerkUtils::Initialize()
+namespace
+{
+/// The text row of every perk kind: the term of its name, the text before and after its value.
+const std::vector<std::pair<PerkType, PerkData>>& BuiltInRows()
 {
     using P = PerkType;
-    const std::string sec(SecondAbbrTerm);
+    const std::string sec(PerkUtils::SecondAbbrTerm);
     // Table order, except that 11 follows 5 and 48 follows 45 (the order has no visible effect).
-    const std::pair<PerkType, PerkData> rows[] = {
+    static const std::vector<std::pair<PerkType, PerkData>> rows = {
         {P::none, {"none", "", ""}},
         {P::increasing_dmg_percent, {"increasing_dmg_percent", "+", "%"}},
         {P::increasing_dmg_simple, {"increasing_dmg_simple", "+", ""}},
@@ -61,9 +68,21 @@ void PerkUtils::Initialize()
         {P::debuff_golden_fire_damage_simple, {"debuff_golden_fire_damage_simple", "+", ""}},
         {P::debuff_poison_damage_simple, {"debuff_poison_damage_simple", "+", ""}},
     };
+    return rows;
+}
+} // namespace
+
+void PerkUtils::Initialize()
+{
     Own()._perksData.clear();
-    for (const auto& [perkType, data] : rows)
+    for (const auto& [perkType, data] : BuiltInRows())
         Own()._perksData.emplace(perkType, data);
+}
+
+bool PerkUtils::HasPerkData(PerkType perkType)
+{
+    const auto& rows = BuiltInRows();
+    return std::any_of(rows.begin(), rows.end(), [perkType](const auto& row) { return row.first == perkType; });
 }
 
 PerkData PerkUtils::GetPerkData(PerkType perkType)

@@ -23,6 +23,8 @@ public:
     static void Initialize();
     /// A copy of the row of that perk kind (an empty row before Initialize).
     static PerkData GetPerkData(PerkType perkType);
+    /// Whether the built-in table has a text row for the perk kind (asks no game state).
+    static bool HasPerkData(PerkType perkType);
     /// The translation of "abbr_second" in the current language.
     static std::string SecondAbbr();
     static int GetPerkCount();

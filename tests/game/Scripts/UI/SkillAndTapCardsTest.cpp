@@ -263,5 +263,9 @@ TEST_F(SkillAndTapCardsTest, ThePictureShowsTheSkillsPage)
     const Engine::Color button = surface->ReadPixel(600, 1280 - 438);
     EXPECT_GT(button.g, button.r);
     EXPECT_GT(button.g, button.b);
+    // The tab of the page shown (skills, right) is the bright one; the equipment tab is dimmed.
+    const Engine::Color skillsTab = surface->ReadPixel(395, 1280 - 165);
+    const Engine::Color equipmentTab = surface->ReadPixel(95, 1280 - 165);
+    EXPECT_GT(Brightness(skillsTab), Brightness(equipmentTab) + 0.3f);
 }
 } // namespace

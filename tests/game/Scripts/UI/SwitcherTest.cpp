@@ -15,12 +15,14 @@
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/Setups/GlobalConfig.h"
+#include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/Switcher.h"
 #include "Scripts/UI/SwitcherElement.h"
 #include "Scripts/UI/SwitcherElementMap.h"
 #include "Scripts/Utils/LocationUpgradesUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
+#include "TestSupport.h"
 
 namespace
 {
@@ -155,6 +157,24 @@ TEST_F(SwitcherTest, TheUpgradesMapDotShowsAnAffordableNextUpgradeOnlyOnceTheLab
     Menu().UpdateNotifiers();
     EXPECT_FALSE(toggle->IsNotifierShown()) << "a locked toggle keeps its dot hidden";
     Utils::SkillUtils::SetUpgradesMapSetup(nullptr);
+}
+
+TEST_F(SwitcherTest, TheTasksToggleWithoutADreamLocationLogsAndLoadsNothing)
+{
+    store.SetLong("NecessaryBuildingSeasons", 1);
+    Start();
+    OpenMap();
+    // Every season number a running game counts maps to a dream location; only a damaged one (below 0) maps to none.
+    Tasks::TasksUtils::Own().season_count = -1;
+    ASSERT_EQ(LocationUpgradesUtils::GetCurrentLocation(), SCENES_TYPE::NONE) << "no season runs";
+    TestSupport::LogCapture log;
+    Engine::Ref<Switcher> before(&Menu());
+    const double duration = Menu()._transitionDuration;
+    Tap(Menu()._tasksToggle.Get());
+    app().Step(duration + 0.2);
+    EXPECT_EQ(before.Get(), Switcher::Instance()) << "no scene was loaded";
+    EXPECT_EQ(Engine::Scenes().activeScene()->name(), "GlobalMap");
+    EXPECT_GE(log.Count(Engine::Log::Level::Warning, "no dream location"), 1u);
 }
 
 struct LayoutCase
