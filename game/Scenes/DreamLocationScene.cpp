@@ -33,6 +33,7 @@
 #include "Scripts/UI/UIBtnScale.h"
 #include "Scripts/Utils/LocationUpgradesUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
+#include "Templates/SeasonTasksTemplates.h"
 
 namespace Scenes
 {
@@ -385,6 +386,8 @@ void BuildDreamLocationScene(Engine::Scene& scene, SCENES_TYPE location)
         &Label(canvasObject, "SeasonTime", {0.5f, 1.0f}, {0.0f, -70.0f}, {360.0f, 60.0f}, "", 32.0f);
     MakeLocationButtons(canvasObject);
     canvas._skillUpgradePanel = &MakeSkillPanel(canvasObject, look.skill);
+    // Low over the decorations, clear of the location buttons at the top and the skill panel below.
+    Templates::AddTaskNotificator(canvasObject, -905.0f);
 
     if (Setups::GlobalConfig::Current().IsDebugActive)
     {

@@ -485,6 +485,11 @@ void BuildGlobalMapScene(Engine::Scene& scene, std::span<const MapCityPlace> pla
     parts.playerBaseCentralizedCamTarget = &baseCentre;
     mapScene.Setup(std::move(parts));
     canvas->SetScene(&mapScene);
-    balloon.OnStart();
+    // The balloon leads to the shop, which opens from the sixth level on, as the home base's shop balloon does;
+    // before that it stays away, so its tutorial step cannot stand in front of the first cities.
+    if (Utils::GlobalMapUtils::CurrentLevelGlobalId() >= 6)
+        balloon.OnStart();
+    else
+        balloon.gameObject().SetActive(false);
 }
 } // namespace Scenes

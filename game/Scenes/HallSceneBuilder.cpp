@@ -36,6 +36,7 @@
 #include "Scripts/UI/CanvasHall.h"
 #include "Scripts/UI/HudBuilder.h"
 #include "Scripts/UI/UISafeArea.h"
+#include "Templates/SeasonTasksTemplates.h"
 
 namespace Scenes
 {
@@ -260,6 +261,8 @@ void BuildHallScene(Engine::Scene& scene, std::span<const HallPlace> places)
     if (auto* icon = money.gameObject().Find("Icon"))
         icon->GetComponent<Engine::Ui::Image>()->SetSprite("ui_icon_money");
     MakeShopButton(canvas);
+    // Below the home button and the money, over the first row of creatures.
+    Templates::AddTaskNotificator(canvas, -175.0f);
     auto& comics = MakeCanvas(scene, "CanvasComics", "UIDialogs", 100);
     comics.SetTag(std::string(Setups::ComicsSetup::CanvasComicsTag));
 

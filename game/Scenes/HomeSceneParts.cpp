@@ -21,11 +21,15 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Effects/EffectTemplates.h"
 #include "Scripts/Entities/Mandala.h"
+#include "Scripts/GameTutorial/TapsTutor.h"
+#include "Scripts/GameTutorial/TutorHand.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/ResourceItemView.h"
 #include "Scripts/UI/AttackPanelsBuilder.h"
 #include "Scripts/UI/CanvasLocationBuilder.h"
 #include "Scripts/UI/HudBuilder.h"
+#include "Templates/SeasonTasksTemplates.h"
+#include "Templates/TutorialTemplates.h"
 
 namespace Scenes
 {
@@ -34,10 +38,29 @@ namespace
 using Engine::Color;
 using Engine::GameObject;
 
+/// A tutorial hand on a screen canvas of its own just over the HUD and under the dialogs; it never takes a touch
+/// and waits hidden until what owns it shows it.
+GameTutorial::TutorHand& MakeHiddenHand(Engine::Scene& scene, const char* name)
+{
+    GameObject& object = scene.CreateObject(name);
+    Templates::TutorHandTemplate().build(object);
+    auto* hand = object.GetComponent<GameTutorial::TutorHand>();
+    hand->SetSortingLayer("UIScene", 10);
+    object.SetActive(false);
+    return *hand;
+}
+
+/// The first-taps hint: a hand that presses on the attacked house when the player has not tapped enough.
+void AddTapsTutor(Engine::Scene& scene)
+{
+    GameTutorial::TutorHand& hand = MakeHiddenHand(scene, "TapsTutorHand");
+    scene.CreateObject("TapsTutor").AddComponent<GameTutorial::TapsTutor>()._tutorHand = &hand;
+}
+
 /// The x2 button at the bottom left, across from the quick-upgrade button and, like it, below the lowest houses
 /// so it hides none of them from taps: a press throws an extra volley and spends a share of the gauge along its
 /// foot. While the multishot booster runs, the god-touch hand rests on it and presses it by itself.
-void AddX2Button(GameObject& hud)
+void AddX2Button(Engine::Scene& scene, GameObject& hud)
 {
     GameObject& root = MakeRect(hud, "BtnX2", {0.0f, 0.0f}, {0.0f, 0.0f}, {84.0f, 66.0f}, {150.0f, 110.0f});
     Engine::Ui::Image& background = AddImage(root, "ui_button_green", Color::white());
@@ -66,18 +89,12 @@ void AddX2Button(GameObject& hud)
     // Where the hand's fingertip presses.
     MakeRect(root, std::string(GodTouch::HandTarget), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 12.0f}, {0.0f, 0.0f});
 
-    // The hand is drawn over the button and never takes a touch. Its pivot is the fingertip, turned to point
-    // down at the target. It stays active here so it is laid out once; the god touch hides it when it begins.
-    GameObject& hand = MakeRect(hud, "GodTouchHand", {0.0f, 0.0f}, {0.0f, 0.0f}, {84.0f, 78.0f}, {96.0f, 96.0f});
-    AddImage(hand, "hand", Color::white()).SetRaycastTarget(false);
-    if (auto* rect = hand.GetComponent<Engine::Ui::RectTransform>())
-    {
-        rect->SetPivot({0.41f, 0.95f});
-        rect->SetLocalRotationZ(180.0f);
-    }
-
     root.AddComponent<CodeBase::ApplicationLibrary::ScreenFitting::SafeAreaBottomResizer>();
     root.AddComponent<X2ReloadController>().SetParts(&gauge, &button);
+    GameTutorial::TutorHand& hand = MakeHiddenHand(scene, "GodTouchHand");
+    // At the foot of the screen the hand hangs above the button, pointing down at it.
+    if (GameObject* pointer = hand.gameObject().Find("Pointer"))
+        pointer->GetComponent<Engine::Ui::RectTransform>()->SetLocalRotationZ(180.0f);
     auto& godTouch = root.AddComponent<GodTouch>();
     godTouch.SetX2Button(&button);
     godTouch.SetHand(&hand);
@@ -160,7 +177,7 @@ void AddHomeSceneParts(Engine::Scene& scene, Engine::Camera& camera, SceneContro
                        Engine::GameObject& hud, std::vector<PoolsManager::ObjectPoolEntity>& pools)
 {
     UI::HudBuilder::AddAttackHud(hud);
-    AddX2Button(hud);
+    AddX2Button(scene, hud);
     Engine::GameObject* money = hud.Find("CounterMONEY");
     UI::CanvasLocationBuilder::AddCanvasLocation(hud, SCENES_TYPE::HOME,
                                                  money ? money->GetComponent<ResourceCounter>() : nullptr);
@@ -172,5 +189,8 @@ void AddHomeSceneParts(Engine::Scene& scene, Engine::Camera& camera, SceneContro
     for (auto& entry : Effects::EffectTemplates::DebuffPoolEntries())
         pools.push_back(std::move(entry));
     AddSkillAndBoosterParts(scene, camera, controller, hud);
+    // In the sky below the counters and above the highest roofs, over every other widget of the HUD.
+    Templates::AddTaskNotificator(hud, -300.0f);
+    AddTapsTutor(scene);
 }
 } // namespace Scenes

@@ -15,6 +15,7 @@
 #include "Scripts/UI/GlobalMapCanvas.h"
 #include "Scripts/UI/UIBtnScale.h"
 #include "Scripts/UI/UISafeArea.h"
+#include "Templates/SeasonTasksTemplates.h"
 
 namespace Scenes
 {
@@ -82,6 +83,8 @@ GlobalMapCanvas& MakeMapWidgets(Engine::Scene& scene)
     auto& mapCanvas = canvas.AddComponent<GlobalMapCanvas>();
     mapCanvas._cinemaButton = &cinema;
     mapCanvas._cinemaNotifier = &notifier;
+    // Below the cinema button, on the kingdoms and on the home base alike.
+    Templates::AddTaskNotificator(canvas, -230.0f);
     MakeBoostersPanel(scene);
     MakeBottomMenu(scene);
     return mapCanvas;

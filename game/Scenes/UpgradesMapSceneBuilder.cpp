@@ -17,6 +17,7 @@
 #include "Scripts/GameUpgradesMap/UpgradesMap.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapScene.h"
 #include "Templates/GenericDialogTemplates.h"
+#include "Templates/SeasonTasksTemplates.h"
 
 namespace Scenes
 {
@@ -173,6 +174,8 @@ void BuildUpgradesMapScene(Engine::Scene& scene)
     MakeScenePools(scene);
     GameObject& canvas = MakeCanvas(scene, "UpgradesMapCanvas", "UIScene", 0);
     GameObject& popups = MakeFullRect(canvas, "Popups");
+    // The board has no widgets at the top of the screen.
+    Templates::AddTaskNotificator(canvas, -80.0f);
 
     // The board first: the scroller set-up reads its bounds and track views.
     auto& board = MakeBoard(scene, nullptr, popups, 0);

@@ -197,20 +197,22 @@ Engine::Template SeasonTasksDialogTemplate()
         }};
 }
 
-GameObject& AddTaskNotificator(GameObject& canvas)
+GameObject& AddTaskNotificator(GameObject& canvas, float centreFromTop)
 {
+    // The holder is a point on the left edge, so the panel's local x is its centre's distance from that edge:
+    // at -600 the whole panel is off screen, at 360 it is centred on the 720-wide canvas.
     GameObject& holder =
-        MakeRect(canvas, "TaskNotificator", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -330.0f}, {560.0f, 90.0f});
-    GameObject& panel = MakeRect(holder, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {560.0f, 90.0f});
+        MakeRect(canvas, "TaskNotificator", {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, centreFromTop}, {0.0f, 80.0f});
+    GameObject& panel = MakeRect(holder, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {560.0f, 80.0f});
     AddImage(panel, "tutor_helper_panel", Color::white()).SetType(Engine::Ui::ImageType::Sliced);
     GameObject& icon = MakeRect(panel, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {56.0f, 56.0f});
     AddImage(icon, "ui_task_available", Color::white()).SetRaycastTarget(false);
     auto& notificator = holder.AddComponent<TaskNotificator>();
-    notificator._txtTaskName = &Label(panel, "TaskName", {0.5f, 0.5f}, {35.0f, 0.0f}, {450.0f, 70.0f}, 28.0f, Title,
+    notificator._txtTaskName = &Label(panel, "TaskName", {0.5f, 0.5f}, {35.0f, 0.0f}, {450.0f, 64.0f}, 28.0f, Title,
                                       TextAnchor::MiddleLeft, true);
     notificator._objNotificator = &panel;
     notificator._startXPosition = -600.0f;
-    notificator._endXPosition = 0.0f;
+    notificator._endXPosition = 360.0f;
     panel.GetComponent<Engine::Ui::Image>()->SetRaycastTarget(false);
     return holder;
 }

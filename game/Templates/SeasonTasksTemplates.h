@@ -11,6 +11,7 @@ namespace Templates
 {
 Engine::Template SeasonTasksDialogTemplate();
 Engine::Template SeasonsTaskItemTemplate();
-/// The task informer at the top of a canvas, hidden at x -600 until a task level is reached.
-Engine::GameObject& AddTaskNotificator(Engine::GameObject& canvas);
+/// The task informer of a scene: a 560 x 80 panel whose centre rests centreFromTop canvas units below the top edge
+/// (negative), hidden off the left edge at x -600 until a task level is reached, then centred.
+Engine::GameObject& AddTaskNotificator(Engine::GameObject& canvas, float centreFromTop);
 } // namespace Templates

@@ -6,6 +6,8 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Boosters/BoostersManager.h"
+#include "Scripts/GameTutorial/TutorHand.h"
+#include "Scripts/GameTutorial/TutorScreenAnchor.h"
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
@@ -17,6 +19,8 @@ Engine::Ui::Image* ButtonImage(Engine::Ui::Button* button)
     return button ? button->GetComponent<Engine::Ui::Image>() : nullptr;
 }
 } // namespace
+
+void GodTouch::SetHand(GameTutorial::TutorHand* hand) { _hand = hand; }
 
 void GodTouch::OnCreate()
 {
@@ -70,9 +74,16 @@ void GodTouch::OnExecuted()
 {
     if (auto* hand = _hand.Get())
     {
+        hand->gameObject().SetActive(true);
+        // The hand draws on a screen canvas of its own; its anchor keeps the fingertip over the target.
         if (auto* target = _handTarget.Get())
-            hand->transform().SetPosition(target->transform().position());
-        hand->SetActive(true);
+        {
+            if (auto* anchor = hand->GetComponent<GameTutorial::TutorScreenAnchor>())
+                anchor->Follow(*target);
+            else
+                hand->transform().SetPosition(target->transform().position());
+        }
+        hand->Show();
     }
     Cancel("DoClick");
     ScheduleRepeating("DoClick", _clicksRate / 3.0f, _clicksRate, [this] { DoClick(); });
@@ -81,7 +92,7 @@ void GodTouch::OnExecuted()
 void GodTouch::OnFinished()
 {
     if (auto* hand = _hand.Get())
-        hand->SetActive(false);
+        hand->gameObject().SetActive(false);
     Cancel("DoClick");
 }
 

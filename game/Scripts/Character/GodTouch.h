@@ -1,5 +1,6 @@
 #pragma once
-// While the multishot booster runs, a pointing hand rests on the x2 button and presses it every _clicksRate s.
+// While the multishot booster runs, the tutorial's pointing hand rests on the x2 button and presses it every
+// _clicksRate s.
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ namespace Ui
 class Button;
 }
 } // namespace Engine
+namespace GameTutorial
+{
+class TutorHand;
+}
 
 class GodTouch : public Engine::Behaviour
 {
@@ -34,7 +39,7 @@ public:
 
     // Scene data.
     void SetX2Button(Engine::Ui::Button* button) { _x2Button = button; }
-    void SetHand(Engine::GameObject* hand) { _hand = hand; }
+    void SetHand(GameTutorial::TutorHand* hand);
     void SetClicksRate(float seconds) { _clicksRate = seconds; }
     /// The sprite the button shows while pressed ("" keeps its sprite).
     void SetPressedSprite(std::string sprite) { _pressedSprite = std::move(sprite); }
@@ -49,7 +54,7 @@ private:
     void Listen(bool listen);
 
     Engine::Ref<Engine::Ui::Button> _x2Button;
-    Engine::Ref<Engine::GameObject> _hand;
+    Engine::Ref<GameTutorial::TutorHand> _hand;
     float _clicksRate = 1.0f;
     Engine::Ref<Engine::GameObject> _handTarget;
     std::string _sourceSprite;

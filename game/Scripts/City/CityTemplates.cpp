@@ -60,6 +60,9 @@ void BuildHouse(Engine::GameObject& buildings, CityController& city, const CityT
     const Engine::Vector2 centre{0.0f, art.y * 0.45f};
     object.AddComponent<Engine::BoxCollider2D>(Engine::BoxCollider2DDef{.offset = centre, .size = body});
 
+    // Where a pointing hand presses: the middle of the drawn body.
+    Engine::CreateObject("tutor_hand_target", &object).transform().SetLocalPosition({centre.x, centre.y, 0.0f});
+
     auto& damage = Engine::CreateObject("DamageTrigger", &object);
     damage.SetLayer(CityLayers::HouseDamage);
     damage.AddComponent<Engine::BoxCollider2D>(

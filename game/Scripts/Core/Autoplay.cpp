@@ -18,10 +18,7 @@
 #include "Scripts/Dialogs/ComixViewController.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/DefeatDialog.h"
-#include "Scripts/Dialogs/DialogTutorHuman.h"
-#include "Scripts/Dialogs/DialogTutorShaman.h"
-#include "Scripts/Dialogs/DialogTutorSunrise.h"
-#include "Scripts/Dialogs/DialogTutorTower.h"
+#include "Scripts/Dialogs/DialogTutorStory.h"
 #include "Scripts/Dialogs/DialogWidgets.h"
 #include "Scripts/Dialogs/EquipmentListView.h"
 #include "Scripts/Dialogs/ExitDialog.h"
@@ -128,16 +125,8 @@ bool Autoplay::FollowTutorial()
     if (!scene)
         return false;
     // A story dialog: its next button, page after page.
-    Engine::Ui::Button* next = nullptr;
-    if (auto* sunrise = scene->FindComponent<Dialogs::DialogTutorSunrise>())
-        next = sunrise->_btnNext.Get();
-    else if (auto* tower = scene->FindComponent<Dialogs::DialogTutorTower>())
-        next = tower->_btnNext.Get();
-    else if (auto* human = scene->FindComponent<Dialogs::DialogTutorHuman>())
-        next = human->_btnNext.Get();
-    else if (auto* shaman = scene->FindComponent<Dialogs::DialogTutorShaman>())
-        next = shaman->_btnNext.Get();
-    if (next)
+    auto* story = scene->FindComponent<Dialogs::DialogTutorStory>();
+    if (Engine::Ui::Button* next = story ? story->_btnNext.Get() : nullptr)
     {
         if (_sinceTutorialPress >= TutorialPressInterval)
         {

@@ -1,18 +1,11 @@
 #pragma once
-// The humans story: two pages about the humans who walk into a house and heal it.
-// While it is open the game stands still (time scale 0) and its mini-scene plays on real time; the last page's
-// press restores the time scale, destroys the dialog and announces ON_TUTORIAL_DIALOG_HIDDEN (never
-// ON_DIALOG_CLOSED).
+// The humans story: two pages about the humans who walk into a house and heal it. Its view starts itself; the
+// first press moves it to its second page.
 #include <string>
 
-#include "ApplicationLibrary/Dialogs/Dialog.h"
 #include "Engine/Object.h"
+#include "Scripts/Dialogs/DialogTutorStory.h"
 
-namespace Engine::Ui
-{
-class Button;
-class Text;
-} // namespace Engine::Ui
 namespace GameTutorial
 {
 class TutorHumanPlayableView;
@@ -20,28 +13,19 @@ class TutorHumanPlayableView;
 
 namespace Dialogs
 {
-class DialogTutorHuman : public Dialog
+class DialogTutorHuman : public DialogTutorStory
 {
 public:
     std::string scene1TranslateKey = "TUTOR_HUMAN_DIALOG_1";
     std::string scene2TranslateKey = "TUTOR_HUMAN_DIALOG_2";
     std::string scene3TranslateKey = "";
-    Engine::Ref<GameTutorial::TutorHumanPlayableView> _playableViewController;
-    Engine::Ref<Engine::Ui::Button> _btnNext;
-    Engine::Ref<Engine::Ui::Text> _txtTutor;
-    /// The page shown, from 0.
-    int scene = 0;
     static constexpr int PageCount = 2;
+    Engine::Ref<GameTutorial::TutorHumanPlayableView> _playableViewController;
 
-    /// The next button: the next page, or on the last page the close.
-    void ChangeScene();
-    /// The term of a page.
-    std::string Page(int index) const;
+    std::string Page(int index) const override;
+    int Pages() const override { return PageCount; }
 
 protected:
-    void OnBegin() override;
-
-private:
-    bool _closed = false;
+    void ShowScene(int page) override;
 };
 } // namespace Dialogs

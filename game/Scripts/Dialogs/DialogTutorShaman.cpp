@@ -1,28 +1,9 @@
 #include "Scripts/Dialogs/DialogTutorShaman.h"
 
-#include "ApplicationLibrary/Common/Messenger.h"
-#include "Engine/GameObject.h"
-#include "Engine/Localization.h"
-#include "Engine/Scene.h"
-#include "Engine/Time.h"
-#include "Engine/Ui/Button.h"
-#include "Engine/Ui/Text.h"
 #include "Scripts/GameTutorial/TutorShamanPlayableView.h"
 
 namespace Dialogs
 {
-using CodeBase::ApplicationLibrary::Common::Messenger;
-using CodeBase::ApplicationLibrary::Common::MessengerKeys;
-
-namespace
-{
-void ShowPage(Engine::Ui::Text* text, const std::string& term)
-{
-    if (text)
-        text->SetText(Engine::Localization::Translate(term));
-}
-} // namespace
-
 std::string DialogTutorShaman::Page(int index) const
 {
     switch (index)
@@ -36,32 +17,15 @@ std::string DialogTutorShaman::Page(int index) const
     }
 }
 
-void DialogTutorShaman::OnBegin()
+void DialogTutorShaman::ShowFirstScene()
 {
-    if (Engine::Ui::Button* next = _btnNext.Get())
-        next->onClick.AddListener([this] { ChangeScene(); });
-    ShowPage(_txtTutor.Get(), SceneTranslateKey1);
     if (auto* view = _playableViewController.Get())
         view->ShowFirstTutorScene();
-    Engine::Time::SetTimeScale(0.0f);
 }
 
-void DialogTutorShaman::ChangeScene()
+void DialogTutorShaman::ShowScene(int page)
 {
-    if (_closed)
-        return;
-    if (scene + 1 < PageCount)
-    {
-        ++scene;
-        if (scene == 1)
-            if (auto* view = _playableViewController.Get())
-                view->ShowSecondTutorScene();
-        ShowPage(_txtTutor.Get(), Page(scene));
-        return;
-    }
-    Messenger::Broadcast(MessengerKeys::ON_TUTORIAL_DIALOG_HIDDEN);
-    _closed = true;
-    Engine::Time::SetTimeScale(1.0f);
-    Engine::Destroy(&gameObject());
+    if (auto* view = _playableViewController.Get(); view && page == 1)
+        view->ShowSecondTutorScene();
 }
 } // namespace Dialogs

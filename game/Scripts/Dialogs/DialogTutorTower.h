@@ -1,18 +1,10 @@
 #pragma once
-// The towers story: three pages about the towers whose beam shields a house.
-// While it is open the game stands still (time scale 0) and its mini-scene plays on real time; the last page's
-// press restores the time scale, destroys the dialog and announces ON_TUTORIAL_DIALOG_HIDDEN (never
-// ON_DIALOG_CLOSED).
+// The towers story: three pages about the towers whose beam shields a house, each with its own mini-scene.
 #include <string>
 
-#include "ApplicationLibrary/Dialogs/Dialog.h"
 #include "Engine/Object.h"
+#include "Scripts/Dialogs/DialogTutorStory.h"
 
-namespace Engine::Ui
-{
-class Button;
-class Text;
-} // namespace Engine::Ui
 namespace GameTutorial
 {
 class TutorTowerPlayableView;
@@ -20,28 +12,20 @@ class TutorTowerPlayableView;
 
 namespace Dialogs
 {
-class DialogTutorTower : public Dialog
+class DialogTutorTower : public DialogTutorStory
 {
 public:
     std::string scene1TranslateKey = "TUTOR_TOWER_DIALOG_1";
     std::string scene2TranslateKey = "TUTOR_TOWER_DIALOG_2";
     std::string scene3TranslateKey = "TUTOR_TOWER_DIALOG_3";
-    Engine::Ref<GameTutorial::TutorTowerPlayableView> _playableViewController;
-    Engine::Ref<Engine::Ui::Button> _btnNext;
-    Engine::Ref<Engine::Ui::Text> _txtTutor;
-    /// The page shown, from 0.
-    int scene = 0;
     static constexpr int PageCount = 3;
+    Engine::Ref<GameTutorial::TutorTowerPlayableView> _playableViewController;
 
-    /// The next button: the next page, or on the last page the close.
-    void ChangeScene();
-    /// The term of a page.
-    std::string Page(int index) const;
+    std::string Page(int index) const override;
+    int Pages() const override { return PageCount; }
 
 protected:
-    void OnBegin() override;
-
-private:
-    bool _closed = false;
+    void ShowFirstScene() override;
+    void ShowScene(int page) override;
 };
 } // namespace Dialogs

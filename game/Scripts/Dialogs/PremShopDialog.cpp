@@ -7,6 +7,7 @@
 #include "Scripts/Core/AnalyticEvents.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Dialogs/UiSound.h"
+#include "Scripts/GameTutorial/TutorialController.h"
 
 namespace Dialogs
 {
@@ -29,6 +30,9 @@ void PremShopDialog::OnEnable()
     for (auto* button : {_closeButton.Get(), _additionalCloseButton.Get()})
         if (button)
             button->onClick.AddListener({this, &PremShopDialog::HideFromButton});
+    // The tutorial holds the page still while it points at a free item.
+    GameTutorial::TutorialController::ShopScrollerInteractable().Add(
+        Engine::Delegate<void(bool)>(this, &PremShopDialog::SetScrollerInteractable));
 }
 
 void PremShopDialog::OnDisable()
@@ -36,6 +40,8 @@ void PremShopDialog::OnDisable()
     for (auto* button : {_closeButton.Get(), _additionalCloseButton.Get()})
         if (button)
             button->onClick.RemoveListener({this, &PremShopDialog::HideFromButton});
+    GameTutorial::TutorialController::ShopScrollerInteractable().Remove(
+        Engine::Delegate<void(bool)>(this, &PremShopDialog::SetScrollerInteractable));
 }
 
 void PremShopDialog::SnapToItem(Engine::Ui::RectTransform& target)

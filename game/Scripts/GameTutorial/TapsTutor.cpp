@@ -3,8 +3,12 @@
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/Data/IDataService.h"
 #include "Engine/GameObject.h"
+#include "Scripts/City/HouseController.h"
+#include "Scripts/City/SceneController.h"
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Core/GameState.h"
+#include "Scripts/GameTutorial/TutorHand.h"
+#include "Scripts/GameTutorial/TutorScreenAnchor.h"
 
 namespace GameTutorial
 {
@@ -14,7 +18,18 @@ using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 namespace
 {
 constexpr const char* ShowTutorHandName = "ShowTutorHand";
+
+/// Where the hand presses: the attacked house's pointer spot, else the house itself; null without an attack.
+Engine::GameObject* AttackedHouseSpot()
+{
+    SceneController* scene = SceneController::instance.Get();
+    HouseController* house = scene ? scene->GetSelectedHouse() : nullptr;
+    if (!house)
+        return nullptr;
+    Engine::GameObject* spot = house->gameObject().Find("tutor_hand_target");
+    return spot ? spot : &house->gameObject();
 }
+} // namespace
 
 bool TapsTutor::IsDone() { return Core::State().data.GetLong(OnTapKey) > 0; }
 
@@ -46,8 +61,14 @@ void TapsTutor::ShowTutorHand()
     if (IsDone())
         return;
     AnalyticsHelper::SendEvent(_levelIndex < 2 ? AnalyticEvents::tutor_tap1_show : AnalyticEvents::tutor_tap2_show);
-    if (Engine::GameObject* hand = _tutorHand.Get())
-        hand->SetActive(true);
+    TutorHand* hand = _tutorHand.Get();
+    if (!hand)
+        return;
+    hand->gameObject().SetActive(true);
+    if (Engine::GameObject* spot = AttackedHouseSpot())
+        if (auto* anchor = hand->GetComponent<TutorScreenAnchor>())
+            anchor->Follow(*spot);
+    hand->Show();
 }
 
 void TapsTutor::OnTouchWave()
@@ -57,8 +78,8 @@ void TapsTutor::OnTouchWave()
     if (++_waveDamageCount < _targetWaveDamageCount)
         return;
     Cancel(ShowTutorHandName);
-    if (Engine::GameObject* hand = _tutorHand.Get())
-        hand->SetActive(false);
+    if (TutorHand* hand = _tutorHand.Get())
+        hand->gameObject().SetActive(false);
     Listen(false);
     Core::State().data.SetLong(OnTapKey, 1);
     AnalyticsHelper::SendEvent(_levelIndex < 2 ? AnalyticEvents::tutor_tap1_completed

@@ -4,20 +4,17 @@
 #include "Engine/Behaviour.h"
 #include "Engine/Object.h"
 
-namespace Engine
-{
-class GameObject;
-}
-
 namespace GameTutorial
 {
+class TutorHand;
+
 class TapsTutor : public Engine::Behaviour
 {
 public:
     static constexpr const char* OnTapKey = "tap_3";
 
-    /// The hand to show (inactive until the hint shows it); may be unset.
-    Engine::Ref<Engine::GameObject> _tutorHand;
+    /// The hand to show (inactive until the hint shows it, then over the attacked house); may be unset.
+    Engine::Ref<TutorHand> _tutorHand;
     float _waitingTouchTime = 5.0f;
     int _targetWaveDamageCount = 5;
     /// 1 for the first hint, 2 or more for the second.

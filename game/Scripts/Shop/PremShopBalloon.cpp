@@ -11,6 +11,7 @@
 #include "Engine/Tweens.h"
 #include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
+#include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/Utils/GlobalMapUtils.h"
 
 namespace Shop
@@ -21,6 +22,8 @@ using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 
 PremShopBalloon::State& PremShopBalloon::Own() { return Core::State().shopBalloon; }
+
+bool PremShopBalloon::IsFrozen() { return Own()._isFrozen || GameTutorial::TutorialController::ShopBalloonsFrozen(); }
 
 void PremShopBalloon::OnBegin()
 {
@@ -53,7 +56,7 @@ void PremShopBalloon::OnUpdate()
     // Off screen the balloon catches up three times as fast.
     const auto* renderer = GetComponent<Engine::Renderer>();
     _currentSpeed = renderer && !renderer->isVisible() ? 3.0f * _speed : _speed;
-    if (Own()._isFrozen)
+    if (IsFrozen())
         return;
     if (!_sampling)
     {

@@ -1,8 +1,8 @@
 #pragma once
 // The shop's balloon over a map scene: from the sixth level on it drifts after a moving anchor, sampling the
 // anchor's place every 1.5 s, rests with a greeting bubble when it has caught up, and opens the shop when
-// pressed (also while frozen). Off screen it flies three times as fast, so it never stays lost. The tutorial
-// freezes every balloon through the shared flag in the game state.
+// pressed (also while frozen). Off screen it flies three times as fast, so it never stays lost. Every balloon
+// stands still while the shared flag in the game state is set or while the tutorial's shop step holds them.
 #include "Engine/Behaviour.h"
 #include "Engine/EventSystem.h"
 #include "Engine/Math.h"
@@ -34,7 +34,8 @@ public:
     };
     static State& Own();
     static void SetFrozen(bool state) { Own()._isFrozen = state; }
-    static bool IsFrozen() { return Own()._isFrozen; }
+    /// Frozen by SetFrozen or by the tutorial step that points at a balloon.
+    static bool IsFrozen();
 
     // Scene data.
     /// The greeting bubble.

@@ -56,7 +56,7 @@ protected:
         Utils::EquipmentUtils::Initialize();
         LoadTestScene([](Engine::Scene& scene) {
             Engine::GameObject& canvas = Scenes::MakeCanvas(scene, "Canvas", "UIScene", 0);
-            Templates::AddTaskNotificator(canvas);
+            Templates::AddTaskNotificator(canvas, -330.0f);
             Dialogs::AddDialogsCanvas(scene);
         });
         app().RunFrame();
@@ -192,11 +192,12 @@ TEST_F(SeasonBoardTest, TheInformerShowsEachReachedLevelOnceAndRestartsMidShow)
     TasksUtils::AppendProgress(TASK_TYPE::COLLECT_STARS, 9.0);
     EXPECT_EQ(informer->_txtTaskName.Get()->text(), Engine::Localization::Translate("T_COLLECT_STARS"));
     app().Step(1.0);
-    EXPECT_NEAR(panel.localPosition().x, 0.0f, 1.0f) << "slid in";
+    const float shown = informer->_endXPosition;
+    EXPECT_NEAR(panel.localPosition().x, shown, 1.0f) << "slid in";
     TasksUtils::AppendProgress(TASK_TYPE::GAME_WITH_SOUND, 5.0);
     EXPECT_EQ(informer->_txtTaskName.Get()->text(), Engine::Localization::Translate("T_GAME_WITH_SOUND"));
     app().Step(2.0);
-    EXPECT_NEAR(panel.localPosition().x, 0.0f, 1.0f) << "the stay started over";
+    EXPECT_NEAR(panel.localPosition().x, shown, 1.0f) << "the stay started over";
     app().Step(1.0);
     EXPECT_NEAR(panel.localPosition().x, -600.0f, 1.0f);
     informer->_txtTaskName.Get()->SetText("");

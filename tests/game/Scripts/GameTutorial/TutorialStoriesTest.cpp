@@ -24,6 +24,7 @@
 #include "Scripts/Dialogs/DialogTutorTower.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TapsTutor.h"
+#include "Scripts/GameTutorial/TutorHand.h"
 #include "Scripts/GameTutorial/TutorShamanPlayableView.h"
 #include "Scripts/GameTutorial/TutorTowerPlayableView.h"
 #include "TestGameState.h"
@@ -178,7 +179,7 @@ TEST_F(TutorialStoriesTest, FiveWaveContactsBeforeTheHintEndItForGood)
         Engine::GameObject& hand = app().scenes().activeScene()->CreateObject("Hand");
         hand.SetActive(false);
         auto& hint = object.AddComponent<GameTutorial::TapsTutor>();
-        hint._tutorHand = &hand;
+        hint._tutorHand = &hand.AddComponent<GameTutorial::TutorHand>();
         hint._levelIndex = level;
         return Engine::Ref<Engine::GameObject>(&hand);
     };

@@ -12,10 +12,12 @@
 #include "Scripts/Core/Context.h"
 #include "Scripts/Dialogs/ConfirmDialog.h"
 #include "Scripts/Dialogs/MessageDialog.h"
+#include "Scripts/GameTutorial/TutorialStep.h"
 #include "Scripts/GlobalMap/AirBalloon.h"
 #include "Scripts/GlobalMap/Fog.h"
 #include "Scripts/GlobalMap/ProtectiveDome.h"
 #include "Scripts/ProgressMap/MapLevelStar.h"
+#include "Scripts/Utils/GlobalMapUtils.h"
 
 namespace
 {
@@ -334,6 +336,29 @@ TEST_F(MapSceneFixture, TheBalloonFindsItsWayPointWithoutAScroller)
             continue;
         EXPECT_LE(std::abs(waypoint->transform().position().y - wanted),
                   std::abs(other->transform().position().y - wanted) + 1e-4f);
+    }
+}
+
+TEST_F(MapSceneFixture, TheAirBalloonWaitsForTheShopsLevelSoItsTutorialStepCannotHoldUpTheFirstCities)
+{
+    for (const int32_t level : {5, 6})
+    {
+        ResetMapState();
+        int announced = 0;
+        Start();
+        Utils::GlobalMapUtils::SetCurrentLevelGlobalId(level);
+        Messenger::AddListener(MessengerKeys::ON_AIR_BALLOON_INITIALIZED,
+                               Messenger::BroadcastHandler([&announced] { ++announced; }));
+        OpenMap(true, 1.5);
+        auto balloons = Engine::Scenes().activeScene()->FindComponents<GlobalMap::AirBalloon>(true);
+        ASSERT_EQ(balloons.size(), 1u);
+        auto* shopStep = GameTutorial::TutorialController::Instance()->FindStep(
+            GameTutorial::TutorialStepName::COLLECT_MONEY_IN_PREMSHOP_PART_1);
+        ASSERT_NE(shopStep, nullptr);
+        EXPECT_EQ(balloons.front()->gameObject().activeSelf(), level >= 6) << "level " << level;
+        // From level 6 the home base's shop balloon announces itself too.
+        EXPECT_EQ(announced > 0, level >= 6) << "level " << level;
+        EXPECT_EQ(shopStep->IsTriggered(), level >= 6) << "level " << level;
     }
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "Engine/DateTime.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/ScrollRect.h"
 #include "Engine/Ui/Text.h"
 #include "MetaSceneFixture.h"
 #include "Scenes/SceneKit.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Boosters/BoostersManager.h"
 #include "Scripts/Core/GameState.h"
 #include "Scripts/Dialogs/PremShopDialog.h"
+#include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/Shop/LeasingShopItemView.h"
 #include "Scripts/Shop/PremShopActivator.h"
 #include "Scripts/Shop/PremShopBalloon.h"
@@ -24,6 +26,7 @@
 #include "Scripts/Utils/GlobalMapUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Templates/MetaDialogTemplates.h"
+#include "Templates/TutorialTemplates.h"
 
 namespace
 {
@@ -221,9 +224,22 @@ class ShopBalloonTest : public GameTests::MetaSceneFixture
 {
 protected:
     void SetLevel(int32_t level) { Utils::GlobalMapUtils::SetCurrentLevelGlobalId(level); }
-    Shop::PremShopBalloon& Make()
+    void TearDown() override
     {
-        Engine::Scene& scene = LoadMeta([](Engine::Scene& s) {
+        GameTutorial::TutorialController::ResetForTests();
+        MetaSceneFixture::TearDown();
+    }
+    Shop::PremShopBalloon& Make(bool withTutorial = false)
+    {
+        Engine::Scene& scene = LoadMeta([withTutorial](Engine::Scene& s) {
+            if (withTutorial)
+            {
+                auto& tutorial = s.CreateObject("Tutorial").AddComponent<GameTutorial::TutorialController>();
+                tutorial._tutorHandOriginal = Templates::TutorHandTemplate();
+                tutorial._tutorArrowOriginal = Templates::TutorArrowTemplate();
+                tutorial._tutorBlackoutOriginal = Templates::TutorBlackoutTemplate();
+                tutorial._tutorHelperOriginal = Templates::TutorHelperTemplate();
+            }
             Scenes::MakeMainCamera(s, Engine::Color::black());
             auto& anchorObject = s.CreateObject("Anchor");
             anchorObject.transform().SetPosition({0.0f, 0.0f, 0.0f});
@@ -296,5 +312,37 @@ TEST_F(ShopBalloonTest, FrozenItStaysButAPressStillOpensTheShop)
     app().RunFrame();
     EXPECT_NE(Dialogs::PremShopDialog::Instance(), nullptr);
     EXPECT_TRUE(state->shopBalloon._isFrozen) << "kept in the game state";
+}
+
+TEST_F(ShopBalloonTest, TheShopStepsHoldTheBalloonThenThePageUntilTheFreeClaim)
+{
+    SetLevel(6);
+    for (int i = 0; i < 5; ++i)
+        Utils::CitiesUtils::IncreaseCountDestroyedCity();
+    Shop::PremShopBalloon& balloon = Make(true);
+    app().Step(2.0); // the step's blackout waits a second before it shows
+    EXPECT_TRUE(Shop::PremShopBalloon::IsFrozen()) << "the step on the balloon holds it";
+    anchor->transform().SetPosition({6.0f, 0.0f, 0.0f});
+    app().Step(3.0);
+    EXPECT_NEAR(balloon.transform().position().x, 0.0f, 1e-4f);
+
+    Engine::PointerEventData press;
+    balloon.OnPointerDown(press);
+    app().Step(0.5); // the free money pack announces itself a quarter second after it starts
+    Dialogs::PremShopDialog* shop = Dialogs::PremShopDialog::Instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->_scrollRect->vertical()) << "the page holds still on the free item";
+    EXPECT_FALSE(Shop::PremShopBalloon::IsFrozen()) << "the balloon's step took its pointers away";
+    SemiFreeShopItemView* pack = nullptr;
+    for (auto* item : shop->gameObject().GetComponentsInChildren<SemiFreeShopItemView>(true))
+        if (item->_timerType == TIMER_TYPE::DAILY_PACK)
+            pack = item;
+    ASSERT_NE(pack, nullptr);
+    pack->_tryPurchaseButton->Click();
+    EXPECT_TRUE(shop->_scrollRect->vertical()) << "the free claim lets the page scroll again";
+    shop->Hide();
+    app().RunFrame();
+    EXPECT_NO_THROW(GameTutorial::TutorialController::ShopScrollerInteractable().Invoke(false))
+        << "a closed shop no longer listens";
 }
 } // namespace

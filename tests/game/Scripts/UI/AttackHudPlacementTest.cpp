@@ -10,6 +10,7 @@
 #include "../City/AttackSceneFixture.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "Engine/Camera.h"
+#include "Engine/FrameAnimator.h"
 #include "Engine/Input.h"
 #include "Engine/Physics2D.h"
 #include "Engine/Ui/Button.h"
@@ -17,12 +18,17 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/Character/GodTouch.h"
+#include "Scripts/Character/TouchesArea.h"
 #include "Scripts/Character/X2ReloadController.h"
 #include "Scripts/City/CityController.h"
 #include "Scripts/City/CityTemplates.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
+#include "Scripts/GameTutorial/TapsTutor.h"
+#include "Scripts/GameTutorial/TutorHand.h"
+#include "Scripts/GameTutorial/TutorScreenAnchor.h"
 #include "Scripts/ResourceCounter.h"
+#include "Scripts/Setups/PlayerAttackSetup.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
 
@@ -150,9 +156,15 @@ TEST_F(AttackHudPlacementTest, ATapOnTheX2ButtonSpendsTheGaugeAndTheBoosterHandP
     // The booster's hand rests on the button's target and presses it a third of the rate in, then every second.
     Messenger::Broadcast(MessengerKeys::ON_MULTISHOTS_BOOSTER_EXECUTED);
     EXPECT_TRUE(hand.activeSelf());
-    const Engine::Vector3 target = Object("tutor_hand_target").transform().position();
-    EXPECT_NEAR(hand.transform().position().x, target.x, 1e-4f);
-    EXPECT_NEAR(hand.transform().position().y, target.y, 1e-4f);
+    ASSERT_NE(hand.GetComponent<GameTutorial::TutorHand>(), nullptr) << "the tutorial's hand";
+    app().RunFrame();
+    EXPECT_TRUE(hand.GetComponent<Engine::FrameAnimator>()->GetBool(GameTutorial::TutorHand::IsVisibleParam));
+    Engine::Vector2 fingertip;
+    Engine::Vector2 target;
+    ASSERT_TRUE(GameTutorial::TutorScreenAnchor::ScreenPointOf(*hand.Find("Pointer"), fingertip));
+    ASSERT_TRUE(GameTutorial::TutorScreenAnchor::ScreenPointOf(Object("tutor_hand_target"), target));
+    EXPECT_NEAR(fingertip.x, target.x, 1.0f);
+    EXPECT_NEAR(fingertip.y, target.y, 1.0f);
     app().Step(0.2);
     EXPECT_EQ(clicks, 1);
     app().Step(0.2);
@@ -167,5 +179,43 @@ TEST_F(AttackHudPlacementTest, ATapOnTheX2ButtonSpendsTheGaugeAndTheBoosterHandP
     EXPECT_FALSE(hand.activeSelf());
     app().Step(2.0);
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(AttackHudPlacementTest, TheFirstTapsHintPressesOnTheAttackedHouseUntilFiveWavesHitIt)
+{
+    static const Setups::PlayerAttackSetup shipped = Setups::PlayerAttackSetup::Load();
+    TouchesArea::SetAttackSetup(&shipped);
+    ASSERT_NE(scene->FindComponent<GameTutorial::TapsTutor>(), nullptr);
+    Engine::GameObject& hand = Object("TapsTutorHand");
+    EXPECT_FALSE(hand.activeSelf());
+    app().Step(4.5);
+    EXPECT_FALSE(hand.activeSelf()) << "the player has 5 s of their own";
+    app().Step(0.7);
+    ASSERT_TRUE(hand.activeSelf());
+    ASSERT_NE(hand.GetComponent<GameTutorial::TutorHand>(), nullptr);
+
+    // The fingertip rests on the body of the house the spirit attacks.
+    HouseController* house = SceneController::instance->GetSelectedHouse();
+    ASSERT_NE(house, nullptr);
+    const Engine::Bounds2D body = house->GetComponent<Engine::BoxCollider2D>()->bounds();
+    const Engine::Camera& camera = *Engine::Camera::main();
+    const Engine::Vector3 lo = camera.WorldToScreenPoint({body.min.x, body.min.y, 0.0f});
+    const Engine::Vector3 hi = camera.WorldToScreenPoint({body.max.x, body.max.y, 0.0f});
+    Engine::Vector2 fingertip;
+    ASSERT_TRUE(GameTutorial::TutorScreenAnchor::ScreenPointOf(*hand.Find("Pointer"), fingertip));
+    EXPECT_GT(fingertip.x, lo.x);
+    EXPECT_LT(fingertip.x, hi.x);
+    EXPECT_GT(fingertip.y, lo.y + (hi.y - lo.y) * 0.2f) << "over the body, not the door step";
+    EXPECT_LT(fingertip.y, hi.y);
+
+    // Five taps on the house end the hint for good.
+    for (int tap = 0; tap < 5; ++tap)
+    {
+        Engine::Input::script().Tap({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f});
+        app().Step(0.4);
+    }
+    EXPECT_FALSE(hand.activeSelf());
+    EXPECT_EQ(store.GetLong(GameTutorial::TapsTutor::OnTapKey), 1);
+    TouchesArea::SetAttackSetup(nullptr);
 }
 } // namespace

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "../City/AttackSceneFixture.h"
+#include "ApplicationLibrary/Common/Messenger.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
@@ -193,5 +196,40 @@ TEST_F(AttackHudScreenshotTest, ManyWavesAtOneSpotKeepTheHouseVisible)
     for (auto* renderer : drawn)
         renderer->SetEnabled(true);
     Engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(AttackHudScreenshotTest, TheTutorialHandsPressOnTheAttackedHouseAndOnTheX2Button)
+{
+    auto backend = Engine::CreateOffscreenBackend(720, 1280);
+    ASSERT_NE(backend, nullptr);
+    Engine::IPaintSurface* surface = Engine::PaintSurfaceOf(*backend);
+    app().SetRenderBackend(std::move(backend));
+    StartAttack(CITIES::CITY_1_3);
+    // No taps for five seconds bring the first-taps hand; the multishot booster brings the god-touch hand.
+    app().Step(5.5);
+    CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(
+        CodeBase::ApplicationLibrary::Common::MessengerKeys::ON_MULTISHOTS_BOOSTER_EXECUTED);
+    app().Step(0.6);
+    const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
+    ASSERT_TRUE(app().renderBackend()->SaveScreenshot(
+        ((keep ? std::filesystem::path(keep) : _dir.path()) / "attack_hands.png").string()));
+    for (const char* name : {"TapsTutorHand", "GodTouchHand"})
+    {
+        Engine::GameObject* hand = attackScene->Find(name);
+        ASSERT_NE(hand, nullptr) << name;
+        ASSERT_TRUE(hand->activeSelf()) << name;
+        // The hand's cream fingers are drawn over the scene.
+        const auto* rect = hand->Find("Hand")->GetComponent<Engine::Ui::RectTransform>();
+        const Engine::Rect local = rect->rect();
+        int cream = 0;
+        for (float y = local.yMin(); y < local.yMax(); y += 4.0f)
+            for (float x = local.xMin(); x < local.xMax(); x += 4.0f)
+            {
+                const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {x, y});
+                const Engine::Color c = surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+                cream += c.r > 0.95f && c.g > 0.9f && c.b > 0.8f && c.b < 0.95f ? 1 : 0;
+            }
+        EXPECT_GT(cream, 20) << name;
+    }
 }
 } // namespace

@@ -1,0 +1,196 @@
+// The task informer of every screen that has one, as the game builds it at 720 x 1280: hidden wholly off the
+// left edge, and once slid in drawn on screen clear of every button and counter of the screen.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../PlayerMainLocation/HomeBaseFixture.h"
+#include "Engine/Localization.h"
+#include "Engine/PaintSurface.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
+#include "Scenes/DreamLocationScene.h"
+#include "Scenes/HallSceneBuilder.h"
+#include "Scenes/HomeScene.h"
+#include "Scenes/UpgradesMapSceneBuilder.h"
+#include "Scripts/Ads/AdsHelper.h"
+#include "Scripts/City/SceneController.h"
+#include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
+#include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
+#include "Scripts/ResourceCounter.h"
+#include "Scripts/Tasks/TaskNotificator.h"
+#include "Scripts/Utils/LocationUpgradesUtils.h"
+
+namespace
+{
+using Engine::Color;
+
+class TaskNotificatorPlacementTest;
+struct Screen
+{
+    const char* name;
+    /// Opens the screen the way the game does.
+    void (TaskNotificatorPlacementTest::*open)();
+};
+
+class TaskNotificatorPlacementTest : public GameTests::HomeBaseFixture, public ::testing::WithParamInterface<Screen>
+{
+public:
+    void SetUp() override
+    {
+        HomeBaseFixture::SetUp();
+        auto backend = Engine::CreateOffscreenBackend(720, 1280);
+        ASSERT_NE(backend, nullptr);
+        surface = Engine::PaintSurfaceOf(*backend);
+        app().SetRenderBackend(std::move(backend));
+    }
+    void TearDown() override
+    {
+        GameUpgradesMap::UpgradesMapSetup::SetCurrent(nullptr);
+        GameUpgradesMap::UpgradesMapSetup::SetDataService(nullptr);
+        SceneController::ResetForTests();
+        ResourceCounter::ResetForTests();
+        CanvasUpgradeLocation::ResetForTests();
+        HomeBaseFixture::TearDown();
+    }
+    void Load(Engine::SceneBuilder builder, const std::string& name)
+    {
+        LoadTestScene(
+            [builder](Engine::Scene& scene) {
+                scene.CreateObject("Context").AddComponent<AdsHelper>();
+                builder(scene);
+            },
+            name);
+        app().Step(1.0);
+    }
+    void OpenAttack()
+    {
+        SetMap({{{CITIES::CITY_1_3}}});
+        Start();
+        Load(Scenes::BuildHomeScene, "Home");
+    }
+    void OpenWorldMap()
+    {
+        Start();
+        OpenMap(false, 1.0);
+    }
+    void OpenHomeBase() { OpenBase(); }
+    void OpenHall()
+    {
+        Start();
+        Load([](Engine::Scene& scene) { Scenes::BuildHallScene(scene); }, "Hall");
+    }
+    void OpenAsylum()
+    {
+        Start();
+        // Three decorations stand, so the button that opens the fourth is up.
+        LocationUpgradesUtils::SetUpgradeLocationLevel(SCENES_TYPE::ASYLUM, 3);
+        Load(Scenes::BuildAsylumScene, "Asylum");
+    }
+    void OpenUpgradesMap()
+    {
+        Start();
+        GameUpgradesMap::UpgradesMapSetup::SetDataService(&store);
+        upgradesMap = GameUpgradesMap::UpgradesMapSetup::Load();
+        GameUpgradesMap::UpgradesMapSetup::SetCurrent(&upgradesMap);
+        upgradesMap.Initialize();
+        Load(Scenes::BuildUpgradesMapScene, "UpgradesMap");
+    }
+
+    /// The element's rectangle in screen pixels (y up).
+    static Engine::Rect ScreenRect(const Engine::GameObject& object)
+    {
+        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
+        const Engine::Rect local = rect->rect();
+        const Engine::Vector2 a =
+            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMin(), local.yMin()});
+        const Engine::Vector2 b =
+            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMax(), local.yMax()});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    static bool Apart(const Engine::Rect& a, const Engine::Rect& b)
+    {
+        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+    }
+    static bool Below(const Engine::GameObject& object, const Engine::GameObject& root)
+    {
+        for (const Engine::GameObject* o = &object; o; o = o->parent())
+            if (o == &root)
+                return true;
+        return false;
+    }
+
+    Engine::IPaintSurface* surface = nullptr;
+    GameUpgradesMap::UpgradesMapSetup upgradesMap;
+};
+
+TEST_P(TaskNotificatorPlacementTest, TheInformerSlidesInClearOfTheButtonsAndCounters)
+{
+    (this->*GetParam().open)();
+    Engine::Scene& scene = *app().scenes().activeScene();
+    auto informers = scene.FindComponents<TaskNotificator>(true);
+    ASSERT_EQ(informers.size(), 1u) << "one informer on the screen";
+    TaskNotificator& informer = *informers.front();
+    EXPECT_EQ(TaskNotificator::instance.Get(), &informer);
+    Engine::GameObject& panel = *informer._objNotificator.Get();
+    EXPECT_LE(ScreenRect(panel).xMax(), 0.0f) << "hidden wholly off the left edge";
+
+    informer.ShowTaskInformer(Engine::Localization::Translate("T_COLLECT_STARS"));
+    app().Step(0.8);
+    const Engine::Rect shown = ScreenRect(panel);
+    EXPECT_GE(shown.xMin(), 0.0f);
+    EXPECT_LE(shown.xMax(), 720.0f);
+    EXPECT_GE(shown.yMin(), 0.0f);
+    EXPECT_LE(shown.yMax(), 1280.0f);
+    const auto* dialogsController = Dialogs::CanvasDialogsController::Instance();
+    const Engine::GameObject* dialogs = dialogsController ? dialogsController->gameObject().parent() : nullptr;
+    int checked = 0;
+    for (const auto* button : scene.FindComponents<Engine::Ui::Button>())
+    {
+        if ((dialogs && Below(button->gameObject(), *dialogs)) || !button->gameObject().activeInHierarchy())
+            continue;
+        ++checked;
+        EXPECT_TRUE(Apart(shown, ScreenRect(button->gameObject()))) << "covers " << button->gameObject().name();
+    }
+    for (const auto* counter : scene.FindComponents<ResourceCounter>())
+        EXPECT_TRUE(Apart(shown, ScreenRect(counter->gameObject()))) << "covers " << counter->gameObject().name();
+    EXPECT_GT(checked, 1) << "the screen's buttons were found";
+
+    app().RunFrame();
+    const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
+    const std::filesystem::path file =
+        (keep ? std::filesystem::path(keep) : _dir.path()) / (std::string("informer_") + GetParam().name + ".png");
+    ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
+    // The gold rim along the panel's top edge, and the title's light letters inside it.
+    bool rim = false;
+    for (float down = 0.5f; down < 6.0f && !rim; down += 1.0f)
+    {
+        const Color c =
+            surface->ReadPixel(static_cast<int>(shown.x + shown.width * 0.5f), static_cast<int>(shown.yMax() - down));
+        rim = c.r > 0.8f && c.g > 0.6f && c.b < 0.5f;
+    }
+    EXPECT_TRUE(rim) << "the gold rim";
+    const Engine::Rect title = ScreenRect(informer._txtTaskName.Get()->gameObject());
+    bool lettered = false;
+    for (float y = title.yMin(); y < title.yMax() && !lettered; y += 2.0f)
+        for (float x = title.xMin(); x < title.xMax() && !lettered; x += 2.0f)
+        {
+            const Color c = surface->ReadPixel(static_cast<int>(x), static_cast<int>(y));
+            lettered = c.r > 0.8f && c.g > 0.8f && c.b > 0.7f;
+        }
+    EXPECT_TRUE(lettered) << "the task's title is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TaskNotificatorPlacementTest,
+                         ::testing::Values(Screen{"Attack", &TaskNotificatorPlacementTest::OpenAttack},
+                                           Screen{"WorldMap", &TaskNotificatorPlacementTest::OpenWorldMap},
+                                           Screen{"HomeBase", &TaskNotificatorPlacementTest::OpenHomeBase},
+                                           Screen{"Hall", &TaskNotificatorPlacementTest::OpenHall},
+                                           Screen{"UpgradesMap", &TaskNotificatorPlacementTest::OpenUpgradesMap},
+                                           Screen{"Asylum", &TaskNotificatorPlacementTest::OpenAsylum}),
+                         [](const ::testing::TestParamInfo<Screen>& param) { return std::string(param.param.name); });
+} // namespace
