@@ -120,6 +120,8 @@ struct TextStyle
     /// An outline of this colour and width in pixels around each glyph; width 0 draws none.
     Color outlineColor = Color::black();
     float outlineWidth = 0.0f;
+    /// The font family (Engine/FontFamilies.h); empty: the default font.
+    std::string font = {};
 };
 
 /// The size (pixels) the text takes with this style; `wrapWidth` <= 0 or infinity means no wrapping.

@@ -21,4 +21,10 @@ std::string Region();
 /// The region part of a locale name: "en_GB.UTF-8" -> "GB", "de_DE@euro" -> "DE", "pt-BR" -> "BR",
 /// "C" -> "".
 std::string RegionFromLocale(std::string_view locale);
+/// The user's language and region as a phone reports them, "language-REGION" (LC_ALL, else LC_MESSAGES, else
+/// LANG): "de_DE.UTF-8" -> "de-DE", "en" -> "en-". The language keeps the phone's legacy codes: Hebrew "iw",
+/// Yiddish "ji", Indonesian "in". Empty when the locale names no language ("C", "POSIX", unset).
+std::string LanguageTag();
+/// The language tag of a locale name, as LanguageTag.
+std::string LanguageTagFromLocale(std::string_view locale);
 } // namespace Engine::SystemInfo

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -9,23 +10,33 @@
 #include <string>
 
 #include "Engine/Application.h"
+#include "Engine/FontFamilies.h"
 #include "Engine/Log.h"
 
 namespace Engine::Fonts
 {
 namespace
 {
+/// One family's files and the fonts open from them.
+struct Family
+{
+    std::vector<std::filesystem::path> regular;
+    std::vector<std::filesystem::path> bold;
+    // Per style: the chosen file (empty: not chosen yet), or none.
+    std::array<std::filesystem::path, 2> chosen = {};
+    std::array<bool, 2> exhausted = {false, false};
+    std::map<std::pair<int, int>, TTF_Font*> open = {};
+};
+
 struct State
 {
     bool initTried = false;
     bool initOk = false;
-    std::vector<std::filesystem::path> regular = DefaultCandidates(false);
-    std::vector<std::filesystem::path> bold = DefaultCandidates(true);
-    // Per style: the chosen file (empty: not chosen yet), or none.
-    std::filesystem::path chosen[2];
-    bool exhausted[2] = {false, false};
-    std::map<std::pair<int, int>, TTF_Font*> open;
+    Family base{DefaultCandidates(false), DefaultCandidates(true)};
+    std::map<std::string, Family, std::less<>> families;
     std::set<std::string> reported;
+    std::set<std::string, std::less<>> missingFamilies;
+    std::map<std::string, RichText::Metrics, std::less<>> metrics;
 };
 
 State& S()
@@ -54,16 +65,16 @@ bool EnsureInit()
     return s.initOk;
 }
 
-TTF_Font* OpenChosen(int style, int px)
+TTF_Font* OpenChosen(Family& family, int style, int px, bool reportExhausted)
 {
     auto& s = S();
     auto key = std::make_pair(style, px);
-    if (auto it = s.open.find(key); it != s.open.end())
+    if (auto it = family.open.find(key); it != family.open.end())
         return it->second;
-    const auto& list = style == 1 ? s.bold : s.regular;
+    const auto& list = style == 1 ? family.bold : family.regular;
     auto tryOpen = [&](const std::filesystem::path& file) -> TTF_Font* {
         TTF_Font* font = TTF_OpenFont(file.c_str(), px);
-        if (!font && !s.reported.contains(file.string()))
+        if (!font && reportExhausted && !s.reported.contains(file.string()))
         {
             s.reported.insert(file.string());
             Log::Warning("Font " + file.string() + " could not be loaded (" + TTF_GetError() +
@@ -72,36 +83,71 @@ TTF_Font* OpenChosen(int style, int px)
         return font;
     };
     TTF_Font* font = nullptr;
-    if (!s.chosen[style].empty())
-        font = tryOpen(s.chosen[style]);
-    if (!font)
+    if (!family.chosen[style].empty())
+        font = tryOpen(family.chosen[style]);
+    if (!font && !family.exhausted[style])
     {
         for (const auto& file : list)
         {
-            if (file == s.chosen[style])
+            if (file == family.chosen[style])
                 continue;
             font = tryOpen(file);
             if (font)
             {
-                if (s.chosen[style] != file)
+                if (family.chosen[style] != file)
                 {
                     bool fallback = &file != &list.front();
-                    if (fallback)
+                    if (fallback && reportExhausted)
                         Log::Warning("Font fallback in use: " + file.string());
-                    s.chosen[style] = file;
+                    family.chosen[style] = file;
                 }
                 break;
             }
         }
     }
-    if (!font && style == 0 && !s.exhausted[0])
+    if (!font && family.chosen[style].empty())
     {
-        s.exhausted[0] = true;
-        Log::Error("No font could be loaded; text is drawn as estimates only");
+        if (style == 0 && reportExhausted && !family.exhausted[0])
+            Log::Error("No font could be loaded; text is drawn as estimates only");
+        // A family of the game whose files are absent is not searched again at every size.
+        family.exhausted[style] = !reportExhausted || family.exhausted[style] || style == 0;
     }
     if (font)
-        s.open[key] = font;
+        family.open[key] = font;
     return font;
+}
+
+_TTF_Font* GetIn(Family& family, int px, bool bold, bool isBase)
+{
+    if (bold)
+    {
+        if (TTF_Font* f = OpenChosen(family, 1, px, isBase))
+            return f;
+        // No bold file: the regular face with a synthetic bold style.
+        TTF_Font* regular = OpenChosen(family, 0, px, isBase);
+        auto key = std::make_pair(2, px);
+        if (auto it = family.open.find(key); it != family.open.end())
+            return it->second;
+        if (!regular || family.chosen[0].empty())
+            return regular;
+        TTF_Font* synthetic = TTF_OpenFont(family.chosen[0].c_str(), px);
+        if (synthetic)
+        {
+            TTF_SetFontStyle(synthetic, TTF_STYLE_BOLD);
+            family.open[key] = synthetic;
+            return synthetic;
+        }
+        return regular;
+    }
+    return OpenChosen(family, 0, px, isBase);
+}
+
+void CloseFamily(Family& family)
+{
+    if (TTF_WasInit())
+        for (auto& [key, font] : family.open)
+            TTF_CloseFont(font);
+    family.open.clear();
 }
 } // namespace
 
@@ -126,54 +172,47 @@ std::vector<std::filesystem::path> DefaultCandidates(bool bold)
 
 void SetCandidates(std::vector<std::filesystem::path> regular, std::vector<std::filesystem::path> bold)
 {
-    CloseAll();
     auto& s = S();
-    s.regular = std::move(regular);
-    s.bold = std::move(bold);
-    s.chosen[0].clear();
-    s.chosen[1].clear();
-    s.exhausted[0] = s.exhausted[1] = false;
+    CloseFamily(s.base);
+    s.base = Family{std::move(regular), std::move(bold)};
     s.reported.clear();
 }
 
-_TTF_Font* Get(float size, bool bold)
+_TTF_Font* Get(float size, bool bold, std::string_view family)
 {
     if (!EnsureInit())
         return nullptr;
     int px = std::clamp(static_cast<int>(std::lround(size)), 1, 512);
-    if (bold)
+    auto& s = S();
+    if (!family.empty())
     {
-        if (TTF_Font* f = OpenChosen(1, px))
-            return f;
-        // No bold file: the regular face with a synthetic bold style.
-        TTF_Font* regular = OpenChosen(0, px);
-        auto& s = S();
-        auto key = std::make_pair(2, px);
-        if (auto it = s.open.find(key); it != s.open.end())
-            return it->second;
-        if (!regular || s.chosen[0].empty())
-            return regular;
-        TTF_Font* synthetic = TTF_OpenFont(s.chosen[0].c_str(), px);
-        if (synthetic)
+        auto it = s.families.find(family);
+        if (it != s.families.end())
+            if (TTF_Font* font = GetIn(it->second, px, bold, false))
+                return font;
+        if (!s.missingFamilies.contains(family))
         {
-            TTF_SetFontStyle(synthetic, TTF_STYLE_BOLD);
-            s.open[key] = synthetic;
-            return synthetic;
+            s.missingFamilies.emplace(family);
+            Log::Warning("Font family \"" + std::string(family) +
+                         "\" is not available; its text is drawn in the default font");
         }
-        return regular;
     }
-    return OpenChosen(0, px);
+    return GetIn(s.base, px, bold, true);
 }
 
-bool HasRealBold() { return !S().chosen[1].empty(); }
+bool HasRealBold() { return !S().base.chosen[1].empty(); }
 
-const RichText::Metrics& Metrics()
+const RichText::Metrics& Metrics(std::string_view family)
 {
-    static const RichText::Metrics metrics{
-        [](std::string_view text, float size, bool bold) -> float {
+    auto& all = S().metrics;
+    if (auto it = all.find(family); it != all.end())
+        return it->second;
+    std::string name(family);
+    RichText::Metrics metrics{
+        [name](std::string_view text, float size, bool bold) -> float {
             if (text.empty())
                 return 0.0f;
-            if (TTF_Font* f = Get(size, bold))
+            if (TTF_Font* f = Get(size, bold, name))
             {
                 int w = 0, h = 0;
                 if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) == 0)
@@ -184,27 +223,26 @@ const RichText::Metrics& Metrics()
                 glyphs += (c & 0xC0) != 0x80;
             return static_cast<float>(glyphs) * size * (bold ? 0.6f : 0.55f);
         },
-        [](float size, bool bold) -> float {
-            if (TTF_Font* f = Get(size, bold))
+        [name](float size, bool bold) -> float {
+            if (TTF_Font* f = Get(size, bold, name))
                 return static_cast<float>(TTF_FontLineSkip(f));
             return std::ceil(size * 1.17f);
         },
-        [](float size, bool bold) -> float {
-            if (TTF_Font* f = Get(size, bold))
+        [name](float size, bool bold) -> float {
+            if (TTF_Font* f = Get(size, bold, name))
                 return static_cast<float>(TTF_FontAscent(f));
             return std::ceil(size * 0.93f);
         },
     };
-    return metrics;
+    return all.emplace(name, std::move(metrics)).first->second;
 }
 
 void CloseAll()
 {
     auto& s = S();
-    if (TTF_WasInit())
-        for (auto& [key, font] : s.open)
-            TTF_CloseFont(font);
-    s.open.clear();
+    CloseFamily(s.base);
+    for (auto& [name, family] : s.families)
+        CloseFamily(family);
 }
 } // namespace Engine::Fonts
 
@@ -215,7 +253,7 @@ Vector2 MeasureText(std::string_view text, const TextStyle& style, float wrapWid
     if (text.empty())
         return {0.0f, 0.0f};
     auto runs = RichText::Parse(text, style);
-    auto layout = RichText::LayoutRuns(runs, style, wrapWidth, Fonts::Metrics());
+    auto layout = RichText::LayoutRuns(runs, style, wrapWidth, Fonts::Metrics(style.font));
     return {layout.width, layout.height};
 }
 
@@ -228,3 +266,35 @@ std::string StripRichText(std::string_view text)
     return out;
 }
 } // namespace Engine
+
+namespace Engine::FontFamilies
+{
+void Define(std::string name, std::vector<std::filesystem::path> regular, std::vector<std::filesystem::path> bold)
+{
+    auto& s = Fonts::S();
+    if (auto it = s.families.find(name); it != s.families.end())
+    {
+        Fonts::CloseFamily(it->second);
+        s.families.erase(it);
+    }
+    s.missingFamilies.erase(name);
+    s.families.emplace(std::move(name), Fonts::Family{std::move(regular), std::move(bold)});
+}
+
+bool IsDefined(std::string_view name) { return Fonts::S().families.contains(name); }
+
+bool IsAvailable(std::string_view name)
+{
+    auto& s = Fonts::S();
+    auto it = s.families.find(name);
+    if (it == s.families.end())
+        return false;
+    for (const auto& file : it->second.regular)
+    {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error))
+            return true;
+    }
+    return false;
+}
+} // namespace Engine::FontFamilies

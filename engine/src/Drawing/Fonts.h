@@ -15,12 +15,13 @@ namespace Engine::Fonts
 void SetCandidates(std::vector<std::filesystem::path> regular, std::vector<std::filesystem::path> bold);
 /// The default lists: the DejaVu fonts of the system, then assets/fonts/, then other common sans fonts.
 std::vector<std::filesystem::path> DefaultCandidates(bool bold);
-/// The font for a pixel size (rounded, clamped to 1..512), or null when no candidate opens.
-_TTF_Font* Get(float size, bool bold);
+/// The font for a pixel size (rounded, clamped to 1..512), or null when no candidate opens. A family defined
+/// through FontFamilies is used when one of its files opens; otherwise (and for "") the default fonts.
+_TTF_Font* Get(float size, bool bold, std::string_view family = {});
 /// Whether bold text has its own font file (else regular with a synthetic bold style).
 bool HasRealBold();
-/// Measurement callbacks for RichText::LayoutRuns; estimates when no font opens.
-const RichText::Metrics& Metrics();
+/// Measurement callbacks for RichText::LayoutRuns in a family ("" the default); estimates when no font opens.
+const RichText::Metrics& Metrics(std::string_view family = {});
 /// Closes every font (shutdown and tests).
 void CloseAll();
 } // namespace Engine::Fonts

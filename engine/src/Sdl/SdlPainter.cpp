@@ -329,16 +329,16 @@ void SdlPainter::DrawStrip(std::span<const StripPoint> points)
                        static_cast<int>(mesh.indices.size()));
 }
 
-SdlPainter::TextTexture* SdlPainter::Text(const std::string& text, float size, bool bold)
+SdlPainter::TextTexture* SdlPainter::Text(const std::string& text, float size, bool bold, const std::string& font)
 {
-    std::string key = std::to_string(std::lround(size)) + (bold ? "b|" : "r|") + text;
+    std::string key = std::to_string(std::lround(size)) + (bold ? "b|" : "r|") + font + "|" + text;
     auto it = _texts.find(key);
     if (it == _texts.end())
     {
         TextTexture t;
-        if (TTF_Font* font = Fonts::Get(size, bold))
+        if (TTF_Font* face = Fonts::Get(size, bold, font))
         {
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
             if (s)
             {
                 t.texture = SDL_CreateTextureFromSurface(_renderer, s);
@@ -363,7 +363,7 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const R
     if (text.empty() || _clipEmpty || style.color.a * alpha() <= 0.0f)
         return;
     auto runs = RichText::Parse(text, style);
-    auto layout = RichText::LayoutRuns(runs, style, style.wrap ? rect.width : 0.0f, Fonts::Metrics());
+    auto layout = RichText::LayoutRuns(runs, style, style.wrap ? rect.width : 0.0f, Fonts::Metrics(style.font));
     int column = static_cast<int>(style.alignment) % 3, row = static_cast<int>(style.alignment) / 3;
     float top = rect.yMax();
     if (row == 1)
@@ -378,7 +378,7 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const R
         Vector2 d = p - center;
         return Vector2{center.x + d.x * c - d.y * s, center.y + d.x * s + d.y * c};
     };
-    const auto& metrics = Fonts::Metrics();
+    const auto& metrics = Fonts::Metrics(style.font);
     auto drawPass = [&](Vector2 offset, const Color* override) {
         float lineTop = top;
         for (const auto& line : layout.lines)
@@ -390,7 +390,7 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const R
                 left = rect.xMax() - line.width;
             for (const auto& run : line.runs)
             {
-                TextTexture* t = Text(run.text, run.size, run.bold);
+                TextTexture* t = Text(run.text, run.size, run.bold, style.font);
                 if (!t->texture)
                 {
                     // No font: a faint bar where the text would be.

@@ -67,7 +67,7 @@ private:
                       bool hasInner);
     const SpriteTextures* Textures(std::string_view name, float scale, bool& hasBody2, bool& hasOutline,
                                    bool& hasInner);
-    TextTexture* Text(const std::string& text, float size, bool bold);
+    TextTexture* Text(const std::string& text, float size, bool bold, const std::string& font);
     void ApplyClip();
     void ClearCaches();
 

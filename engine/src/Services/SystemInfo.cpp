@@ -90,11 +90,43 @@ std::string RegionFromLocale(std::string_view locale)
     return out;
 }
 
-std::string Region()
+namespace
+{
+std::string_view UserLocaleName()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = std::getenv(variable); value && *value)
-            return RegionFromLocale(value);
+            return value;
     return {};
 }
+} // namespace
+
+std::string Region() { return RegionFromLocale(UserLocaleName()); }
+
+std::string LanguageTagFromLocale(std::string_view locale)
+{
+    std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+    std::string_view languagePart = name.substr(0, name.find_first_of("_-"));
+    if (languagePart.size() < 2 || languagePart.size() > 3)
+        return {};
+    std::string language;
+    for (char c : languagePart)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c < 'a' || c > 'z')
+            return {};
+        language += c;
+    }
+    // A phone still reports these languages by their withdrawn codes.
+    if (language == "he")
+        language = "iw";
+    else if (language == "yi")
+        language = "ji";
+    else if (language == "id")
+        language = "in";
+    return language + "-" + RegionFromLocale(locale);
+}
+
+std::string LanguageTag() { return LanguageTagFromLocale(UserLocaleName()); }
 } // namespace Engine::SystemInfo

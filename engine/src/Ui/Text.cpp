@@ -13,7 +13,7 @@ Text::Text(const TextDef& def)
       _bold(def.bold), _richText(def.richText), _horizontalOverflow(def.horizontalOverflow),
       _verticalOverflow(def.verticalOverflow), _lineSpacing(def.lineSpacing), _autoSize(def.autoSize),
       _fontSizeMin(def.fontSizeMin), _fontSizeMax(def.fontSizeMax), _outlineColor(def.outlineColor),
-      _outlineWidth(def.outlineWidth)
+      _outlineWidth(def.outlineWidth), _font(def.font)
 {
 }
 
@@ -31,6 +31,7 @@ TextStyle Text::StyleAt(float size) const
     // The outline fades with the letters.
     style.outlineColor.a *= style.color.a;
     style.outlineWidth = _outlineWidth;
+    style.font = _font;
     return style;
 }
 

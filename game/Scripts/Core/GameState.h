@@ -52,6 +52,8 @@
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "UserConsentManager/ATTDialog.h"
+#include "UserConsentManager/UserConsentManager.h"
 
 namespace CodeBase::ApplicationLibrary::Data
 {
@@ -116,6 +118,8 @@ public:
     GlobalMapCanvas::State globalMapCanvas;
     Switcher::State switcher;
     FirstScene::FirstSceneEnvironment::State firstScene;
+    UserConsentManager::UserConsentManager::State consent;
+    UserConsentManager::ATTDialog::State att;
 };
 
 /// The running session's game state; outside a session throws Engine::InvalidOperationError.

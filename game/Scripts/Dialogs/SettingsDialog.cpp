@@ -184,7 +184,7 @@ void SettingsDialog::OnPrivacyLinkClick()
 {
     PlayTap();
     Engine::Log::Info("ShowPrivacyAndPolicyDialog");
-    UserConsentManager::UserConsentManager::ShowGdprWithoutConsent();
+    UserConsentManager::UserConsentManager::Instance().ShowGdprWithoutConsent();
 }
 
 void SettingsDialog::OnBackToMapClick()

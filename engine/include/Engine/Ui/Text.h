@@ -39,6 +39,8 @@ struct TextDef
     float outlineWidth = 0.0f;
     /// Labels usually let touches through.
     bool raycastTarget = false;
+    /// The font family (Engine/FontFamilies.h); empty: the default font.
+    std::string font = {};
 };
 
 /// The one label component: canvas text, rich-text label and rich-text canvas label alike.
@@ -73,6 +75,8 @@ public:
     void SetOutlineColor(Color value) { _outlineColor = value; }
     float outlineWidth() const { return _outlineWidth; }
     void SetOutlineWidth(float value) { _outlineWidth = value; }
+    const std::string& font() const { return _font; }
+    void SetFont(std::string value) { _font = std::move(value); }
 
     /// The font size used to draw: fontSize, or with autoSize the largest size in [min, max] that fits the
     /// rectangle (the minimum when nothing fits).
@@ -102,5 +106,6 @@ private:
     float _fontSizeMax;
     Color _outlineColor;
     float _outlineWidth;
+    std::string _font;
 };
 } // namespace Engine::Ui

@@ -1,0 +1,1 @@
+#include "UserConsentManager/iOSBridgeListener.h"
