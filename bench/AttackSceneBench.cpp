@@ -2,7 +2,9 @@
 // eight more that only take part in the physics), tapped 10 times a second at random houses with the expanding
 // waves of the shipped configuration, so that about twenty waves are alive at once. BM_AttackSceneFrame times one
 // headless frame (update only) and reports its median; BM_AttackSceneDraw times drawing that scene on the
-// off-screen surface.
+// off-screen surface. BM_AttackSceneFrameWithTutorial times the same frame with the tutorial and season pieces
+// over the city: a step shown (hand, blackout, helper text and its 0.2 s check), the season task board open with
+// every row, and the task informer sliding in and out without pause.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,17 +13,22 @@
 #include <vector>
 
 #include "../tests/game/support/MemoryDataService.h"
+#include "ApplicationLibrary/Common/Bundle.h"
 #include "ApplicationLibrary/Common/Messenger.h"
+#include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/Application.h"
 #include "Engine/Camera.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
+#include "Engine/Localization.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/Physics2D.h"
 #include "Engine/Random.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
+#include "Scenes/SceneKit.h"
+#include "Scripts/Boosters/BoosterEntity.h"
 #include "Scripts/Character/TouchAttackTemplates.h"
 #include "Scripts/Character/TouchWave.h"
 #include "Scripts/Character/TouchesArea.h"
@@ -30,15 +37,26 @@
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/HouseVisualsTemplates.h"
 #include "Scripts/Core/GameState.h"
+#include "Scripts/Dialogs/CanvasDialogsController.h"
+#include "Scripts/Dialogs/DialogTemplates.h"
+#include "Scripts/Dialogs/SeasonTasksDialog.h"
 #include "Scripts/GameBalance.h"
+#include "Scripts/GameTutorial/TutorBlackout.h"
+#include "Scripts/GameTutorial/TutorHand.h"
+#include "Scripts/GameTutorial/TutorHelper.h"
+#include "Scripts/GameTutorial/TutorialController.h"
 #include "Scripts/ObjectPools/PoolsSetup.h"
 #include "Scripts/Setups/KingdomConfigs.h"
 #include "Scripts/Setups/PlayerAttackSetup.h"
 #include "Scripts/Setups/TapsUpgradeSetup.h"
+#include "Scripts/Tasks/TaskNotificator.h"
+#include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
 #include "Scripts/Utils/GlobalMapUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "Templates/SeasonTasksTemplates.h"
+#include "Templates/TutorialTemplates.h"
 
 using namespace Engine;
 
@@ -56,8 +74,10 @@ struct AttackScene
     std::unique_ptr<Application> app;
     Camera* camera = nullptr;
     std::vector<Vector2> spots;
+    bool tutorial = false;
+    Engine::Ref<Engine::GameObject> firstHouse;
 
-    explicit AttackScene(bool offscreen)
+    explicit AttackScene(bool offscreen, bool withTutorial = false) : tutorial(withTutorial)
     {
         ApplicationConfig config;
         config.headless = true;
@@ -97,6 +117,8 @@ struct AttackScene
         app->scenes().LoadScene("AttackBench");
         app->RunFrame();
         app->RunFrame();
+        if (tutorial)
+            ShowTutorial();
     }
 
     ~AttackScene()
@@ -119,6 +141,19 @@ struct AttackScene
         auto setup = std::make_shared<PoolsSetup>(Character::TouchAttackTemplates::PoolEntries(32));
         s.CreateObject("Pools").AddComponent<PoolsManager>().SetPoolsSetup(setup);
         Character::TouchAttackTemplates::MakeTouchesArea(s, *camera);
+
+        if (tutorial)
+        {
+            Tasks::TasksUtils::Initialize();
+            Dialogs::AddDialogsCanvas(s);
+            auto& hud = Scenes::MakeCanvas(s, "CanvasLocation", "UIScene", 0);
+            Templates::AddTaskNotificator(hud, -330.0f);
+            auto& controller = s.CreateObject("Tutorial").AddComponent<GameTutorial::TutorialController>();
+            controller._tutorHandOriginal = Templates::TutorHandTemplate();
+            controller._tutorArrowOriginal = Templates::TutorArrowTemplate();
+            controller._tutorBlackoutOriginal = Templates::TutorBlackoutTemplate();
+            controller._tutorHelperOriginal = Templates::TutorHelperTemplate();
+        }
 
         auto& cityObject = s.CreateObject("City");
         auto& city = cityObject.AddComponent<CityController>();
@@ -152,7 +187,53 @@ struct AttackScene
             house.Setup({.houses = addresses[static_cast<size_t>(i)]});
             City::HouseVisualsTemplates::AddHouseVisuals(object, house, windowsConfig, 1.28f);
             city.AddHouse(house);
+            if (i == 0)
+                firstHouse = &object;
         }
+    }
+
+    /// The raven step over the first house (hand, blackout, helper), the task board over the city and the
+    /// informer's first slide.
+    void ShowTutorial()
+    {
+        using CodeBase::ApplicationLibrary::Common::Bundle;
+        using CodeBase::ApplicationLibrary::Common::BundleKeys;
+        using CodeBase::ApplicationLibrary::Common::Messenger;
+        using CodeBase::ApplicationLibrary::Common::MessengerKeys;
+        BoosterEntity::BoosterCounter::Add(BoosterType::RAVEN, 2);
+        Bundle bundle;
+        bundle.Set(BundleKeys::BOOSTER_VIEW_GAMEOBJECT, firstHouse);
+        Messenger::Broadcast(MessengerKeys::ON_BOOSTERS_MANAGER_INITIALIZED, bundle);
+        Dialogs::CanvasDialogsController::DialogsContainer()->ShowSeasonTasksDialog();
+        for (int i = 0; i < 30; ++i)
+            app->RunFrame();
+        // The taps go on reaching the city through the board, and the helper does not halt the attack, so the
+        // city's own load is the same as without them: only what the tutorial and the board add is measured.
+        if (auto* board = app->scenes().activeScene()->FindComponent<Dialogs::SeasonTasksDialog>())
+            if (auto* raycaster = board->gameObject().GetComponentInParent<GraphicRaycaster>())
+                raycaster->SetEnabled(false);
+        GameTutorial::TutorHelper::Own().IsHelperActive = false;
+        KeepInformerSliding();
+    }
+
+    void KeepInformerSliding()
+    {
+        TaskNotificator* informer = TaskNotificator::instance.Get();
+        if (informer && !informer->showingSequence().IsActive())
+            informer->ShowTaskInformer(Engine::Localization::Translate("T_COLLECT_STARS"));
+    }
+
+    /// What the tutorial run has on screen, for the report.
+    int Overlays() const
+    {
+        auto* active = app->scenes().activeScene();
+        if (!tutorial || !active)
+            return 0;
+        int count = active->FindComponent<GameTutorial::TutorHand>() ? 1 : 0;
+        count += active->FindComponent<GameTutorial::TutorBlackout>() ? 1 : 0;
+        count += active->FindComponent<GameTutorial::TutorHelper>() ? 1 : 0;
+        count += active->FindComponent<Dialogs::SeasonTasksDialog>() ? 1 : 0;
+        return count;
     }
 
     /// Keeps 10 taps a second queued (a tap every sixth frame at 60 frames a second).
@@ -172,6 +253,8 @@ struct AttackScene
         for (int i = 0; i < frames; ++i)
         {
             FeedTaps();
+            if (tutorial)
+                KeepInformerSliding();
             app->RunFrame();
         }
     }
@@ -185,14 +268,15 @@ struct AttackScene
     }
 };
 
-void BM_AttackSceneFrame(benchmark::State& state)
+void TimeFrames(benchmark::State& state, AttackScene& scene)
 {
-    AttackScene scene(false);
     scene.Run(180); // three seconds: every wave of the steady state alive
     std::vector<double> frames;
     for (auto _ : state)
     {
         scene.FeedTaps();
+        if (scene.tutorial)
+            scene.KeepInformerSliding();
         const auto start = std::chrono::steady_clock::now();
         scene.app->RunFrame();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -204,7 +288,21 @@ void BM_AttackSceneFrame(benchmark::State& state)
     state.counters["waves_alive"] = scene.ActiveWaves();
     state.counters["houses"] = HouseCount;
 }
+
+void BM_AttackSceneFrame(benchmark::State& state)
+{
+    AttackScene scene(false);
+    TimeFrames(state, scene);
+}
 BENCHMARK(BM_AttackSceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_AttackSceneFrameWithTutorial(benchmark::State& state)
+{
+    AttackScene scene(false, true);
+    TimeFrames(state, scene);
+    state.counters["overlays"] = scene.Overlays();
+}
+BENCHMARK(BM_AttackSceneFrameWithTutorial)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_AttackSceneDraw(benchmark::State& state)
 {

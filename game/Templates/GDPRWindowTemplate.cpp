@@ -16,7 +16,10 @@
 #include "Scenes/SceneKit.h"
 #include "Templates/GenericDialogTemplates.h"
 #include "UserConsentManager/GDPRWindowController.h"
+#include "UserConsentManager/HindiBlockController.h"
+#include "UserConsentManager/UnicodeToKruti.h"
 #include "UserConsentManager/UserConsentManager.h"
+#include "UserConsentManager/hindiGlyph.h"
 
 namespace Templates
 {
@@ -37,6 +40,12 @@ constexpr const char* ThaiFamily = "Loma";
 constexpr const char* DevanagariFamily = "Lohit-Devanagari";
 constexpr const char* KrutiFamily = "Kruti Dev 010";
 
+/// The Hindi description of the Hindi block, in Unicode (a hindiGlyph turns it into Kruti Dev codes when that
+/// font is installed); the company's name stands on its own line above it.
+constexpr const char* HindiDescription =
+    "और हमारे साझेदार खेल को बेहतर बनाने और आपके लिए उपयुक्त विज्ञापन दिखाने के लिए डिवाइस डेटा का उपयोग करते हैं। "
+    "स्वीकार करें दबाकर आप हमारी सेवा की शर्तों और गोपनीयता नीति से सहमत होते हैं।";
+
 /// The families of the scripts DejaVu does not cover; the packaged fonts first, then assets/fonts/.
 void DefineFonts()
 {
@@ -49,7 +58,7 @@ void DefineFonts()
             DevanagariFamily,
             {"/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf", own / "Lohit-Devanagari.ttf"}, {});
     if (!Engine::FontFamilies::IsDefined(KrutiFamily))
-        Engine::FontFamilies::Define(KrutiFamily, {own / "KrutiDev010.ttf"}, {own / "KrutiDev010-Bold.ttf"});
+        Engine::FontFamilies::Define(KrutiFamily, {UserConsentManager::UnicodeToKruti::FontFile()}, {});
 }
 
 Engine::Ui::Text& Label(GameObject& parent, const std::string& name, Engine::Vector2 position, Engine::Vector2 size,
@@ -60,6 +69,21 @@ Engine::Ui::Text& Label(GameObject& parent, const std::string& name, Engine::Vec
     label.SetFontSizeMin(12.0f);
     label.SetFontSizeMax(fontSize);
     return label;
+}
+
+/// One layout of the Hindi description: the company name (in the default font, it is Latin) over the Hindi text.
+GameObject& HindiLayout(GameObject& block, const std::string& name, float nameHeight,
+                        Engine::Ref<Engine::Ui::Text>& nameLabel)
+{
+    GameObject& layout = MakeFullRect(block, name);
+    auto& company = Label(layout, "CompanyName", {0.0f, 190.0f - nameHeight * 0.5f}, {570.0f, nameHeight}, 34.0f, true);
+    nameLabel = &company;
+    const float textHeight = 380.0f - nameHeight - 10.0f;
+    auto& text = Label(layout, "Text", {0.0f, -190.0f + textHeight * 0.5f}, {570.0f, textHeight}, 30.0f, false);
+    text.SetText(HindiDescription);
+    text.SetFont(UserConsentManager::UnicodeToKruti::FontAvailable() ? KrutiFamily : DevanagariFamily);
+    layout.AddComponent<UserConsentManager::hindiGlyph>().hindiText = &text;
+    return layout;
 }
 
 /// A sliced button with its label as a separate text, for the window to fill.
@@ -112,6 +136,13 @@ void Build(GameObject& root)
     auto& description = Label(panel, "Description", {0.0f, -10.0f}, {570.0f, 380.0f}, 30.0f, false);
     description.SetLineSpacing(1.05f);
     window._gdprText = &description;
+
+    GameObject& hindi = MakeRect(panel, "HindiBlock", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -10.0f}, {570.0f, 380.0f});
+    auto& block = hindi.AddComponent<UserConsentManager::HindiBlockController>();
+    block.shortCompanyNameBlock = &HindiLayout(hindi, "ShortCompanyName", 50.0f, block.shortCompanyNameTextView);
+    block.longCompanyNameBlock = &HindiLayout(hindi, "LongCompanyName", 90.0f, block.longCompanyNameTextView);
+    window.hindiBlockController = &block;
+    hindi.SetActive(false);
 
     window._termsButton =
         &WindowButton(panel, "TermsButton", {-152.0f, -270.0f}, 290.0f, "ui_button", window._termsText);

@@ -7,6 +7,8 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
+#include "UserConsentManager/HindiBlockController.h"
+#include "UserConsentManager/UnicodeToKruti.h"
 
 namespace UserConsentManager
 {
@@ -42,9 +44,19 @@ void GDPRWindowController::Initialize(const Callback& onAccept, const std::strin
     std::string header = headerText, terms = termsButton, privacy = privacyButton, acceptLabel = accept;
     if (isHindi)
     {
-        (void)companyName;
+        // Without the Kruti Dev font the labels keep their Unicode text in a Devanagari font.
+        const std::string& font = UnicodeToKruti::FontAvailable() ? hindiFontChankaya : hindiFontUnicode;
         for (const auto* label : {&_headerText, &_termsText, &_privacyText, &_acceptText})
-            SetFont(*label, hindiFontUnicode);
+            SetFont(*label, font);
+        header = UnicodeToKruti::ConvertForLabel(header);
+        terms = UnicodeToKruti::ConvertForLabel(terms);
+        privacy = UnicodeToKruti::ConvertForLabel(privacy);
+        acceptLabel = UnicodeToKruti::ConvertForLabel(acceptLabel);
+        if (auto* block = hindiBlockController.Get())
+        {
+            block->gameObject().SetActive(true);
+            block->SetCompanyName(companyName);
+        }
         if (auto* description = _gdprText.Get())
             description->gameObject().SetActive(false);
     }

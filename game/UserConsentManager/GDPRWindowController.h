@@ -21,6 +21,8 @@ class Text;
 
 namespace UserConsentManager
 {
+class HindiBlockController;
+
 class GDPRWindowController : public Engine::Behaviour
 {
 public:
@@ -42,6 +44,8 @@ public:
     std::string defaultFont;
     /// The Devanagari family Hindi texts keep their Unicode text in while no Kruti Dev font is installed.
     std::string hindiFontUnicode;
+    /// The Hindi description, shown instead of the description label for Hindi.
+    Engine::Ref<HindiBlockController> hindiBlockController;
     Engine::Ref<Engine::Ui::Image> logoImage;
     Engine::Ref<Engine::Ui::Text> isoIosText;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <string>
 
 #include "Engine/Application.h"
-#include "Engine/Localization.h"
 #include "Engine/Log.h"
 #include "Engine/SystemInfo.h"
-#include "UserConsentManager/ConsentText.h"
+#include "UserConsentManager/ConsentTextTreatments.h"
 
 namespace UserConsentManager
 {
@@ -16,9 +16,6 @@ namespace
 {
 constexpr std::string_view LogTag = "[Brae User Consent Manager] ";
 constexpr int32_t ConfiguredLocaleApiLevel = 24;
-constexpr char32_t ArabicTah = 0x0637;
-constexpr size_t LongCompanyName = 12;
-constexpr size_t LongButtonText = 18;
 
 std::string Lower(std::string_view text)
 {
@@ -28,80 +25,15 @@ std::string Lower(std::string_view text)
     return out;
 }
 
-// Until the text treatments land: display order without letter shaping.
-std::string ArabicShaped(const std::string& text) { return Engine::Localization::ToVisualOrder(text); }
-std::string SwitchRtl(const std::string& text)
-{
-    std::u32string chars = ConsentText::ToCodePoints(text);
-    std::reverse(chars.begin(), chars.end());
-    return ConsentText::FromCodePoints(chars);
-}
-
 std::string_view LanguagePart(std::string_view code) { return code.substr(0, code.find('-')); }
 
-std::string ReplaceAll(std::string text, std::string_view find, std::string_view replace)
-{
-    if (find.empty())
-        return text;
-    for (size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + replace.size()))
-        text.replace(at, find.size(), replace);
-    return text;
-}
-
-/// Header, accept, terms and privacy texts in their language's treatment.
-std::string Treated(const UserConsentLanguage& record, const std::string& text)
+ConsentTextTreatments::Script ScriptOf(const UserConsentLanguage& record)
 {
     if (record.IsArabic())
-        return ArabicShaped(text);
+        return ConsentTextTreatments::Script::Arabic;
     if (record.IsHebrew())
-        return SwitchRtl(text);
-    return ConsentText::Trim(text);
-}
-
-/// A long button text goes on two lines, broken at its last blank.
-std::string ButtonText(const UserConsentLanguage& record, const std::string& text)
-{
-    std::u32string chars = ConsentText::ToCodePoints(Treated(record, text));
-    const size_t blank = chars.rfind(U' ');
-    if (chars.size() >= LongButtonText)
-    {
-        if (blank == std::u32string::npos)
-            return ConsentText::FromCodePoints(chars);
-        chars[blank] = U'\n';
-    }
-    return ConsentText::Trim(ConsentText::FromCodePoints(chars));
-}
-
-/// Inserts a line break one character before `at`, or at the start for a match at the start.
-void BreakBefore(std::u32string& text, size_t at)
-{
-    if (at != std::u32string::npos)
-        text.insert(at == 0 ? 0 : at - 1, 1, U'\n');
-}
-
-std::string ArabicDescription(const std::string& description, const std::string& companyName)
-{
-    std::u32string text = ConsentText::ToCodePoints(
-        ArabicShaped(ReplaceAll(description, UserConsentLanguage::PlaceholderCompany, companyName)));
-    const std::u32string name = ConsentText::ToCodePoints(companyName);
-    if (!name.empty())
-    {
-        BreakBefore(text, text.find(name.front()));
-        if (name.size() >= LongCompanyName)
-            if (size_t last = text.rfind(name.back()); last != std::u32string::npos)
-                text.insert(last + 1, 1, U'\n');
-    }
-    BreakBefore(text, text.find(ArabicTah));
-    std::vector<std::u32string> lines{{}};
-    for (char32_t c : text)
-        if (c == U'\n')
-            lines.emplace_back();
-        else
-            lines.back() += c;
-    std::u32string joined;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        joined += *line + U'\n';
-    return ConsentText::FromCodePoints(joined);
+        return ConsentTextTreatments::Script::Hebrew;
+    return ConsentTextTreatments::Script::Other;
 }
 } // namespace
 
@@ -247,7 +179,7 @@ int32_t UserConsentLocalization::IndexOf(const UserConsentLanguage* record) cons
 std::string UserConsentLocalization::GetGDPRHeaderLocalized(bool) const
 {
     const auto* record = CurrentRecord();
-    return record ? Treated(*record, record->GDPRHeader) : std::string();
+    return record ? ConsentTextTreatments::Label(record->GDPRHeader, ScriptOf(*record)) : std::string();
 }
 
 std::string UserConsentLocalization::GetGDPRDescriptionLocalized(const std::string& companyName, bool) const
@@ -255,29 +187,25 @@ std::string UserConsentLocalization::GetGDPRDescriptionLocalized(const std::stri
     const auto* record = CurrentRecord();
     if (!record)
         return {};
-    if (record->IsHebrew())
-        return ReplaceAll(HebrewDescription(), HebrewPublisherName, companyName);
-    if (record->IsArabic())
-        return ArabicDescription(record->GDPRDescription, companyName);
-    return ConsentText::Trim(ReplaceAll(record->GDPRDescription, UserConsentLanguage::PlaceholderCompany, companyName));
+    return ConsentTextTreatments::Description(record->GDPRDescription, companyName, ScriptOf(*record));
 }
 
 std::string UserConsentLocalization::GetGDPRTermsButtonTextLocalized(bool) const
 {
     const auto* record = CurrentRecord();
-    return record ? ButtonText(*record, record->GDPRTermsButton) : std::string();
+    return record ? ConsentTextTreatments::Button(record->GDPRTermsButton, ScriptOf(*record)) : std::string();
 }
 
 std::string UserConsentLocalization::GetGDPRPrivacyButtonTextLocalized(bool) const
 {
     const auto* record = CurrentRecord();
-    return record ? ButtonText(*record, record->GDPRPrivacyButton) : std::string();
+    return record ? ConsentTextTreatments::Button(record->GDPRPrivacyButton, ScriptOf(*record)) : std::string();
 }
 
 std::string UserConsentLocalization::GetAcceptText(bool) const
 {
     const auto* record = CurrentRecord();
-    return record ? ConsentText::Trim(Treated(*record, record->GDPRAcceptButton)) : std::string();
+    return record ? ConsentTextTreatments::Accept(record->GDPRAcceptButton, ScriptOf(*record)) : std::string();
 }
 
 bool UserConsentLocalization::GetIsHindi() const
@@ -298,12 +226,4 @@ bool UserConsentLocalization::IsOverflowRequired() const
     return record && record->GoesOverflow();
 }
 
-const std::string& UserConsentLocalization::HebrewDescription()
-{
-    static const std::string text = "!Brae Games לש קחשמל םיאבה םיכורב\n"
-                                    "קחשמה תא רפשל ידכ םינותנב םישמתשמ ונא\n"
-                                    ".תומיאתמ תומוסרפ ךל גיצהלו\n"
-                                    ".תויטרפה תוינידמ תאו םיאנתה תא ארק אנא";
-    return text;
-}
 } // namespace UserConsentManager

@@ -66,10 +66,6 @@ public:
     /// Arabic or Hebrew.
     bool IsOverflowRequired() const;
 
-    /// The Hebrew description, four lines already in display order, naming the publisher as below.
-    static const std::string& HebrewDescription();
-    static constexpr std::string_view HebrewPublisherName = "Brae Games";
-
     std::vector<UserConsentLanguage> localizations;
     /// Lower case, "en-us".
     std::string currentLanguage;

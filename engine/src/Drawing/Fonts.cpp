@@ -12,6 +12,7 @@
 #include "Engine/Application.h"
 #include "Engine/FontFamilies.h"
 #include "Engine/Log.h"
+#include "ScriptFonts.h"
 
 namespace Engine::Fonts
 {
@@ -202,6 +203,21 @@ _TTF_Font* Get(float size, bool bold, std::string_view family)
 
 bool HasRealBold() { return !S().base.chosen[1].empty(); }
 
+_TTF_Font* GetFor(std::string_view piece, float size, bool bold, std::string_view family)
+{
+    if (!EnsureInit())
+        return nullptr;
+    auto& s = S();
+    if (!family.empty())
+        if (auto it = s.families.find(family); it != s.families.end())
+            if (TTF_Font* font =
+                    GetIn(it->second, std::clamp(static_cast<int>(std::lround(size)), 1, 512), bold, false))
+                return font;
+    if (TTF_Font* font = ScriptFonts::Get(size, bold, ScriptFonts::ScriptOfPiece(piece)))
+        return font;
+    return Get(size, bold, family);
+}
+
 const RichText::Metrics& Metrics(std::string_view family)
 {
     auto& all = S().metrics;
@@ -210,18 +226,22 @@ const RichText::Metrics& Metrics(std::string_view family)
     std::string name(family);
     RichText::Metrics metrics{
         [name](std::string_view text, float size, bool bold) -> float {
-            if (text.empty())
-                return 0.0f;
-            if (TTF_Font* f = Get(size, bold, name))
+            float width = 0.0f;
+            for (const auto& piece : ScriptFonts::Split(text))
             {
                 int w = 0, h = 0;
-                if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) == 0)
-                    return static_cast<float>(w) * size / std::max(1.0f, std::round(size));
+                if (TTF_Font* f = GetFor(piece.text, size, bold, name);
+                    f && TTF_SizeUTF8(f, std::string(piece.text).c_str(), &w, &h) == 0)
+                {
+                    width += static_cast<float>(w) * size / std::max(1.0f, std::round(size));
+                    continue;
+                }
+                size_t glyphs = 0;
+                for (unsigned char c : piece.text)
+                    glyphs += (c & 0xC0) != 0x80;
+                width += static_cast<float>(glyphs) * size * (bold ? 0.6f : 0.55f);
             }
-            size_t glyphs = 0;
-            for (unsigned char c : text)
-                glyphs += (c & 0xC0) != 0x80;
-            return static_cast<float>(glyphs) * size * (bold ? 0.6f : 0.55f);
+            return width;
         },
         [name](float size, bool bold) -> float {
             if (TTF_Font* f = Get(size, bold, name))
@@ -239,6 +259,7 @@ const RichText::Metrics& Metrics(std::string_view family)
 
 void CloseAll()
 {
+    ScriptFonts::CloseAll();
     auto& s = S();
     CloseFamily(s.base);
     for (auto& [name, family] : s.families)

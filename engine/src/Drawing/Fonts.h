@@ -20,7 +20,11 @@ std::vector<std::filesystem::path> DefaultCandidates(bool bold);
 _TTF_Font* Get(float size, bool bold, std::string_view family = {});
 /// Whether bold text has its own font file (else regular with a synthetic bold style).
 bool HasRealBold();
-/// Measurement callbacks for RichText::LayoutRuns in a family ("" the default); estimates when no font opens.
+/// The font for a piece of ScriptFonts::Split: the family's when it opens, else the piece's script font when
+/// it has one (Thai, Devanagari), else Get.
+_TTF_Font* GetFor(std::string_view piece, float size, bool bold, std::string_view family = {});
+/// Measurement callbacks for RichText::LayoutRuns in a family ("" the default), each script piece in its
+/// font (GetFor); estimates when no font opens.
 const RichText::Metrics& Metrics(std::string_view family = {});
 /// Closes every font (shutdown and tests).
 void CloseAll();

@@ -9,6 +9,7 @@
 #include "Drawing/Fonts.h"
 #include "Drawing/Geometry.h"
 #include "Drawing/RichText.h"
+#include "Drawing/ScriptFonts.h"
 #include "Drawing/SpriteArt.h"
 #include "Engine/SpriteCatalogue.h"
 
@@ -336,7 +337,7 @@ SdlPainter::TextTexture* SdlPainter::Text(const std::string& text, float size, b
     if (it == _texts.end())
     {
         TextTexture t;
-        if (TTF_Font* face = Fonts::Get(size, bold, font))
+        if (TTF_Font* face = Fonts::GetFor(text, size, bold, font))
         {
             SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
             if (s)
@@ -390,20 +391,30 @@ void SdlPainter::DrawText(std::string_view text, const TextStyle& style, const R
                 left = rect.xMax() - line.width;
             for (const auto& run : line.runs)
             {
-                TextTexture* t = Text(run.text, run.size, run.bold, style.font);
-                if (!t->texture)
+                // Each script piece in its own font, placed where the measurement put it.
+                float pieceX = run.x;
+                const auto pieces = ScriptFonts::Split(run.text);
+                for (const auto& piece : pieces)
                 {
-                    // No font: a faint bar where the text would be.
-                    Rect bar{left + run.x, lineTop - line.height * 0.8f, run.width, line.height * 0.6f};
-                    FillRect(bar, run.color.WithAlpha(run.color.a * 0.3f));
-                    continue;
+                    const float pieceWidth =
+                        pieces.size() == 1 ? run.width : metrics.width(piece.text, run.size, run.bold);
+                    TextTexture* t = Text(std::string(piece.text), run.size, run.bold, style.font);
+                    if (!t->texture)
+                    {
+                        // No font: a faint bar where the text would be.
+                        Rect bar{left + pieceX, lineTop - line.height * 0.8f, pieceWidth, line.height * 0.6f};
+                        FillRect(bar, run.color.WithAlpha(run.color.a * 0.3f));
+                        pieceX += pieceWidth;
+                        continue;
+                    }
+                    float k = run.size / std::max(1.0f, std::round(run.size));
+                    float runTop = lineTop - (line.ascent - metrics.ascent(run.size, run.bold));
+                    float x = left + pieceX + offset.x, y = runTop + offset.y;
+                    Quad q{{turn({x, y - t->height * k}), turn({x + t->width * k, y - t->height * k}),
+                            turn({x + t->width * k, y}), turn({x, y})}};
+                    TexturedQuad(t->texture, q, {0, 0}, {1, 1}, override ? *override : run.color);
+                    pieceX += pieceWidth;
                 }
-                float k = run.size / std::max(1.0f, std::round(run.size));
-                float runTop = lineTop - (line.ascent - metrics.ascent(run.size, run.bold));
-                float x = left + run.x + offset.x, y = runTop + offset.y;
-                Quad q{{turn({x, y - t->height * k}), turn({x + t->width * k, y - t->height * k}),
-                        turn({x + t->width * k, y}), turn({x, y})}};
-                TexturedQuad(t->texture, q, {0, 0}, {1, 1}, override ? *override : run.color);
             }
             lineTop -= line.height;
         }

@@ -156,8 +156,13 @@ uint32_t NextCodePoint(std::string_view s, size_t& i)
     return cp;
 }
 
+// Arabic-Indic and extended Arabic-Indic digits: numbers read left to right inside right-to-left text.
+bool IsArabicDigit(uint32_t cp) { return (cp >= 0x0660 && cp <= 0x0669) || (cp >= 0x06F0 && cp <= 0x06F9); }
+
 bool IsRtl(uint32_t cp)
 {
+    if (IsArabicDigit(cp))
+        return false;
     return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
 }
 
@@ -165,6 +170,8 @@ bool IsLtr(uint32_t cp)
 {
     if (cp < 0x80)
         return std::isalnum(static_cast<int>(cp)) != 0;
+    if (IsArabicDigit(cp))
+        return true;
     return cp >= 0xC0 && !IsRtl(cp) && !(cp >= 0x2000 && cp <= 0x2BFF) && !(cp >= 0x3000 && cp <= 0x303F);
 }
 

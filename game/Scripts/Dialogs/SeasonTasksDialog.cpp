@@ -1,6 +1,7 @@
 #include "Scripts/Dialogs/SeasonTasksDialog.h"
 
 #include <string>
+#include <utility>
 
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
@@ -73,8 +74,10 @@ void SeasonTasksDialog::RefreshView()
 
 void SeasonTasksDialog::RefreshTimerToEndSeason()
 {
+    // The text changes once a minute at most; an unchanged label leaves the board's layout as it is.
     if (Engine::Ui::Text* left = _txtTimeToEndSeason.Get())
-        left->SetText(TasksUtils::GetTimeToEndSeasonInString());
+        if (std::string text = TasksUtils::GetTimeToEndSeasonInString(); text != left->text())
+            left->SetText(std::move(text));
 }
 
 void SeasonTasksDialog::SetSeasonName()

@@ -39,7 +39,10 @@ bool TutorScreenAnchor::Place()
     Engine::Vector2 point;
     if (!anchor || !moved || !canvas || !ScreenPointOf(*anchor, screen) || !canvas->ScreenToCanvasPoint(screen, point))
         return false;
-    moved->SetAnchoredPosition(point);
+    // Unmoved targets leave the pointer's canvas as it is.
+    const Engine::Vector2 now = moved->anchoredPosition();
+    if (now.x != point.x || now.y != point.y)
+        moved->SetAnchoredPosition(point);
     return true;
 }
 

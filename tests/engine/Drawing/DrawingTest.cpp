@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "Drawing/Fonts.h"
 #include "Drawing/Geometry.h"
 #include "Drawing/RichText.h"
+#include "Drawing/ScriptFonts.h"
 #include "DrawingTestScene.h"
 #include "Engine/Camera.h"
 #include "Engine/Error.h"
+#include "Engine/FontFamilies.h"
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/Rendering.h"
@@ -199,6 +202,48 @@ TEST(Text, AFontThatCannotBeLoadedFallsBackToTheNextAndIsReported)
     EXPECT_EQ(log.Count(Log::Level::Warning, "/nonexistent/Broken.ttf"), 1u);
     EXPECT_TRUE(log.Contains("Font fallback in use"));
     Fonts::SetCandidates(Fonts::DefaultCandidates(false), Fonts::DefaultCandidates(true));
+}
+
+TEST(Text, ThaiAndDevanagariPiecesAreDrawnInFontsThatHaveTheirLetters)
+{
+    using ScriptFonts::Script;
+    struct Case
+    {
+        std::string text;
+        std::vector<std::pair<std::string, Script>> pieces;
+    };
+    const Case cases[] = {
+        {"Hello, world!", {{"Hello, world!", Script::Default}}},
+        {"ยอมรับ 2026", {{"ยอมรับ 2026", Script::Thai}}},
+        // Blanks, digits and punctuation stay with the piece before them.
+        {"OK ยอมรับ - स्वीकार करें।",
+         {{"OK ", Script::Default}, {"ยอมรับ - ", Script::Thai}, {"स्वीकार करें।", Script::Devanagari}}},
+        {"  ก", {{"  ", Script::Default}, {"ก", Script::Thai}}},
+        {"\xE0\xB8", {{"\xE0\xB8", Script::Default}}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::pair<std::string, Script>> pieces;
+        for (const auto& piece : ScriptFonts::Split(c.text))
+            pieces.emplace_back(std::string(piece.text), piece.script);
+        EXPECT_EQ(pieces, c.pieces) << c.text;
+    }
+
+    // The fonts tools/install-deps installs have the letters the default font lacks.
+    const std::pair<std::string, Uint32> letters[] = {{"ยอมรับ", 0x0E22}, {"स्वीकार", 0x0938}};
+    for (const auto& [piece, letter] : letters)
+        for (bool bold : {false, true})
+        {
+            TTF_Font* font = Fonts::GetFor(piece, 24.0f, bold);
+            ASSERT_NE(font, nullptr) << piece;
+            EXPECT_NE(font, Fonts::Get(24.0f, bold)) << piece;
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, letter)) << piece << " bold " << bold;
+        }
+    EXPECT_EQ(Fonts::GetFor("abc", 24.0f, false), Fonts::Get(24.0f, false));
+    // A family a label asks for whose files are missing leaves Thai to the Thai font.
+    FontFamilies::Define("NoSuchFamily", {"/nonexistent/NoSuch.ttf"}, {});
+    EXPECT_EQ(Fonts::GetFor("ยอมรับ", 24.0f, false, "NoSuchFamily"), Fonts::GetFor("ยอมรับ", 24.0f, false));
 }
 
 // ---- Fill and strip geometry --------------------------------------------------------------------------------

@@ -149,5 +149,8 @@ TEST(LocalizationText, VisualOrderReversesRightToLeftButKeepsLatinRuns)
     EXPECT_EQ(Localization::ToVisualOrder("\u05E9\u05DC\u05D1 12 OK"), "12 OK \u05D1\u05DC\u05E9");
     EXPECT_EQ(Localization::ToVisualOrder("\u05D0(\u05D1)"), "(\u05D1)\u05D0");
     EXPECT_EQ(Localization::ToVisualOrder("\u05D0\u05D1\n\u05D2"), "\u05D1\u05D0\n\u05D2");
+    // Arabic-Indic digits read left to right too: "سنة ٢٠٢٦".
+    EXPECT_EQ(Localization::ToVisualOrder("\u0633\u0646\u0629 \u0662\u0660\u0662\u0666"),
+              "\u0662\u0660\u0662\u0666 \u0629\u0646\u0633");
 }
 } // namespace

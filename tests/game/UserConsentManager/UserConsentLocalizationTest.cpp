@@ -11,6 +11,7 @@
 
 #include "Engine/ConfigLoader.h"
 #include "TestSupport.h"
+#include "UserConsentManager/ConsentTextTreatments.h"
 #include "UserConsentManager/UserConsentSettings.h"
 
 namespace
@@ -165,7 +166,7 @@ TEST(ConsentTexts, TheDescriptionNamesTheCompany)
     const std::string shown = hebrew.GetGDPRDescriptionLocalized("Nighthaunt Games", true);
     EXPECT_EQ(shown.find("unused"), std::string::npos) << "the fixed Hebrew text, not the record's";
     EXPECT_NE(shown.find("Nighthaunt Games"), std::string::npos);
-    EXPECT_EQ(shown.find(UserConsentLocalization::HebrewPublisherName), std::string::npos);
+    EXPECT_EQ(shown.find(UserConsentManager::ConsentTextTreatments::HebrewPublisherName), std::string::npos);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 3) << "four lines";
     EXPECT_TRUE(hebrew.IsOverflowRequired());
 }

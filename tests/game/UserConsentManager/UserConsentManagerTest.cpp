@@ -19,7 +19,10 @@
 #include "MemoryDataService.h"
 #include "Scripts/Dialogs/SettingsDialog.h"
 #include "TestGameState.h"
+#include "UserConsentManager/ATTDialog.h"
 #include "UserConsentManager/GDPRWindowController.h"
+#include "UserConsentManager/HindiBlockController.h"
+#include "UserConsentManager/UnicodeToKruti.h"
 
 namespace
 {
@@ -182,5 +185,47 @@ TEST_F(BrokenConsentAssetTest, NoWindowAndAnErrorNamingTheFileAndTheField)
     EXPECT_EQ(calls, 0) << "nothing was confirmed";
     EXPECT_TRUE(log.Contains("assets/config/UserConsentSettings.json: companyName")) << "logged at creation";
     EXPECT_GE(log.Count(Engine::Log::Level::Error, "No consent window: its assets did not load"), 2u);
+}
+TEST_F(UserConsentManagerTest, HindiShowsItsBlockForTheNameAndKeepsUnicodeWhileNoKrutiDevFontIsThere)
+{
+    LoadDialogScene();
+    Manager::Instance().ShowGdprWithoutConsentWithLanguage("hi");
+    ASSERT_EQ(Windows().size(), 1u);
+    GDPRWindowController& window = *Windows().front();
+    EXPECT_FALSE(window._gdprText->gameObject().activeSelf()) << "the block carries the description";
+    auto* block = window.hindiBlockController.Get();
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(block->gameObject().activeInHierarchy());
+    // "Nighthaunt Games" has 16 characters: the long layout.
+    EXPECT_TRUE(block->longCompanyNameBlock->activeSelf());
+    EXPECT_FALSE(block->shortCompanyNameBlock->activeSelf());
+    EXPECT_EQ(block->longCompanyNameTextView->text(), "Nighthaunt Games");
+    const bool kruti = UserConsentManager::UnicodeToKruti::FontAvailable();
+    const std::string accept = "स्वीकार करें";
+    EXPECT_EQ(window._acceptText->text(), kruti ? UserConsentManager::UnicodeToKruti::Convert(accept) : accept);
+    EXPECT_EQ(window._acceptText->font(), kruti ? window.hindiFontChankaya : window.hindiFontUnicode);
+    EXPECT_EQ(window._headerText->font(), window._acceptText->font());
+}
+
+TEST(ATTDialog, AnswersAtOnceHereAndMapsThePlatformsAnswerOnce)
+{
+    using UserConsentManager::ATTDialog;
+    using Status = UserConsentManager::ATTManagerAuthorizationStatus;
+    GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
+    std::vector<Status> answers;
+    ATTDialog::CallATTrackingDialog([&answers](Status s) { answers.push_back(s); });
+    EXPECT_EQ(answers, std::vector<Status>{Status::Authorised});
+
+    const std::pair<int, Status> cases[] = {{0, Status::NotDetermined}, {1, Status::Authorised}, {2, Status::Denied},
+                                            {3, Status::Restricted},    {4, Status::Denied},     {-1, Status::Denied}};
+    for (auto [code, status] : cases)
+    {
+        answers.clear();
+        state->att._onATTComplete = [&answers](Status s) { answers.push_back(s); };
+        ATTDialog::ATTCompleteCallback(code);
+        ATTDialog::ATTCompleteCallback(code);
+        EXPECT_EQ(answers, std::vector<Status>{status}) << code << ": once, then the callback is forgotten";
+    }
 }
 } // namespace

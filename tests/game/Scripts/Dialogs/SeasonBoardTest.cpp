@@ -1,5 +1,7 @@
 // The season task board: what each claim pays, the season slider, the main prize and the task informer.
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +25,18 @@
 #include "Scripts/Dialogs/SeasonTasksDialog.h"
 #include "Scripts/Dialogs/SeasonsTaskItem.h"
 #include "Scripts/Entities/EquipmentItem.h"
+#include "Scripts/Entities/PerkType.h"
 #include "Scripts/LocationUpgrades/SeasonsPanelScrollView.h"
 #include "Scripts/Setups/CatcherSetup.h"
 #include "Scripts/Setups/NecklaceSetup.h"
 #include "Scripts/Setups/StaffsSetup.h"
+#include "Scripts/Tasks/Task.h"
 #include "Scripts/Tasks/TaskNotificator.h"
 #include "Scripts/Tasks/TaskSeasonSlider.h"
 #include "Scripts/Tasks/TasksUtils.h"
 #include "Scripts/UI/UIBtnScale.h"
 #include "Scripts/Utils/EquipmentUtils.h"
+#include "Scripts/Utils/PerkSources.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Templates/SeasonTasksTemplates.h"
 #include "TestGameState.h"
@@ -203,5 +208,49 @@ TEST_F(SeasonBoardTest, TheInformerShowsEachReachedLevelOnceAndRestartsMidShow)
     informer->_txtTaskName.Get()->SetText("");
     TasksUtils::AppendProgress(TASK_TYPE::COLLECT_STARS, 1.0);
     EXPECT_EQ(informer->_txtTaskName.Get()->text(), "") << "once per task per run";
+}
+
+TEST_F(SeasonBoardTest, AMoneyRewardGainsTheMoneyPerksAndADreamsRewardDoesNot)
+{
+    // The worn necklace carries a 10 % money perk; nothing else raises money on a fresh game.
+    auto necklaces = std::make_shared<Setups::NecklaceSetup>(Setups::NecklaceSetup::Load());
+    Utils::EquipmentUtils::SetNecklacesSetup(necklaces);
+    Utils::EquipmentUtils::Initialize();
+    const EQUIPMENT worn = Utils::EquipmentUtils::CurrentNecklace()->Identifier();
+    for (auto& row : necklaces->necklaces)
+        if (row.identifier == worn)
+            row.perks = {{PerkType::increasing_money_percent, 10.0}};
+    Utils::EquipmentUtils::SetNecklacesSetup(necklaces);
+    Utils::EquipmentUtils::Initialize();
+    ASSERT_DOUBLE_EQ(Utils::PerkSources::CurrentNecklacePerk(PerkType::increasing_money_percent), 10.0);
+
+    StartSeason(1);
+    TasksUtils::AppendProgress(TASK_TYPE::COLLECT_STARS, 30.0); // 350 money, then 2 dreams
+    Dialogs::SeasonTasksDialog& board = OpenBoard();
+    auto* stars = Row(board, TASK_TYPE::COLLECT_STARS);
+    ASSERT_NE(stars, nullptr);
+    const double money = Utils::ResourcesUtils::GetMoney();
+    const double dreams = Utils::ResourcesUtils::GetDreams();
+    stars->OnClickClaimReward();
+    EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetMoney(), money + 385.0);
+    stars->OnClickClaimReward();
+    EXPECT_DOUBLE_EQ(Utils::ResourcesUtils::GetDreams(), dreams + 2.0);
+}
+
+TEST_F(SeasonBoardTest, AHalfRewardCountShowsItsEvenNeighbour)
+{
+    StartSeason(1);
+    for (const auto& [count, shown] : {std::pair{2.5, "2"}, std::pair{3.5, "4"}})
+    {
+        Tasks::Task& task = TasksUtils::GetTaskList().front();
+        task = Tasks::Task(task.GetTaskType(), 1, "T_COLLECT_STARS",
+                           {Tasks::TaskReward(1, 9.0, Utils::ResourceType::DREAMS, count)}, 1, true);
+        Dialogs::SeasonTasksDialog& board = OpenBoard();
+        auto* row = Row(board, task.GetTaskType());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->_txtCountReward.Get()->text(), shown) << count;
+        Engine::Destroy(&board.gameObject());
+        app().RunFrame();
+    }
 }
 } // namespace
