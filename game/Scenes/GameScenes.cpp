@@ -15,6 +15,7 @@
 #include "Scenes/PlaceholderScene.h"
 #include "Scenes/UpgradesMapSceneBuilder.h"
 #include "Scripts/Core/GameStatics.h"
+#include "Templates/CheatsTemplates.h"
 
 namespace Scenes
 {
@@ -66,5 +67,6 @@ void RegisterAll(Engine::Application& app)
         scenes.Register(std::string(name), index++, builder);
     }
     app.SetRestartHandler(Restart);
+    Templates::CheatsTemplates::Register();
 }
 } // namespace Scenes

@@ -36,6 +36,7 @@
 #include "Scripts/UI/CanvasHall.h"
 #include "Scripts/UI/HudBuilder.h"
 #include "Scripts/UI/UISafeArea.h"
+#include "Templates/CheatsTemplates.h"
 #include "Templates/SeasonTasksTemplates.h"
 
 namespace Scenes
@@ -274,5 +275,6 @@ void BuildHallScene(Engine::Scene& scene, std::span<const HallPlace> places)
         collector._creatureControllers.emplace_back(controller);
     MakeCollectButton(canvas, collector);
     MakeBottomMenu(scene);
+    Templates::CheatsTemplates::AddDebugWindow(scene, canvas, nullptr);
 }
 } // namespace Scenes

@@ -1,6 +1,7 @@
 #include "Scenes/HomeBaseBuilder.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/ConfigLoader.h"
@@ -21,6 +22,7 @@
 #include "Scripts/PlayerMainLocation/FogWar.h"
 #include "Scripts/Setups/BuildConfig.h"
 #include "Templates/HomeBaseTemplates.h"
+#include "Templates/HomeTreeTemplates.h"
 
 namespace Scenes
 {
@@ -41,6 +43,11 @@ struct Place
     Engine::Vector2 position;
     TransparentCameraTargetType target;
 };
+/// The trees in the dark around the circle: the nearer ones fall to the first growths, the farther ones later.
+const Engine::Vector2 TreePlaces[] = {{-2.6f, 2.4f},  {2.7f, 2.9f},  {-2.75f, -0.4f}, {2.8f, -0.6f},
+                                      {-1.3f, -3.2f}, {1.5f, -3.4f}, {-2.3f, 4.9f},   {2.4f, 5.3f},
+                                      {-2.5f, -4.7f}, {2.6f, -5.0f}, {0.9f, 6.3f},    {-0.8f, -6.2f}};
+
 const Place Places[] = {
     {BuildingName::Base, {0.0f, HomeBaseLayout::GeneratorY}, TransparentCameraTargetType::Base},
     {BuildingName::BuildingUpdateCharacter, {-2.1f, 1.3f}, TransparentCameraTargetType::BuildingUpdateCharacter},
@@ -162,5 +169,11 @@ void BuildHomeBase(Engine::Scene& scene, GameObject& root, GameObject& centreTar
         if (place.name == BuildingName::Base)
             fog.SetStartEffect(Templates::CircleStartTemplate(), &object);
     }
+
+    // After the circle: each tree tests its spot against the circle's scale once the circle has taken it.
+    GameObject& trees = scene.CreateObject("Trees", &root);
+    int index = 0;
+    for (const Engine::Vector2& place : TreePlaces)
+        Templates::HomeTreeTemplates::BuildTree(trees, "Tree_" + std::to_string(++index), place);
 }
 } // namespace Scenes

@@ -27,6 +27,8 @@
 #include "Scripts/ObjectPools/PoolsSetup.h"
 #include "Scripts/PooledObjects/PooledAudioSource.h"
 #include "Scripts/PooledObjects/PooledObject.h"
+#include "Scripts/UI/CanvasLocationController.h"
+#include "Templates/CheatsTemplates.h"
 
 namespace Scenes
 {
@@ -151,6 +153,8 @@ void BuildHomeScene(Engine::Scene& scene)
     AddShamanSpawner(scene, camera, pools);
 
     AddHomeSceneParts(scene, camera, controller, hud, pools);
+    auto* location = hud.GetComponent<CanvasLocationController>();
+    Templates::CheatsTemplates::AddDebugWindow(scene, hud, location ? location->btnDebug() : nullptr);
     poolsManager.SetPoolsSetup(std::make_shared<PoolsSetup>(std::move(pools)));
     (void)dialogs;
 }

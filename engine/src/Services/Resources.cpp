@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "Engine/Application.h"
@@ -97,5 +98,33 @@ std::optional<std::vector<uint8_t>> LoadBytes(std::string_view relativePath, std
         return std::nullopt;
     }
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+namespace
+{
+std::map<std::string, Template, std::less<>>& Templates()
+{
+    static std::map<std::string, Template, std::less<>> templates;
+    return templates;
+}
+} // namespace
+
+void Register(std::string path, Template prefab) { Templates()[std::move(path)] = std::move(prefab); }
+
+bool Unregister(std::string_view path)
+{
+    auto& templates = Templates();
+    auto it = templates.find(path);
+    if (it == templates.end())
+        return false;
+    templates.erase(it);
+    return true;
+}
+
+const Template* Load(std::string_view path)
+{
+    auto& templates = Templates();
+    auto it = templates.find(path);
+    return it == templates.end() || !it->second ? nullptr : &it->second;
 }
 } // namespace Engine::Resources

@@ -21,7 +21,9 @@
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Crowd/WayPoint.h"
 #include "Scripts/Crowd/WayPointController.h"
+#include "Scripts/Entities/Garland.h"
 #include "Scripts/Entities/Lantern.h"
+#include "Scripts/Entities/LanternGroup.h"
 #include "Scripts/Entities/TerribleTree.h"
 #include "Scripts/Utils/CitiesUtils.h"
 
@@ -91,7 +93,6 @@ void BuildHouse(Engine::GameObject& buildings, CityController& city, const CityT
     // The ghosts that haunt the ruin: one fading in by the roof, one that drifts to the other ruins.
     auto& visitorsObject = Engine::CreateObject("Visitors", &object);
     auto& visitors = visitorsObject.AddComponent<VisitorsController>();
-    if (def.house != HOUSES::MAIN_HOME)
     {
         auto makeGhost = [&](const char* name, Engine::Vector2 at, bool withTrail) -> GhostVisitor& {
             auto& ghostObject = Engine::CreateObject(name, &visitorsObject);
@@ -119,19 +120,51 @@ void BuildHouse(Engine::GameObject& buildings, CityController& city, const CityT
             ghost.SetParts(&sprite, "visitor_ghost_up", "visitor_ghost", trail);
             return ghost;
         };
-        visitors.AddStaticVisitor(makeGhost("StaticGhost", {-art.x * 0.32f, art.y * 0.95f}, false));
-        visitors.AddMovableVisitor(makeGhost("MovingGhost", {0.0f, art.y * 0.6f}, true));
+        for (size_t i = 0; i < def.visitors.staticVisitors.size(); ++i)
+            visitors.AddStaticVisitor(
+                makeGhost(("StaticGhost_" + std::to_string(i)).c_str(), def.visitors.staticVisitors[i], false));
+        for (size_t i = 0; i < def.visitors.movableVisitors.size(); ++i)
+            visitors.AddMovableVisitor(
+                makeGhost(("MovingGhost_" + std::to_string(i)).c_str(), def.visitors.movableVisitors[i], true));
     }
 
-    if (def.house != HOUSES::MAIN_HOME && static_cast<int>(def.house) % 4 == 0)
-    {
-        auto& lantern = Engine::CreateObject("Lantern", &object);
-        lantern.transform().SetLocalPosition({art.x * 0.5f, 0.0f, 0.0f});
-        lantern.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
-        auto& sprite = lantern.AddComponent<Engine::SpriteRenderer>();
+    // The house's one light: a lantern, a group of lanterns switched off together, or a garland.
+    auto makeLantern = [&](Engine::GameObject& parent, const std::string& name,
+                           const CityTemplates::LightDef& light) -> Lantern& {
+        auto& lanternObject = Engine::CreateObject(name, &parent);
+        lanternObject.transform().SetLocalPosition({light.position.x, light.position.y, 0.0f});
+        lanternObject.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+        auto& sprite = lanternObject.AddComponent<Engine::SpriteRenderer>();
         sprite.SetSprite("lantern");
         sprite.SetSortingOrder(order + 15);
-        lantern.AddComponent<Lantern>();
+        auto& lantern = lanternObject.AddComponent<Lantern>();
+        lantern.SetStartDelay(light.startDelay);
+        return lantern;
+    };
+    if (def.lanterns.size() == 1)
+        makeLantern(object, "Lantern", def.lanterns.front());
+    else if (def.lanterns.size() > 1)
+    {
+        auto& groupObject = Engine::CreateObject("Lanterns", &object);
+        auto& group = groupObject.AddComponent<LanternGroup>();
+        for (size_t i = 0; i < def.lanterns.size(); ++i)
+            group.AddLantern(makeLantern(groupObject, "Lantern_" + std::to_string(i + 1), def.lanterns[i]));
+    }
+    else if (def.garland)
+    {
+        auto& garlandObject = Engine::CreateObject("Garland", &object);
+        auto& garland = garlandObject.AddComponent<Garland>();
+        garland.SetBlinkingDuration(def.garland->blinkingDuration);
+        for (size_t i = 0; i < def.garland->bulbs.size(); ++i)
+        {
+            const auto& bulb = def.garland->bulbs[i];
+            auto& bulbObject = Engine::CreateObject("Bulb_" + std::to_string(i + 1), &garlandObject);
+            bulbObject.transform().SetLocalPosition({bulb.position.x, bulb.position.y, 0.0f});
+            auto& sprite = bulbObject.AddComponent<Engine::SpriteRenderer>();
+            sprite.SetSprite("garland_bulb");
+            sprite.SetSortingOrder(order + 15);
+            garland.AddBulb(sprite, bulb.startDelay);
+        }
     }
 
     auto& house = object.AddComponent<HouseController>();
@@ -147,17 +180,24 @@ void BuildHouse(Engine::GameObject& buildings, CityController& city, const CityT
         auto& shieldObject = Engine::CreateObject("Shield", &object);
         shieldObject.transform().SetLocalPosition({0.0f, art.y * 0.45f, 0.0f});
         shieldObject.transform().SetLocalScale({art.x * 1.3f / 0.64f, art.y * 1.2f / 0.64f, 1.0f});
-        auto& ring = shieldObject.AddComponent<Engine::SpriteRenderer>();
-        ring.SetSprite("ring");
-        ring.SetColor({0.45f, 0.85f, 1.0f, 0.8f});
-        ring.SetSortingOrder(order + 20);
+        // A faint dome with a bright rim; its honeycomb of cells lights up when a hit is refused. Both stay thin
+        // enough that the house reads clearly through them.
+        auto& dome = shieldObject.AddComponent<Engine::SpriteRenderer>();
+        dome.SetSprite("shield_dome");
+        dome.SetColor({0.55f, 0.88f, 1.0f, 0.6f});
+        dome.SetSortingOrder(order + 20);
+        auto& material = dome.material();
+        material.SetFloat(EnergyShieldController::EnergyShieldRenderModule::GhostColorBoost, 1.0f);
+        material.SetFloat(EnergyShieldController::EnergyShieldRenderModule::WaveStrength, 0.0f);
+        material.SetFloat(EnergyShieldController::EnergyShieldRenderModule::GlitchAmount, 0.0f);
+        material.SetFloat(EnergyShieldController::EnergyShieldRenderModule::Glow, 0.0f);
         auto& cellsObject = Engine::CreateObject("Cells", &shieldObject);
         auto& cells = cellsObject.AddComponent<Engine::SpriteRenderer>();
-        cells.SetSprite("circle");
-        cells.SetColor({0.45f, 0.85f, 1.0f, 0.25f});
+        cells.SetSprite("shield_cells");
         cells.SetSortingOrder(order + 19);
         auto& shield = shieldObject.AddComponent<EnergyShieldController>();
-        shield.SetRenderers(&ring, &cells);
+        cells.SetColor({0.6f, 0.92f, 1.0f, shield._cellsMinAlpha});
+        shield.SetRenderers(&dome, &cells);
         house.SetShield(&shield);
     }
     city.AddHouse(house);
@@ -315,10 +355,34 @@ void CityTemplates::HouseDef::Read(Engine::ConfigReader& reader)
         .Field("pathIndex", pathIndex)
         .Field("startIndexPoint", startIndexPoint)
         .Field("needFlipXForFears", needFlipXForFears);
+    reader.Field("visitors", visitors).Field("lanterns", lanterns).Field("garland", garland);
     if (windows < 0 || windows > 12)
         reader.Fail("windows: Valid range: from 0 to 12");
     if (size.x <= 0.0f || size.y <= 0.0f)
         reader.Fail("size: Valid range: above 0");
+    if (!lanterns.empty() && garland)
+        reader.Fail("lanterns, garland: a house has one light, either its lanterns or a garland");
+}
+
+void CityTemplates::LightDef::Read(Engine::ConfigReader& reader)
+{
+    reader.Required("position", position).Field("startDelay", startDelay);
+    if (!(startDelay >= 0.0f))
+        reader.Fail("startDelay: Valid range: 0 or more seconds");
+}
+
+void CityTemplates::GarlandDef::Read(Engine::ConfigReader& reader)
+{
+    reader.Field("blinkingDuration", blinkingDuration).Required("bulbs", bulbs);
+    if (!(blinkingDuration > 0.0f))
+        reader.Fail("blinkingDuration: Valid range: above 0 seconds");
+    if (bulbs.empty())
+        reader.Fail("bulbs: a garland needs 1 bulb or more");
+}
+
+void CityTemplates::VisitorsDef::Read(Engine::ConfigReader& reader)
+{
+    reader.Field("static", staticVisitors).Field("moving", movableVisitors);
 }
 
 void CityTemplates::WayPointDef::Read(Engine::ConfigReader& reader)

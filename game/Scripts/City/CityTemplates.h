@@ -22,6 +22,34 @@ class CityTemplates : public Engine::ConfigAsset
 public:
     static constexpr std::string_view AssetPath = "config/CityTemplates.json";
 
+    /// A light by a house: a lantern, or one bulb of a garland (local position in the house).
+    struct LightDef
+    {
+        Engine::Vector2 position{};
+        /// Seconds before its first flicker or blink.
+        float startDelay = 0.0f;
+
+        void Read(Engine::ConfigReader& reader);
+    };
+
+    /// A string of bulbs under a house's eave.
+    struct GarlandDef
+    {
+        float blinkingDuration = 1.0f;
+        std::vector<LightDef> bulbs;
+
+        void Read(Engine::ConfigReader& reader);
+    };
+
+    /// The ghosts that haunt a house once it falls (local positions in the house).
+    struct VisitorsDef
+    {
+        std::vector<Engine::Vector2> staticVisitors;
+        std::vector<Engine::Vector2> movableVisitors;
+
+        void Read(Engine::ConfigReader& reader);
+    };
+
     struct HouseDef
     {
         HOUSES house = HOUSES::NONE;
@@ -35,6 +63,11 @@ public:
         int pathIndex = 0;
         int startIndexPoint = 0;
         bool needFlipXForFears = false;
+        /// Omitted: no ghosts.
+        VisitorsDef visitors;
+        /// The house's light is either its lanterns (one, or a group of several) or a garland; omitted: none.
+        std::vector<LightDef> lanterns;
+        std::optional<GarlandDef> garland;
 
         void Read(Engine::ConfigReader& reader);
     };
@@ -97,7 +130,8 @@ public:
     void Read(Engine::ConfigReader& reader) override;
 
     /// The asset, checked: throws Engine::ConfigError when a layout with a roster has no template, a template's
-    /// addresses differ from its roster's, or a house names a path or door its layout lacks.
+    /// addresses differ from its roster's, a house names a path or door its layout lacks, a crowd path has fewer
+    /// than 2 points or a tower links an address outside the roster.
     static CityTemplates Load();
     /// Every problem of the templates against the rosters (empty when they match).
     std::vector<std::string> Validate() const;

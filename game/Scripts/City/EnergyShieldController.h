@@ -97,8 +97,8 @@ public:
     EnergyShieldRenderModule* RenderModule() const { return _energyShieldRenderModule.get(); }
     bool IsFlashing() const { return _cellsSequence.IsActive(); }
 
-    float _cellsMaxAlpha = 0.9f;
-    float _cellsMinAlpha = 0.25f;
+    float _cellsMaxAlpha = 0.45f;
+    float _cellsMinAlpha = 0.12f;
     float _cellsDuration = 0.3f;
     Engine::Ease _cellsEase = Engine::Ease::InOutSine;
     EnergyShieldRenderModule::Settings _moduleSettings;

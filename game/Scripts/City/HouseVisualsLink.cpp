@@ -7,11 +7,15 @@
 #include "Scripts/City/HousesWindowsController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/City/VisitorsController.h"
-#include "Scripts/Entities/Lantern.h"
+#include "Scripts/Entities/BlinkingObject.h"
 
 namespace
 {
-Lantern* LanternOf(HouseController& house) { return house.gameObject().GetComponentInChildren<Lantern>(true); }
+/// The house's light: a lantern, a group of lanterns or a garland.
+BlinkingObject* LanternOf(HouseController& house)
+{
+    return house.gameObject().GetComponentInChildren<BlinkingObject>(true);
+}
 VisitorsController* VisitorsOf(HouseController& house)
 {
     return house.gameObject().GetComponentInChildren<VisitorsController>(true);

@@ -22,6 +22,7 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/Bootstrapper.h"
 #include "Scripts/Core/Cheats/Cheats.h"
+#include "Scripts/Core/Cheats/DebugWindowController.h"
 #include "Scripts/Crowd/CrowController.h"
 #include "Scripts/Effects/ShakesController.h"
 #include "Scripts/Entities/Garland.h"
@@ -75,16 +76,16 @@ public:
     /// The data store, the only way the game state reaches it.
     CodeBase::ApplicationLibrary::Data::IDataService& data;
 
-    Utils::ResourcesUtils::State resources;
-    Utils::StatsUtils::State stats;
-    Utils::PlayerUtils::State player;
-    Utils::CitiesUtils::State cities;
-    Utils::GlobalMapUtils::State globalMap;
-    Utils::CreaturesUtils::State creatures;
-    Utils::SkillUtils::State skills;
-    Utils::EquipmentUtils::State equipment;
-    Utils::PerkUtils::State perks;
-    Utils::SettingsUtils::State settings;
+    ::Utils::ResourcesUtils::State resources;
+    ::Utils::StatsUtils::State stats;
+    ::Utils::PlayerUtils::State player;
+    ::Utils::CitiesUtils::State cities;
+    ::Utils::GlobalMapUtils::State globalMap;
+    ::Utils::CreaturesUtils::State creatures;
+    ::Utils::SkillUtils::State skills;
+    ::Utils::EquipmentUtils::State equipment;
+    ::Utils::PerkUtils::State perks;
+    ::Utils::SettingsUtils::State settings;
     LocationUpgradesUtils::State locationUpgrades;
     Tasks::TasksUtils::State tasks;
     CreatureFearsCollector::State fearsCollector;
@@ -96,6 +97,7 @@ public:
     AdsHelper::State ads;
     Assets::Scripts::Bootstrapper::State bootstrapper;
     Cheats::Cheats::State cheats;
+    Cheats::DebugWindowController::State debugWindow;
     GameTutorial::TutorHelper::State tutorHelper;
     GameTutorial::TutorialController::State tutorial;
     Character::AttackServicesState attackServices;

@@ -1,22 +1,16 @@
 #pragma once
-// A girl of the asylum who screams now and then: first after 4 s, then every 8 s.
+// A girl of the asylum who screams now and then, one of her five screams at random: first after 4 s, then every
+// 8 s.
 #include <vector>
 
-#include "Engine/Behaviour.h"
-#include "Scripts/Setups/SoundType.h"
+#include "Scripts/Effects/CreatureSoundTimer.h"
 
-class AsylumGirl : public Engine::Behaviour
+class AsylumGirl : public CreatureSoundTimer
 {
 public:
-    static constexpr const char* SoundTimer = "PlaySound";
-    const std::vector<SoundType>& SoundTypes() const { return _soundTypes; }
+    AsylumGirl();
+    const std::vector<SoundType>& SoundTypes() const { return GetTiming().sounds; }
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void PlaySound();
-    std::vector<SoundType> _soundTypes;
 };

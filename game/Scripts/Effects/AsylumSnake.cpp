@@ -1,12 +1,6 @@
 #include "Scripts/Effects/AsylumSnake.h"
 
-#include "Scripts/City/AttackSceneServices.h"
-
-void AsylumSnake::OnEnable()
+AsylumSnake::AsylumSnake()
+    : CreatureSoundTimer({.sounds = {SoundType::PSYH_SNAKE}, .firstDelays = {0.0f}, .period = 6.0f})
 {
-    ScheduleRepeating(SoundTimer, 0.0f, 6.0f, [this] { PlaySound(); });
 }
-
-void AsylumSnake::OnDisable() { Cancel(SoundTimer); }
-
-void AsylumSnake::PlaySound() { City::PlaySound(transform(), SoundType::PSYH_SNAKE, 1.0f, 1.0f); }

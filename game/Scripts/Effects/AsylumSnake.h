@@ -1,17 +1,9 @@
 #pragma once
 // A snake of the asylum that hisses at once and every 6 s.
-#include "Engine/Behaviour.h"
-#include "Scripts/Setups/SoundType.h"
+#include "Scripts/Effects/CreatureSoundTimer.h"
 
-class AsylumSnake : public Engine::Behaviour
+class AsylumSnake : public CreatureSoundTimer
 {
 public:
-    static constexpr const char* SoundTimer = "PlaySound";
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void PlaySound();
+    AsylumSnake();
 };

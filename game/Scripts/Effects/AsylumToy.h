@@ -1,28 +1,9 @@
 #pragma once
 // A toy of the asylum whose eyes rattle twice a loop of its animation.
-#include "Engine/Behaviour.h"
-#include "Engine/Object.h"
-#include "Scripts/Setups/SoundType.h"
+#include "Scripts/Effects/CreatureSoundTimer.h"
 
-namespace Engine
-{
-class SkeletonView;
-}
-
-class AsylumToy : public Engine::Behaviour
+class AsylumToy : public CreatureSoundTimer
 {
 public:
-    static constexpr const char* SoundTimer = "PlaySound";
-    static constexpr const char* ClipName = "animation";
-    void SetAnimation(Engine::SkeletonView* animation);
-    /// Seconds between two plays of one timer: the length of the clip "animation".
-    float RepeatPeriod() const;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void PlaySound();
-    Engine::Ref<Engine::SkeletonView> _animation;
+    AsylumToy();
 };

@@ -1,28 +1,9 @@
 #pragma once
 // A woman of the vampire's castle who screams once a loop of her animation, each time a little higher or lower.
-#include "Engine/Behaviour.h"
-#include "Engine/Object.h"
-#include "Scripts/Setups/SoundType.h"
+#include "Scripts/Effects/CreatureSoundTimer.h"
 
-namespace Engine
-{
-class SkeletonView;
-}
-
-class VampireWoman : public Engine::Behaviour
+class VampireWoman : public CreatureSoundTimer
 {
 public:
-    static constexpr const char* SoundTimer = "PlaySound";
-    static constexpr const char* ClipName = "animation";
-    void SetAnimation(Engine::SkeletonView* animation);
-    /// Seconds between two plays of one timer: the length of the clip "animation".
-    float RepeatPeriod() const;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void PlaySound();
-    Engine::Ref<Engine::SkeletonView> _animation;
+    VampireWoman();
 };

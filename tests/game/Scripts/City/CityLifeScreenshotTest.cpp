@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../Boosters/AttackPowersFixture.h"
 #include "Engine/Camera.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/SpriteRenderer.h"
+#include "Scripts/City/EnergyShieldController.h"
 #include "Scripts/City/GhostVisitor.h"
 #include "Scripts/City/VisitorsController.h"
 #include "Scripts/Crowd/CrowController.h"
@@ -32,6 +34,19 @@ protected:
     {
         const auto screen = Engine::Camera::main()->WorldToScreenPoint(world);
         return surface->ReadPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+    /// The mean colour of the 9 x 9 pixels around `world` (the shield's cell lines cross some of them).
+    Engine::Color PatchAt(Engine::Vector3 world)
+    {
+        const auto screen = Engine::Camera::main()->WorldToScreenPoint(world);
+        Engine::Color sum{0.0f, 0.0f, 0.0f, 0.0f};
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+            {
+                const auto c = surface->ReadPixel(static_cast<int>(screen.x) + dx, static_cast<int>(screen.y) + dy);
+                sum = {sum.r + c.r / 81.0f, sum.g + c.g / 81.0f, sum.b + c.b / 81.0f, 1.0f};
+            }
+        return sum;
     }
     /// How much the pixel at `world` changes when `piece` is hidden for a frame.
     float StandsOut(Engine::GameObject& piece, Engine::Vector3 world)
@@ -132,5 +147,56 @@ TEST_F(CityLifeScreenshotTest, ADreamAGhostAtTheRuinAFigureOnItsPathAndTheStarsA
             ++starsShown;
     }
     EXPECT_EQ(starsShown, 1) << "a star above the city";
+}
+
+TEST_F(CityLifeScreenshotTest, TheMainHouseStaysClearlyVisibleUnderItsShieldWhileTheCellsFlash)
+{
+    auto backend = Engine::CreateOffscreenBackend(720, 1280);
+    ASSERT_NE(backend, nullptr);
+    surface = Engine::PaintSurfaceOf(*backend);
+    app().SetRenderBackend(std::move(backend));
+    LoadHome();
+    SceneController::instance->SetIsCityChanging(true);
+    HouseController* main = SceneController::instance->GetCityController()->GetHouse(HOUSES::MAIN_HOME);
+    ASSERT_NE(main, nullptr);
+    EnergyShieldController* shield = main->GetShield();
+    ASSERT_NE(shield, nullptr);
+    ASSERT_TRUE(shield->IsProtect());
+    auto* windows = main->gameObject().FindChild("Windows");
+    ASSERT_NE(windows, nullptr);
+    std::vector<Engine::Vector3> points;
+    // A pane of each lit window (its centre is the cross between the panes).
+    for (const auto& window : windows->children())
+        if (window->activeSelf())
+            points.push_back(window->transform().position() + Engine::Vector3{0.09f, 0.09f, 0.0f});
+    ASSERT_GE(points.size(), 2u);
+    // The wall between two windows of a row.
+    points.push_back((points[0] + points[1]) * 0.5f);
+    const Engine::Rect dome = shield->gameObject().GetComponent<Engine::SpriteRenderer>()->bounds();
+    const Engine::Vector3 rim{dome.center().x, dome.yMax() - dome.height * 0.027f, 0.0f};
+
+    // The first hit blinks the windows; the next one, in the blink's cooldown, flashes the cells over lit windows.
+    main->MakeHitDamage(10.0, DMG_PLACE::TOUCH);
+    app().Step(0.5);
+    main->MakeHitDamage(10.0, DMG_PLACE::TOUCH);
+    app().Step(shield->_cellsDuration * 0.5);
+    ASSERT_TRUE(shield->IsFlashing());
+    ASSERT_TRUE(app().renderBackend()->SaveScreenshot((_dir / "main_house_shield.png").string()));
+    std::vector<Engine::Color> under;
+    for (const auto& point : points)
+        under.push_back(PatchAt(point));
+    const Engine::Color rimUnder = PixelAt(rim);
+    shield->gameObject().SetActive(false);
+    app().RunFrame();
+    auto difference = [](Engine::Color a, Engine::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_LT(difference(under[i], PatchAt(points[i])), 0.35f)
+            << "the shield hides the house at " << points[i].x << ", " << points[i].y;
+    const Engine::Color lit = under.front();
+    const Engine::Color wall = under.back();
+    EXPECT_GT((lit.r + lit.g) - (wall.r + wall.g), 0.6f) << "a lit window stands out through the shield";
+    EXPECT_GT(difference(rimUnder, PixelAt(rim)), 0.15f) << "the shield's rim shows over the sky";
 }
 } // namespace

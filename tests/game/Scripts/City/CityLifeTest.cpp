@@ -6,12 +6,16 @@
 #include "Engine/Material.h"
 #include "Engine/SpriteRenderer.h"
 #include "Scripts/City/CityController.h"
+#include "Scripts/City/CityTemplates.h"
 #include "Scripts/City/EnergyShieldController.h"
 #include "Scripts/City/EnergyTowerController.h"
 #include "Scripts/City/GhostVisitor.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/HousesWindowsController.h"
 #include "Scripts/City/VisitorsController.h"
+#include "Scripts/Entities/Garland.h"
+#include "Scripts/Entities/Lantern.h"
+#include "Scripts/Entities/LanternGroup.h"
 #include "Scripts/Utils/CitiesUtils.h"
 
 namespace
@@ -125,6 +129,66 @@ TEST_F(CityLifeTest, TheShieldFlashesItsCellsAsOneSequenceAndBreaksWithTheLastOt
             Kill(*house);
     EXPECT_FALSE(shield->IsProtect());
     EXPECT_FALSE(shield->RenderModule()->IsSwaying()) << "the break stops the sway";
+}
+
+TEST_F(CityLifeTest, EachHouseTakesItsGhostsAndItsLightFromItsEntryAndAFallTurnsTheGarlandOff)
+{
+    Begin();
+    const auto templates = City::CityTemplates::Load();
+    const auto* def = templates.Find(Utils::CitiesUtils::CurrentCity()->RelatedCity());
+    ASSERT_NE(def, nullptr);
+    int garlands = 0;
+    int lanterns = 0;
+    HouseController* garlandHouse = nullptr;
+    for (const auto& entry : def->houses)
+    {
+        SCOPED_TRACE(Engine::EnumName(entry.house));
+        HouseController* house = city->GetHouse(entry.house);
+        ASSERT_NE(house, nullptr);
+        auto& visitors = VisitorsOf(*house);
+        ASSERT_EQ(visitors.StaticVisitors().size(), entry.visitors.staticVisitors.size());
+        ASSERT_EQ(visitors.MovableVisitors().size(), entry.visitors.movableVisitors.size());
+        if (!entry.visitors.staticVisitors.empty())
+        {
+            EXPECT_FLOAT_EQ(visitors.StaticVisitors().front()->transform().localPosition().x,
+                            entry.visitors.staticVisitors.front().x);
+        }
+        auto* light = house->gameObject().GetComponentInChildren<BlinkingObject>(true);
+        auto* garland = dynamic_cast<Garland*>(light);
+        if (entry.garland)
+        {
+            ASSERT_NE(garland, nullptr);
+            EXPECT_EQ(garland->gameObject().GetComponentsInChildren<Engine::SpriteRenderer>(true).size(),
+                      entry.garland->bulbs.size());
+            ++garlands;
+            garlandHouse = house;
+        }
+        else if (entry.lanterns.size() == 1)
+        {
+            ASSERT_NE(dynamic_cast<Lantern*>(light), nullptr);
+            EXPECT_FLOAT_EQ(light->transform().localPosition().x, entry.lanterns.front().position.x);
+            ++lanterns;
+        }
+        else if (entry.lanterns.size() > 1)
+        {
+            auto* group = dynamic_cast<LanternGroup*>(light);
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->LanternsCount(), entry.lanterns.size());
+            ++lanterns;
+        }
+        else
+            EXPECT_EQ(light, nullptr);
+    }
+    ASSERT_GT(garlands, 0) << "the city has garlands";
+    ASSERT_GT(lanterns, 0) << "the city has lanterns";
+
+    auto* garland = garlandHouse->gameObject().GetComponentInChildren<Garland>(true);
+    app().Step(2.0);
+    ASSERT_GT(garland->RunningRoutines(), 0u);
+    Kill(*garlandHouse);
+    EXPECT_EQ(garland->RunningRoutines(), 0u) << "the fallen house's garland goes out";
+    for (auto* bulb : garland->gameObject().GetComponentsInChildren<Engine::SpriteRenderer>(true))
+        EXPECT_FLOAT_EQ(bulb->color().a, 0.0f);
 }
 
 TEST_F(CityLifeTest, GhostsWaitAtASingleRuinTravelWhenASecondFallsAndGoHomeOnAHeal)

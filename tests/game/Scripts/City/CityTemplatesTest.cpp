@@ -113,4 +113,46 @@ TEST_F(CityTemplatesTest, ValidationNamesPathsDoorsAndCrowdPathsOutsideTheLayout
         EXPECT_NE(problems.front().find("CITY_1_2: " + c.message), std::string::npos) << problems.front();
     }
 }
+
+// A house's light and ghosts come from its entry: a malformed one is an error naming the file and the field.
+TEST_F(CityTemplatesTest, AMalformedLightOfAHouseNamesTheFileAndTheField)
+{
+    struct Case
+    {
+        std::string house;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {R"("lanterns": [{"position": [0.6, 0]}], "garland": {"bulbs": [{"position": [0, 0.8]}]})",
+         "_cities[0].houses[0]: lanterns, garland: a house has one light"},
+        {R"("garland": {"bulbs": []})", "_cities[0].houses[0].garland: bulbs: a garland needs 1 bulb or more"},
+        {R"("garland": {"blinkingDuration": 0, "bulbs": [{"position": [0, 0.8]}]})",
+         "_cities[0].houses[0].garland: blinkingDuration: Valid range: above 0"},
+        {R"("lanterns": [{"position": [0.6, 0], "startDelay": -1}])",
+         "_cities[0].houses[0].lanterns[0]: startDelay: Valid range: 0 or more"},
+        {R"("lanterns": [{"startDelay": 1}])", "_cities[0].houses[0].lanterns[0].position: missing required field"},
+        {R"("visitors": {"static": [[0, "up"]]})", "_cities[0].houses[0].visitors.static[0][1]"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.house);
+        const std::string text =
+            R"({"_cities": [{"city": "CITY_1_1", "vehicles": {"start": [6, -5], "whiteTarget": [3, -5],
+            "end": [3, -5]}, "houses": [{"house": "HOME_1", "position": [0, 0], )" +
+            c.house + "}]}]}";
+        CityTemplates templates;
+        const std::string file = "assets/config/CityTemplates.json";
+        try
+        {
+            Engine::ConfigLoader::FromJson(Engine::ConfigLoader::Parse(text, file), file, templates);
+            ADD_FAILURE() << "read without an error";
+        }
+        catch (const Engine::ConfigError& error)
+        {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind(file + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+    }
+}
 } // namespace

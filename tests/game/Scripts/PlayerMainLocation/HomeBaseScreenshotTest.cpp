@@ -1,6 +1,6 @@
-// Pictures of the home base: after the first circle (the generator's plot in the lit circle, the ruins around it in
-// the dark, bats and ghosts over it) and with the generator's level dialog over it; and after the generator's first
-// level (its model in the wider circle, the inner plots cleared).
+// Pictures of the home base: after the first circle (the generator's plot in the lit circle, the ruins and trees
+// around it in the dark, bats and ghosts over it) and with the generator's level dialog over it; and after the
+// generator's first level (its model in the wider circle, the inner plots cleared).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +56,16 @@ TEST_F(HomeBaseScreenshotTest, TheFirstCircleLightsTheGeneratorsPlotAndItsDialog
     EXPECT_GT(Brightness(circle), 0.12f);
     const Engine::Color dark = PixelAt(surface, room.transform().position() + Engine::Vector3{0.0f, 1.6f, 0.0f});
     EXPECT_LT(Brightness(dark), 0.06f) << "outside the circle lies the darkness";
+    // A tree stands in the dark beyond the circle: its crown shows, and without it the darkness.
+    auto* tree = app().scenes().activeScene()->Find("Tree_1");
+    ASSERT_NE(tree, nullptr);
+    const Engine::Vector3 crown = tree->transform().position() + Engine::Vector3{0.0f, 0.5f, 0.0f};
+    const Engine::Color drawn = PixelAt(surface, crown);
+    EXPECT_GT(drawn.g, drawn.r + 0.03f) << "the tree's teal crown";
+    tree->SetActive(false);
+    app().RunFrame();
+    EXPECT_GT(Brightness(drawn), Brightness(PixelAt(surface, crown)) + 0.06f);
+    tree->SetActive(true);
     // Bats and ghosts flit over the darkness just outside the circle.
     const Engine::Vector3 centre = Fog().transform().position();
     const float radius = Fog().transform().localScale().x;

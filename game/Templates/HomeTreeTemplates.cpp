@@ -1,0 +1,47 @@
+#include "Templates/HomeTreeTemplates.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/ParticleSystem.h"
+#include "Engine/SpriteRenderer.h"
+#include "Scripts/Entities/Tree.h"
+#include "Scripts/SelfDestroy.h"
+
+namespace Templates
+{
+Tree& HomeTreeTemplates::BuildTree(Engine::GameObject& parent, const std::string& name, Engine::Vector2 position)
+{
+    auto& object = Engine::CreateObject(name, &parent);
+    object.transform().SetLocalPosition({position.x, position.y, 0.0f});
+    // The spot comes first: the tree reads it as its first child.
+    auto& spotObject = Engine::CreateObject("Spot", &object);
+    auto& spot = spotObject.AddComponent<Engine::SpriteRenderer>();
+    spot.SetSprite("home_tree_spot");
+    spot.SetColor({0.0f, 0.0f, 0.0f, 0.35f});
+    spot.SetSortingOrder(TreeSortingOrder);
+    auto& sprite = object.AddComponent<Engine::SpriteRenderer>();
+    sprite.SetSprite("home_tree");
+    sprite.SetSortingOrder(TreeSortingOrder + 1);
+    auto& tree = object.AddComponent<Tree>();
+    tree.SetVanishingEffect(VanishingEffectTemplate());
+    return tree;
+}
+
+Engine::Template HomeTreeTemplates::VanishingEffectTemplate()
+{
+    return Engine::Template{"TreeVanishing", [](Engine::GameObject& root) {
+                                root.SetLayer(Engine::Layers::IgnoreRaycast);
+                                auto& particles = root.AddComponent<Engine::ParticleSystem>();
+                                auto& settings = particles.main();
+                                settings.loop = false;
+                                settings.duration = 0.3f;
+                                settings.rateOverTime = 0.0f;
+                                settings.burstCount = 18;
+                                settings.startSpeed = Engine::MinMax{0.8f, 2.0f};
+                                settings.startSize = Engine::MinMax{0.12f, 0.3f};
+                                settings.startLifetime = Engine::MinMax{0.5f, 0.9f};
+                                settings.startColor = Engine::MinMaxColor::Constant({0.25f, 0.45f, 0.45f, 0.9f});
+                                particles.SetSortingOrder(TreeSortingOrder + 2);
+                                root.AddComponent<Assets::Scripts::SelfDestroy>()._delayDestroy = 1.2f;
+                            }};
+}
+} // namespace Templates

@@ -1,0 +1,103 @@
+// A picture of the debug menu's cheats panel open over the attack scene at 720 x 1280: the dark screen, the tab
+// strip with "General" and the five section headers with their captions, checked at a few points.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../../City/AttackSceneFixture.h"
+#include "Engine/GameObject.h"
+#include "Engine/PaintSurface.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
+#include "Scripts/Core/Cheats/Cheats.h"
+#include "Scripts/Core/Cheats/CheatsSection.h"
+#include "Scripts/Core/Cheats/CheatsTabButton.h"
+#include "Scripts/Core/Cheats/CheatsWindow.h"
+#include "Scripts/Core/Cheats/DebugWindowController.h"
+#include "Templates/CheatsTemplates.h"
+
+namespace
+{
+using Engine::Color;
+
+class CheatsPanelScreenshotTest : public GameTests::AttackSceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        AttackSceneFixture::SetUp();
+        Templates::CheatsTemplates::Register();
+        auto backend = Engine::CreateOffscreenBackend(720, 1280);
+        ASSERT_NE(backend, nullptr);
+        surface = Engine::PaintSurfaceOf(*backend);
+        app().SetRenderBackend(std::move(backend));
+        StartAttack(CITIES::CITY_1_3);
+    }
+    void Shoot(const std::string& name)
+    {
+        // NIGHTHAUNT_SHOTS keeps the pictures for a look; otherwise they go with the test's folder.
+        const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
+        const std::string file = (keep ? std::filesystem::path(keep) : _dir.path()) / (name + ".png");
+        ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
+    }
+    Color At(const Engine::GameObject& object, Engine::Vector2 local = {})
+    {
+        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
+        EXPECT_NE(rect, nullptr) << object.name();
+        const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, local);
+        return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    bool Any(const Engine::GameObject& object, const std::function<bool(Color)>& test)
+    {
+        const Engine::Rect r = object.GetComponent<Engine::Ui::RectTransform>()->rect();
+        for (float y = r.y + 2.0f; y < r.y + r.height; y += 2.0f)
+            for (float x = r.x + 2.0f; x < r.x + r.width; x += 2.0f)
+                if (test(At(object, {x, y})))
+                    return true;
+        return false;
+    }
+    static bool Light(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
+    static bool Purple(Color c) { return c.b > c.g + 0.15f && c.r > c.g; }
+
+    Engine::IPaintSurface* surface = nullptr;
+};
+
+TEST_F(CheatsPanelScreenshotTest, TheOpenPanelShowsTheStripAndTheFiveHeadersOfGeneral)
+{
+    auto* menu = attackScene->FindComponent<Core::Cheats::DebugWindowController>();
+    ASSERT_NE(menu, nullptr);
+    menu->Initialize();
+    Core::Cheats::DebugWindowController::Show();
+    app().Step(0.2);
+    Shoot("cheats_panel");
+
+    auto* window = Core::Cheats::Cheats::window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->tabs.size(), 1u);
+    const auto& tab = *window->tabs[0].Button;
+    EXPECT_TRUE(Purple(At(tab.gameObject(), {20.0f, 0.0f}))) << "the tab button";
+    EXPECT_TRUE(Any(tab.CaptionText->gameObject(), Light)) << "\"General\" is drawn";
+    const Engine::Vector2 tabSize = tab.GetComponent<Engine::Ui::RectTransform>()->sizeDelta();
+    EXPECT_NEAR(tabSize.x, 680.0f, 0.5f) << "the only tab spans the strip";
+
+    ASSERT_EQ(window->tabs[0].Sections.size(), 5u);
+    float lastY = 1e9f;
+    for (const auto& section : window->tabs[0].Sections)
+    {
+        const auto& header = section->headerButton->gameObject();
+        EXPECT_TRUE(Purple(At(header, {300.0f, -50.0f}))) << section->Header;
+        EXPECT_TRUE(Any(section->headerLabel->gameObject(), Light)) << section->Header << " caption";
+        const float y = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(
+                            *section->GetComponent<Engine::Ui::RectTransform>(), {})
+                            .y;
+        EXPECT_NE(y, lastY);
+        lastY = y;
+    }
+    const Color below = surface->ReadPixel(360, 400); // bottom-left origin: under the headers
+    EXPECT_LT(below.r + below.g + below.b, 0.4f) << "the dark screen under the headers hides the city";
+}
+} // namespace
