@@ -23,16 +23,13 @@ protected:
     void SetUp() override
     {
         MapSceneFixture::SetUp();
-        UpgradesMapSetup::SetDataService(&store);
         setup = UpgradesMapSetup::Load();
-        UpgradesMapSetup::SetCurrent(&setup);
-        setup.Initialize();
     }
-    void TearDown() override
+    /// The shipped board, current in the started game.
+    void UseShippedBoard()
     {
-        UpgradesMapSetup::SetCurrent(nullptr);
-        UpgradesMapSetup::SetDataService(nullptr);
-        MapSceneFixture::TearDown();
+        UpgradesMapSetup::SetCurrent(&setup);
+        setup.Initialize(store);
     }
     template <class T> static T* Find() { return Engine::Scenes().activeScene()->FindComponent<T>(); }
 
@@ -44,6 +41,7 @@ TEST_F(MapUpgradesBoardTest, TheUpgradesTabOpensTheBoardOverTheMapWhereTheCamera
     Utils::ResourcesUtils::SetMoney(100000.0);
     GlobalMapScene::SetRoadMapState(SwitcherElementType::UPGRADES_MAP);
     Start();
+    UseShippedBoard();
     GlobalMapScene& map = OpenMap();
 
     auto* board = Find<GameUpgradesMap::UpgradesMap>();
