@@ -22,6 +22,7 @@
 #include "Scenes/MapCanvasBuilder.h"
 #include "Scenes/MapMetaParts.h"
 #include "Scenes/SceneKit.h"
+#include "Scenes/UpgradesMapSceneBuilder.h"
 #include "Scripts/CameraPack/CameraDebug.h"
 #include "Scripts/CameraPack/CameraDebugSlider.h"
 #include "Scripts/CameraPack/TransparentCamera.h"
@@ -476,6 +477,7 @@ void BuildGlobalMapScene(Engine::Scene& scene, std::span<const MapCityPlace> pla
 
     auto& mapScene = controllerObject.AddComponent<GlobalMapScene>();
     GlobalMapScene::Parts parts;
+    parts.upgradesMapOriginal = UpgradesMapOriginalTemplate();
     parts.kingdomsController = &kingdoms;
     parts.kingdomsMapParent = &kingdomsRoot;
     parts.playerBaseParent = &baseRoot;

@@ -7,6 +7,7 @@
 #include "Engine/ConfigLoader.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/Physics2D.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
@@ -30,6 +31,7 @@ namespace
 using Engine::GameObject;
 using PlayerMainLocation::Buildings::Building;
 using PlayerMainLocation::Buildings::BuildingTimer;
+using Templates::HomeEffect;
 
 /// The circle's scale (its radius in world units) for each generator level, level 0 included: the generator
 /// alone at 0; room of fear, laboratory, booster house and hall of fame at 1; the mansion at 2; wider ground after.
@@ -123,6 +125,10 @@ void BuildHomeBase(Engine::Scene& scene, GameObject& root, GameObject& centreTar
     fog.SetSprite(&circleSprite);
     fog.SetConfig(config);
     fog.SetSpeed(config->SpeedDarkGround);
+    // The dark ground's creatures and the rim's motes live in the circle's own units, so they follow its growth.
+    fog.SetParticles(&Templates::MakeHomeEffect(circle, HomeEffect::Bats),
+                     &Templates::MakeHomeEffect(circle, HomeEffect::Ghosts));
+    fog.SetCircleEffect(&Templates::MakeHomeEffect(circle, HomeEffect::CircleRim).gameObject());
 
     GameObject& first = scene.CreateObject("FirstFogWar", &root);
     first.transform().SetLocalScale({CircleScales.front(), CircleScales.front(), 1.0f});
@@ -156,7 +162,12 @@ void BuildHomeBase(Engine::Scene& scene, GameObject& root, GameObject& centreTar
         building.SetDeterminantFogWar(&determinant);
         building.SetBuildingTimer(&timer);
         building.SetCameraTarget(target);
-        object.AddComponent<PlayerMainLocation::Buildings::BuildingEffect>();
+        auto& effect = object.AddComponent<PlayerMainLocation::Buildings::BuildingEffect>();
+        effect.DestroyOldBuilding = &Templates::MakeHomeEffect(object, HomeEffect::Demolition);
+        effect.PlaceToBuilding = &Templates::MakeHomeEffect(object, HomeEffect::PlotGlimmer);
+        effect.UpdateBuilding = &Templates::MakeHomeEffect(object, HomeEffect::Construction);
+        if (place.name == BuildingName::Base)
+            fog.SetStartEffect(Templates::CircleStartTemplate(), &object);
     }
 
     // After the circle: each tree tests its spot against the circle's scale once the circle has taken it.

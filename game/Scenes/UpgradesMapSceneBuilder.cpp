@@ -11,6 +11,7 @@
 #include "Scenes/BottomMenuBuilder.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/CameraPack/SceneScroller.h"
+#include "Scripts/GameUpgradesMap/ScrollerUpdateMap.h"
 #include "Scripts/GameUpgradesMap/TrackView.h"
 #include "Scripts/GameUpgradesMap/UpgradeView.h"
 #include "Scripts/GameUpgradesMap/UpgradesMap.h"
@@ -29,6 +30,12 @@ using GameUpgradesMap::UpgradeView;
 
 constexpr int AxisOrder = 5;
 constexpr int ViewOrder = 10;
+/// On the world map the board lies over the map's own sprites (up to its balloons): a higher base order.
+constexpr int MapBoardOrder = 100;
+constexpr float BoardPlaneZ = 0.0f;
+/// The half-height of the board scene's camera on the reference screen.
+constexpr float BoardCameraHalfHeight = 9.0f;
+constexpr float ScrollerPlaneZ = 5.0f;
 
 Engine::SpriteRenderer& AddBoardSprite(GameObject& parent, const std::string& name, const std::string& sprite,
                                        Engine::Vector2 position, Engine::Vector2 size, int order)
@@ -43,43 +50,46 @@ Engine::SpriteRenderer& AddBoardSprite(GameObject& parent, const std::string& na
     return renderer;
 }
 
-Engine::LineRenderer& AddAxis(GameObject& parent, const std::string& name, Color color, float width)
+Engine::LineRenderer& AddAxis(GameObject& parent, const std::string& name, Color color, float width, int order)
 {
     GameObject& object = Engine::CreateObject(name, &parent);
     auto& line = object.AddComponent<Engine::LineRenderer>();
     line.SetUseWorldSpace(false);
     line.SetColor(color);
     line.SetWidth(width);
-    line.SetSortingOrder(AxisOrder);
+    line.SetSortingOrder(order);
     return line;
 }
 
-Engine::Template TrackViewTemplate()
+Engine::Template TrackViewTemplate(int orderBase)
 {
-    return {"TrackView", [](GameObject& root) {
-                auto& view = root.AddComponent<TrackView>();
-                view._emptyAxis = &AddAxis(root, "EmptyAxis", Color{0.45f, 0.40f, 0.62f, 0.45f}, 0.10f);
-                view._fullAxis = &AddAxis(root, "FullAxis", Color{0.72f, 0.55f, 1.0f, 1.0f}, 0.16f);
-            }};
+    return {
+        "TrackView", [orderBase](GameObject& root) {
+            auto& view = root.AddComponent<TrackView>();
+            view._emptyAxis =
+                &AddAxis(root, "EmptyAxis", Color{0.45f, 0.40f, 0.62f, 0.45f}, 0.10f, orderBase + AxisOrder);
+            view._fullAxis = &AddAxis(root, "FullAxis", Color{0.72f, 0.55f, 1.0f, 1.0f}, 0.16f, orderBase + AxisOrder);
+        }};
 }
 
-Engine::Template UpgradeViewTemplate(GameObject& dialogCanvas)
+Engine::Template UpgradeViewTemplate(GameObject& dialogCanvas, int orderBase)
 {
     Engine::Ref<GameObject> canvas(&dialogCanvas);
-    return {"UpgradeView", [canvas](GameObject& root) {
+    return {"UpgradeView", [canvas, orderBase](GameObject& root) {
+                const int viewOrder = orderBase + ViewOrder;
                 root.AddComponent<Engine::CircleCollider2D>(Engine::CircleCollider2DDef{.radius = 80.0f});
                 auto& attachment = Engine::CreateObject("Attachment", &root);
                 auto& attachmentSprite = AddBoardSprite(attachment, "Sprite", "upg_attachment_on", {90.0f, 0.0f},
-                                                        {70.0f, 34.0f}, ViewOrder - 1);
+                                                        {70.0f, 34.0f}, viewOrder - 1);
                 attachment.SetActive(false);
                 auto& rings = Engine::CreateObject("Rings", &root);
-                AddBoardSprite(rings, "Ring", "upg_rings", {}, {196.0f, 196.0f}, ViewOrder);
+                AddBoardSprite(rings, "Ring", "upg_rings", {}, {196.0f, 196.0f}, viewOrder);
                 auto& background =
-                    AddBoardSprite(root, "Background", "upg_back_money", {}, {150.0f, 150.0f}, ViewOrder + 1);
-                auto& frame = AddBoardSprite(root, "State", "upg_frame_locked", {}, {150.0f, 150.0f}, ViewOrder + 2);
-                auto& icon = AddBoardSprite(root, "Icon", "", {0.0f, 14.0f}, {92.0f, 92.0f}, ViewOrder + 3);
+                    AddBoardSprite(root, "Background", "upg_back_money", {}, {150.0f, 150.0f}, viewOrder + 1);
+                auto& frame = AddBoardSprite(root, "State", "upg_frame_locked", {}, {150.0f, 150.0f}, viewOrder + 2);
+                auto& icon = AddBoardSprite(root, "Icon", "", {0.0f, 14.0f}, {92.0f, 92.0f}, viewOrder + 3);
                 auto& notifier = Engine::CreateObject("Notifier", &root);
-                AddBoardSprite(notifier, "Dot", "upg_dot", {58.0f, 58.0f}, {36.0f, 36.0f}, ViewOrder + 5);
+                AddBoardSprite(notifier, "Dot", "upg_dot", {58.0f, 58.0f}, {36.0f, 36.0f}, viewOrder + 5);
                 auto& valueObject = Engine::CreateObject("Value", &root);
                 valueObject.transform().SetLocalPosition({0.0f, -48.0f, 0.0f});
                 auto& value = valueObject.AddComponent<Engine::WorldText>();
@@ -87,7 +97,7 @@ Engine::Template UpgradeViewTemplate(GameObject& dialogCanvas)
                 value.SetSize({250.0f, 44.0f});
                 value.SetWrap(false);
                 value.SetBold(true);
-                value.SetSortingOrder(ViewOrder + 4);
+                value.SetSortingOrder(viewOrder + 4);
                 auto& view = root.AddComponent<UpgradeView>();
                 view._stateRenderer = &frame;
                 view._perkIcon = &icon;
@@ -101,7 +111,59 @@ Engine::Template UpgradeViewTemplate(GameObject& dialogCanvas)
                 view._attachmentRenderer = &attachmentSprite;
             }};
 }
+/// The board under parent: the root scaled from reference pixels to world units, with its two view templates.
+GameUpgradesMap::UpgradesMap& MakeBoard(Engine::Scene& scene, GameObject* parent, GameObject& popups, int orderBase)
+{
+    GameObject& boardObject = scene.CreateObject("UpgradesMap", parent);
+    const float scale = 1.0f / UpgradesBoardPixelsPerUnit;
+    boardObject.transform().SetLocalScale({scale, scale, 1.0f});
+    auto& board = boardObject.AddComponent<GameUpgradesMap::UpgradesMap>();
+    board._trackViewOriginal = TrackViewTemplate(orderBase);
+    board._upgradeViewOriginal = UpgradeViewTemplate(popups, orderBase);
+    return board;
+}
+
+/// The scroller that takes the drags starting anywhere behind the board's upgrades.
+SceneScroller& MakeScroller(Engine::Scene& scene, GameObject* parent, Engine::Camera* camera,
+                            GameUpgradesMap::UpgradesMap& board)
+{
+    GameObject& scrollerObject = scene.CreateObject("SceneScroller", parent);
+    scrollerObject.transform().SetLocalPosition({0.0f, 0.0f, ScrollerPlaneZ});
+    scrollerObject.AddComponent<Engine::BoxCollider2D>(Engine::BoxCollider2DDef{.size = {40.0f, 60.0f}});
+    auto& scroller = scrollerObject.AddComponent<SceneScroller>();
+    scroller.SetCamera(camera);
+    scroller.SetMovableContent(board.transform());
+    return scroller;
+}
 } // namespace
+
+Engine::Template UpgradesMapOriginalTemplate()
+{
+    return {"UpgradesMapOriginal", [](GameObject& root) {
+                // The board covers the map where the camera looks: a dark backdrop over the whole view, which also
+                // gives the board's colliders a sorting above the map's cities and buildings.
+                Engine::Camera* camera = Engine::Camera::main();
+                const Engine::Vector3 view = camera ? camera->transform().position() : Engine::Vector3{};
+                const float halfHeight = camera ? camera->orthographicSize() : 9.0f;
+                root.transform().SetPosition({view.x, view.y, BoardPlaneZ});
+                auto& backdrop = root.AddComponent<Engine::SpriteRenderer>();
+                backdrop.SetSprite("white");
+                backdrop.SetDrawMode(Engine::SpriteDrawMode::Sliced);
+                // Wide enough to cover the view while the map camera still zooms out to its variant.
+                backdrop.SetSize({halfHeight * 6.0f, halfHeight * 6.0f});
+                backdrop.SetColor({0.07f, 0.05f, 0.14f, 0.96f});
+                backdrop.SetSortingOrder(MapBoardOrder);
+
+                GameObject& canvas = MakeCanvas(*root.scene(), "UpgradesMapCanvas", "UIScene", MapBoardOrder);
+                canvas.SetParent(&root, false);
+                GameObject& popups = MakeFullRect(canvas, "Popups");
+                auto& board = MakeBoard(*root.scene(), &root, popups, MapBoardOrder);
+                auto& setUp = root.AddComponent<GameUpgradesMap::ScrollerUpdateMap>();
+                setUp._contentScroller = &MakeScroller(*root.scene(), &root, camera, board);
+                // Laid out for the board scene's camera: the same size on the screen under the map's zoom.
+                setUp._referenceHalfHeight = BoardCameraHalfHeight;
+            }};
+}
 
 void BuildUpgradesMapScene(Engine::Scene& scene)
 {
@@ -116,20 +178,8 @@ void BuildUpgradesMapScene(Engine::Scene& scene)
     Templates::AddTaskNotificator(canvas, -80.0f);
 
     // The board first: the scroller set-up reads its bounds and track views.
-    GameObject& boardObject = scene.CreateObject("UpgradesMap");
-    const float scale = 1.0f / UpgradesBoardPixelsPerUnit;
-    boardObject.transform().SetLocalScale({scale, scale, 1.0f});
-    auto& board = boardObject.AddComponent<GameUpgradesMap::UpgradesMap>();
-    board._trackViewOriginal = TrackViewTemplate();
-    board._upgradeViewOriginal = UpgradeViewTemplate(popups);
-
-    // The scroller takes the drags that start anywhere behind the board's upgrades.
-    GameObject& scrollerObject = scene.CreateObject("SceneScroller");
-    scrollerObject.transform().SetLocalPosition({0.0f, 0.0f, 5.0f});
-    scrollerObject.AddComponent<Engine::BoxCollider2D>(Engine::BoxCollider2DDef{.size = {40.0f, 60.0f}});
-    auto& scroller = scrollerObject.AddComponent<SceneScroller>();
-    scroller.SetCamera(&camera);
-    scroller.SetMovableContent(boardObject.transform());
+    auto& board = MakeBoard(scene, nullptr, popups, 0);
+    auto& scroller = MakeScroller(scene, nullptr, &camera, board);
     auto& setUp = scene.CreateObject("UpgradesMapScene").AddComponent<GameUpgradesMap::UpgradesMapScene>();
     setUp._sceneScroller = &scroller;
     setUp._upgradesMap = &board;

@@ -6,6 +6,8 @@
 #include "Engine/ConfigLoader.h"
 #include "Engine/Enum.h"
 #include "Engine/GameObject.h"
+#include "Engine/ParticleSystem.h"
+#include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
@@ -59,6 +61,159 @@ Engine::SpriteRenderer& AddModelSprite(GameObject& parent, const std::string& na
     return renderer;
 }
 
+using Engine::MinMax;
+using Engine::MinMaxColor;
+using Engine::ParticleShape;
+using Engine::ParticleSystem;
+
+/// Seconds after which a one-shot effect removes itself (its longest particle has died by then).
+constexpr float OneShotLifetime = 2.5f;
+
+ParticleSystem& AddParticles(GameObject& parent, const std::string& name, Engine::Vector2 position, int order,
+                             bool active)
+{
+    GameObject& object = Engine::CreateObject(name, &parent);
+    object.transform().SetLocalPosition({position.x, position.y, 0.0f});
+    auto& system = object.AddComponent<ParticleSystem>();
+    system.SetSortingOrder(order);
+    object.SetActive(active);
+    return system;
+}
+
+/// A single burst that does not loop.
+void Burst(ParticleSystem::Settings& m, int count, float duration)
+{
+    m.loop = false;
+    m.duration = duration;
+    m.rateOverTime = 0.0f;
+    m.burstCount = count;
+    m.maxParticles = count;
+}
+
+void LookOf(HomeEffect effect, ParticleSystem& system)
+{
+    ParticleSystem::Settings& m = system.main();
+    m.endAlphaFactor = 0.0f;
+    switch (effect)
+    {
+    case HomeEffect::Demolition:
+        Burst(m, 26, 0.8f);
+        m.playOnAwake = false;
+        m.sprite = "fx_rock";
+        m.shape = ParticleShape::Circle;
+        m.radius = 0.45f;
+        m.startLifetime = {0.6f, 1.2f};
+        m.startSpeed = {1.2f, 2.6f};
+        m.startSize = {0.10f, 0.22f};
+        m.startRotation = {0.0f, 360.0f};
+        m.gravityModifier = 0.35f;
+        m.endSizeFactor = 0.8f;
+        m.startColor = {Color{0.54f, 0.49f, 0.59f, 1.0f}, Color{0.36f, 0.33f, 0.41f, 1.0f}};
+        break;
+    case HomeEffect::PlotGlimmer:
+        m.playOnAwake = false;
+        m.duration = 2.0f;
+        m.rateOverTime = 5.0f;
+        m.maxParticles = 20;
+        m.shape = ParticleShape::Edge;
+        m.radius = 0.55f;
+        m.startLifetime = {1.4f, 2.2f};
+        m.startSpeed = {0.25f, 0.5f};
+        m.startSize = {0.05f, 0.10f};
+        m.startColor = {Color{0.73f, 0.65f, 1.0f, 0.85f}, Color{0.66f, 1.0f, 0.82f, 0.85f}};
+        break;
+    case HomeEffect::Construction:
+    {
+        m.playOnAwake = false;
+        m.duration = 1.0f;
+        m.rateOverTime = 12.0f;
+        m.maxParticles = 30;
+        m.sprite = "fx_spark";
+        m.shape = ParticleShape::Cone;
+        m.angle = 35.0f;
+        m.radius = 0.5f;
+        m.startLifetime = {0.35f, 0.7f};
+        m.startSpeed = {1.0f, 2.0f};
+        m.startSize = {0.05f, 0.09f};
+        m.gravityModifier = 0.6f;
+        m.endSizeFactor = 0.5f;
+        m.startColor = {Color{1.0f, 0.82f, 0.48f, 1.0f}, Color{1.0f, 0.6f, 0.24f, 1.0f}};
+        // The dust at the site's foot is a system of its own below the sparks: both loop or stop together.
+        ParticleSystem& dust = AddParticles(system.gameObject(), "Dust", {0.0f, -1.0f}, HomeEffectOrder - 1, true);
+        ParticleSystem::Settings& d = dust.main();
+        d.playOnAwake = false;
+        d.duration = 1.0f;
+        d.rateOverTime = 3.0f;
+        d.maxParticles = 8;
+        d.sprite = "fx_puff";
+        d.shape = ParticleShape::Edge;
+        d.radius = 0.6f;
+        d.startLifetime = {1.0f, 1.5f};
+        d.startSpeed = {0.1f, 0.25f};
+        d.startSize = {0.18f, 0.3f};
+        d.endSizeFactor = 1.5f;
+        d.endAlphaFactor = 0.0f;
+        d.startColor = MinMaxColor::Constant({0.78f, 0.74f, 0.70f, 0.35f});
+        break;
+    }
+    case HomeEffect::Poof:
+        Burst(m, 14, 0.4f);
+        m.sprite = "fx_puff";
+        m.shape = ParticleShape::Circle;
+        m.radius = 0.5f;
+        m.startLifetime = {0.5f, 0.9f};
+        m.startSpeed = {0.5f, 1.2f};
+        m.startSize = {0.35f, 0.6f};
+        m.endSizeFactor = 1.6f;
+        m.startColor = MinMaxColor::Constant({1.0f, 1.0f, 1.0f, 0.55f});
+        break;
+    case HomeEffect::CircleRim:
+        // In the circle's own units (its radius is 1): the motes follow it as it grows.
+        m.worldSpace = false;
+        m.duration = 2.0f;
+        m.rateOverTime = 25.0f;
+        m.maxParticles = 60;
+        m.shape = ParticleShape::Circle;
+        m.radius = 0.98f;
+        m.radiusThickness = 0.06f;
+        m.startLifetime = {1.5f, 2.5f};
+        m.startSpeed = {0.0f, 0.02f};
+        m.startSize = {0.05f, 0.1f};
+        m.startColor = MinMaxColor::Constant({0.79f, 0.72f, 1.0f, 0.7f});
+        break;
+    case HomeEffect::Bats:
+        // Born in a band outside the rim (1.1 to 1.7 circle radii) and drifting outwards into the dark; the
+        // limit of living bats follows the circle's level.
+        m.worldSpace = false;
+        m.duration = 3.0f;
+        m.rateOverTime = 12.0f;
+        m.sprite = "fx_bat";
+        m.shape = ParticleShape::Circle;
+        m.radius = 1.7f;
+        m.radiusThickness = 0.35f;
+        m.startLifetime = {2.5f, 4.0f};
+        m.startSpeed = {0.06f, 0.14f};
+        m.startSize = {0.16f, 0.26f};
+        m.startRotation = {-25.0f, 25.0f};
+        m.startColor = {Color{0.48f, 0.36f, 0.75f, 1.0f}, Color{0.62f, 0.5f, 0.88f, 1.0f}};
+        break;
+    case HomeEffect::Ghosts:
+        // Further out (1.3 to 2.6 radii), fainter and slower than the bats.
+        m.worldSpace = false;
+        m.duration = 4.0f;
+        m.rateOverTime = 8.0f;
+        m.sprite = "fx_ghost";
+        m.shape = ParticleShape::Circle;
+        m.radius = 2.6f;
+        m.radiusThickness = 0.5f;
+        m.startLifetime = {3.0f, 5.0f};
+        m.startSpeed = {0.03f, 0.08f};
+        m.startSize = {0.16f, 0.26f};
+        m.startColor = MinMaxColor::Constant({0.9f, 0.93f, 1.0f, 0.4f});
+        break;
+    }
+}
+
 /// The level model: the body grows by level; from level 2 on lamps stand beside it, one more per level.
 Engine::Template LevelModel(BuildingName name, int level)
 {
@@ -75,9 +230,12 @@ Engine::Template LevelModel(BuildingName name, int level)
                 dressing.push_back(
                     &AddModelSprite(root, "Lamp" + std::to_string(i), "home_deco_lamp", {x, 0.3f}, HomeModelOrder + 1));
             }
+            ParticleSystem& poof = AddParticles(root, "Poof", {0.0f, 0.5f}, HomeEffectOrder, false);
+            LookOf(HomeEffect::Poof, poof);
             auto& view = root.AddComponent<BuildingView>();
             // The generator's model grows when the circle has finished growing; the others at once.
             view.Setup(name, std::to_string(level), &body.gameObject(), dressing, name != BuildingName::Base);
+            view.SetEffects(FallingRocksTemplate(), &poof.gameObject());
         }};
 }
 
@@ -122,6 +280,87 @@ GameObject& Rect(GameObject& parent, const std::string& name, Engine::Vector2 po
     return Scenes::MakeRect(parent, name, anchor, anchor, position, size);
 }
 } // namespace
+
+Engine::ParticleSystem& MakeHomeEffect(Engine::GameObject& parent, HomeEffect effect)
+{
+    struct Placement
+    {
+        const char* name;
+        Engine::Vector2 position;
+        int order;
+        bool active;
+    };
+    Placement at{};
+    switch (effect)
+    {
+    case HomeEffect::Demolition:
+        at = {"DestroyOldBuilding", {0.0f, 0.5f}, HomeEffectOrder, false};
+        break;
+    case HomeEffect::PlotGlimmer:
+        at = {"PlaceToBuilding", {0.0f, 0.25f}, HomeModelOrder + 1, false};
+        break;
+    case HomeEffect::Construction:
+        at = {"UpdateBuilding", {0.0f, 1.3f}, HomeEffectOrder, false};
+        break;
+    case HomeEffect::Poof:
+        at = {"Poof", {0.0f, 0.5f}, HomeEffectOrder, false};
+        break;
+    case HomeEffect::CircleRim:
+        at = {"FXCircle", {}, HomeCircleOrder + 1, false};
+        break;
+    case HomeEffect::Bats:
+        at = {"FXBat", {}, HomeFogOrder + 1, true};
+        break;
+    case HomeEffect::Ghosts:
+        at = {"FXGhost", {}, HomeFogOrder + 1, true};
+        break;
+    }
+    ParticleSystem& system = AddParticles(parent, at.name, at.position, at.order, at.active);
+    LookOf(effect, system);
+    return system;
+}
+
+Engine::Template FallingRocksTemplate()
+{
+    return {"FXRock", [](GameObject& root) {
+                root.transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+                auto& system = root.AddComponent<ParticleSystem>();
+                system.SetSortingOrder(HomeEffectOrder);
+                ParticleSystem::Settings& m = system.main();
+                Burst(m, 10, 0.5f);
+                m.endAlphaFactor = 0.0f;
+                m.sprite = "fx_rock";
+                m.shape = ParticleShape::Cone;
+                m.angle = 50.0f;
+                m.radius = 0.4f;
+                m.startLifetime = {0.7f, 1.1f};
+                m.startSpeed = {1.5f, 3.0f};
+                m.startSize = {0.08f, 0.16f};
+                m.startRotation = {0.0f, 360.0f};
+                m.gravityModifier = 1.0f;
+                m.startColor = {Color{0.54f, 0.49f, 0.59f, 1.0f}, Color{0.42f, 0.38f, 0.47f, 1.0f}};
+                Engine::Destroy(&root, OneShotLifetime);
+            }};
+}
+
+Engine::Template CircleStartTemplate()
+{
+    return {"FXStartDarkGround", [](GameObject& root) {
+                auto& system = root.AddComponent<ParticleSystem>();
+                // On the ground, under the models.
+                system.SetSortingOrder(HomeCircleOrder + 1);
+                ParticleSystem::Settings& m = system.main();
+                Burst(m, 40, 0.5f);
+                m.endAlphaFactor = 0.0f;
+                m.shape = ParticleShape::Circle;
+                m.radius = 0.3f;
+                m.startLifetime = {0.6f, 1.0f};
+                m.startSpeed = {2.5f, 4.5f};
+                m.startSize = {0.08f, 0.16f};
+                m.startColor = {Color{0.66f, 0.6f, 1.0f, 1.0f}, Color{0.42f, 0.31f, 0.85f, 1.0f}};
+                Engine::Destroy(&root, OneShotLifetime);
+            }};
+}
 
 const Engine::Template* HomeBaseModel(std::string_view name)
 {

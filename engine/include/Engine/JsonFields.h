@@ -9,26 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Error.h"
+#include "Engine/JsonFieldError.h"
 #include "Engine/Math.h"
 
 namespace Engine
 {
-/// A malformed field: what() is the whole message; file, field path and problem are kept apart for reports that
-/// place them themselves.
-class JsonFieldError : public EngineError
-{
-public:
-    JsonFieldError(std::string file, std::string field, std::string problem);
-    const std::string& file() const { return _file; }
-    const std::string& field() const { return _field; }
-    const std::string& problem() const { return _problem; }
-
-private:
-    std::string _file;
-    std::string _field;
-    std::string _problem;
-};
-
 class JsonFields
 {
 public:

@@ -11,7 +11,8 @@
 // term key itself; the first miss of each term in each language logs one warning. `TryTranslate` reports a
 // miss instead, for callers that must tell "no translation" apart.
 //
-// Bad input: a malformed table throws LocalizationError naming the file, the line and the field. `Load`
+// Bad input: a malformed table throws LocalizationError naming the file and the field (the line in its problem,
+// as in `en.json: field "terms.B": expected a text, found a number (line 4)`). `Load`
 // skips such a table with a logged error (the language is then unavailable), except the default language's,
 // whose failure is thrown, since nothing could be shown without it.
 #include <filesystem>
@@ -22,13 +23,15 @@
 
 #include "Engine/Error.h"
 #include "Engine/Event.h"
+#include "Engine/JsonFieldError.h"
 
 namespace Engine
 {
-class LocalizationError : public EngineError
+/// A table or the language index that cannot be used: the file, the field and the problem (with its line).
+class LocalizationError : public JsonFieldError
 {
 public:
-    using EngineError::EngineError;
+    using JsonFieldError::JsonFieldError;
 };
 
 struct Language
@@ -52,7 +55,7 @@ public:
     /// Forgets every table and the current language; the change event keeps its handlers.
     static void Reset();
 
-    /// One table, for tools and tests. Throws LocalizationError ("file:line: field: problem").
+    /// One table, for tools and tests. Throws LocalizationError (`file: field "terms.X": problem (line N)`).
     struct Table
     {
         Language language;

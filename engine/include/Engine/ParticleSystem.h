@@ -25,7 +25,8 @@ struct MinMaxColor
 
 enum class ParticleShape
 {
-    /// From the centre outwards in every direction, starting inside `radius`.
+    /// From the centre outwards in every direction, starting inside `radius` (in its outer band when
+    /// `radiusThickness` is below 1).
     Circle,
     /// Upwards (the object's up) in a cone of `angle` degrees, from a base of `radius`.
     Cone,
@@ -75,6 +76,9 @@ public:
         int burstCount = 0;
         ParticleShape shape = ParticleShape::Circle;
         float radius = 0.5f;
+        /// Share of the circle's radius, from its rim inwards, where particles are born (1: the whole disc, 0: the
+        /// rim only).
+        float radiusThickness = 1.0f;
         /// Cone angle, degrees.
         float angle = 25.0f;
         /// Scales the emission shape.

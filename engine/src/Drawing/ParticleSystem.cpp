@@ -157,7 +157,10 @@ void ParticleSystem::EmitOne()
     {
         float a = Random01() * 6.2831853f;
         dir = {std::cos(a), std::sin(a)};
-        origin = dir * (r * std::sqrt(Random01()));
+        // Uniform over the band's area: the squared distance is uniform between the inner and the outer square.
+        const float inner = 1.0f - Mathf::Clamp01(_settings.radiusThickness);
+        const float u = inner * inner + (1.0f - inner * inner) * Random01();
+        origin = dir * (r * std::sqrt(u));
         break;
     }
     case ParticleShape::Cone:

@@ -67,7 +67,7 @@ std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw LocalizationError(path.string() + ":1: (file): cannot be read");
+        throw LocalizationError(path.string(), "", "cannot be read");
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
@@ -118,28 +118,29 @@ Index ReadIndex(const std::filesystem::path& file)
         int line = 1;
         for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i)
             line += text[i] == '\n';
-        throw LocalizationError(name + ":" + std::to_string(line) + ": (syntax): " + e.what());
+        throw LocalizationError(name, "",
+                                std::string("not valid JSON: ") + e.what() + " (line " + std::to_string(line) + ")");
     }
     Index index;
     if (!root.is_object() || !root.contains("languages") || !root["languages"].is_array())
-        throw LocalizationError(name + ":1: languages: expected a list of language codes");
+        throw LocalizationError(name, "languages", "expected a list of language codes");
     for (size_t i = 0; i < root["languages"].size(); ++i)
     {
         const auto& code = root["languages"][i];
         if (!code.is_string() || code.get<std::string>().empty())
-            throw LocalizationError(name + ":1: languages[" + std::to_string(i) + "]: expected a language code");
+            throw LocalizationError(name, "languages[" + std::to_string(i) + "]", "expected a language code");
         index.codes.push_back(code.get<std::string>());
     }
     if (index.codes.empty())
-        throw LocalizationError(name + ":1: languages: the list is empty");
+        throw LocalizationError(name, "languages", "the list is empty");
     index.defaultCode = index.codes.front();
     if (root.contains("default"))
     {
         if (!root["default"].is_string())
-            throw LocalizationError(name + ":1: default: expected a language code");
+            throw LocalizationError(name, "default", "expected a language code");
         index.defaultCode = root["default"].get<std::string>();
         if (std::find(index.codes.begin(), index.codes.end(), index.defaultCode) == index.codes.end())
-            throw LocalizationError(name + ":1: default: \"" + index.defaultCode + "\" is not in the language list");
+            throw LocalizationError(name, "default", "\"" + index.defaultCode + "\" is not in the language list");
     }
     return index;
 }
@@ -240,8 +241,9 @@ void Localization::Load(const std::filesystem::path& folder)
         {
             Table table = ParseTable(ReadFile(file), file.string());
             if (table.language.code != code)
-                throw LocalizationError(file.string() + ":1: language.code: \"" + table.language.code +
-                                        "\" does not match the file name \"" + code + "\"");
+                throw LocalizationError(file.string(), "language.code",
+                                        "\"" + table.language.code + "\" does not match the file name \"" + code +
+                                            "\"");
             TermMap terms;
             for (auto& [term, text] : table.terms)
                 terms[term] = std::move(text);

@@ -1,4 +1,4 @@
-// Parsing of one term table, with errors that name the file, the line and the field.
+// Parsing of one term table, with errors that name the file and the field, and the line in the problem.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -59,7 +59,7 @@ public:
     [[noreturn]] void Fail(size_t offset, const std::string& field, const std::string& problem) const
     {
         const int line = offset == std::string_view::npos ? 1 : LineAt(_text, offset);
-        throw LocalizationError(_file + ":" + std::to_string(line) + ": " + field + ": " + problem);
+        throw LocalizationError(_file, field, problem + " (line " + std::to_string(line) + ")");
     }
 
     Localization::Table Read() const
@@ -75,10 +75,10 @@ public:
             // Drop the library's "[json.exception...] " prefix; the position is given as our line.
             if (auto close = what.find("] "); close != std::string::npos)
                 what = what.substr(close + 2);
-            Fail(e.byte > 0 ? e.byte - 1 : 0, "(syntax)", what);
+            Fail(e.byte > 0 ? e.byte - 1 : 0, "", "not valid JSON: " + what);
         }
         if (!root.is_object())
-            Fail(0, "(root)", std::string("expected an object, found ") + KindName(root));
+            Fail(0, "", std::string("expected an object, found ") + KindName(root));
 
         Localization::Table table;
         const size_t languageAt = KeyOffset(_text, "language", 0);

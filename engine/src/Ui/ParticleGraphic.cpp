@@ -31,21 +31,9 @@ void ParticleGraphic::OnDisable()
 void ParticleGraphic::Draw(Painter& painter, const GraphicDrawContext& context)
 {
     const ParticleSystem* system = particles();
-    const Rect& rect = context.localRect;
-    if (!system || rect.width <= 0.0f || rect.height <= 0.0f)
+    const std::optional<RectPlacement> place = RectPlacement::Of(context, _rootPivot, _unitSize);
+    if (!system || !place)
         return;
-    const Quad& q = context.quad;
-    const Vector2 origin = q.corners[0];
-    const Vector2 alongX = (q.corners[1] - q.corners[0]) * (1.0f / rect.width);
-    const Vector2 alongY = (q.corners[3] - q.corners[0]) * (1.0f / rect.height);
-    const Vector2 root{rect.width * _rootPivot.x, rect.height * _rootPivot.y};
-    const float unit = _unitSize;
-    system->DrawMapped(
-        painter,
-        [&](Vector2 model) {
-            const Vector2 local = root + model * unit;
-            return origin + alongX * local.x + alongY * local.y;
-        },
-        unit * context.pixelScale.x, drawColor());
+    system->DrawMapped(painter, *place, place->pixelsPerUnit(), drawColor());
 }
 } // namespace Engine::Ui

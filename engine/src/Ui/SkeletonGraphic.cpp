@@ -41,21 +41,9 @@ void SkeletonGraphic::OnDisable()
 void SkeletonGraphic::Draw(Painter& painter, const GraphicDrawContext& context)
 {
     const SkeletonView* view = skeleton();
-    const Rect& rect = context.localRect;
-    if (!view || rect.width <= 0.0f || rect.height <= 0.0f)
+    const std::optional<RectPlacement> place = RectPlacement::Of(context, _rootPivot, _unitSize);
+    if (!view || !place)
         return;
-    const Quad& q = context.quad;
-    const Vector2 origin = q.corners[0];
-    const Vector2 alongX = (q.corners[1] - q.corners[0]) * (1.0f / rect.width);
-    const Vector2 alongY = (q.corners[3] - q.corners[0]) * (1.0f / rect.height);
-    const Vector2 root{rect.width * _rootPivot.x, rect.height * _rootPivot.y};
-    const float unit = _unitSize;
-    view->DrawMapped(
-        painter,
-        [&](Vector2 model) {
-            const Vector2 local = root + model * unit;
-            return origin + alongX * local.x + alongY * local.y;
-        },
-        drawColor());
+    view->DrawMapped(painter, *place, drawColor());
 }
 } // namespace Engine::Ui

@@ -30,6 +30,7 @@
 #include "Scripts/Dialogs/SettingsDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
 #include "Scripts/PlayerMainLocation/DialogBuildLevel.h"
+#include "Scripts/Setups/GlobalConfig.h"
 
 using namespace Dialogs;
 
@@ -71,7 +72,13 @@ NextLvlDialog* DialogsContainer::ShowNextLvlDialog() { return Open<NextLvlDialog
 
 void DialogsContainer::ShowExitDialog() { Open<ExitDialog>(_exitDialog, "_exitDialog"); }
 
-void DialogsContainer::ShowDebugDialog() { Copy(_debugDialog, "_debugDialog", &gameObject()); }
+void DialogsContainer::ShowDebugDialog()
+{
+    // Debug exists only in a debug configuration: a player's game never makes the panel.
+    if (!Setups::GlobalConfig::Current().IsDebugActive)
+        return;
+    Copy(_debugDialog, "_debugDialog", &gameObject());
+}
 
 void DialogsContainer::ShowPlayerCustomizationDialog()
 {

@@ -6,17 +6,12 @@
 
 #include "ApplicationLibrary/L10n/PropertiesUtils.h"
 #include "Engine/Resources.h"
+#include "Scripts/Core/GameState.h"
 
 namespace CodeBase::ApplicationLibrary::L10n
 {
 namespace
 {
-std::optional<std::filesystem::path>& RootOverride()
-{
-    static std::optional<std::filesystem::path> root;
-    return root;
-}
-
 bool IsSafeLocaleKey(const std::string& key)
 {
     return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
@@ -25,19 +20,15 @@ bool IsSafeLocaleKey(const std::string& key)
 }
 } // namespace
 
-TextHelper::State& TextHelper::Mutable()
-{
-    static State state;
-    return state;
-}
+TextHelper::State& TextHelper::Own() { return Core::State().textTables; }
 
-TextHelper::TextHelper() { Mutable()._textTable.clear(); }
+TextHelper::TextHelper() { Own()._textTable.clear(); }
 
-void TextHelper::SetRoot(std::optional<std::filesystem::path> root) { RootOverride() = std::move(root); }
+void TextHelper::SetRoot(std::optional<std::filesystem::path> root) { Own().root = std::move(root); }
 
 void TextHelper::SetLocale(const std::string& localeKey)
 {
-    State& state = Mutable();
+    State& state = Own();
     if (state._currentLocaleKey && *state._currentLocaleKey == localeKey)
         return;
     if (!IsSafeLocaleKey(localeKey))
@@ -45,7 +36,7 @@ void TextHelper::SetLocale(const std::string& localeKey)
                                     "\": only letters, digits, '-' and '_' are allowed");
     state._textTable.clear();
     state._currentLocaleKey.reset();
-    const std::filesystem::path root = RootOverride() ? *RootOverride() : Engine::Resources::Root();
+    const std::filesystem::path root = state.root ? *state.root : Engine::Resources::Root();
     const std::filesystem::path folder = root / Folder / localeKey;
     std::vector<std::filesystem::path> files;
     std::error_code error;
@@ -64,7 +55,7 @@ void TextHelper::SetLocale(const std::string& localeKey)
 
 std::string TextHelper::GetText(const std::string& key)
 {
-    const auto& table = Mutable()._textTable;
+    const auto& table = Own()._textTable;
     auto it = table.find(key);
     return it == table.end() ? key : it->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Text tables from properties files under "Languages/<locale>/" of the assets, looked up by key.
+// Text tables from properties files under "Languages/<locale>/" of the assets, looked up by key. The table is part
+// of the session's game state: nothing reads it before the game state exists, and it goes with it.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -13,11 +14,12 @@ class TextHelper
 public:
     static constexpr const char* Folder = "Languages/";
 
-    /// The table and the locale it holds.
+    /// The table, the locale it holds and where the locale folders lie (the assets folder unless set).
     struct State
     {
         std::map<std::string, std::string> _textTable;
         std::optional<std::string> _currentLocaleKey;
+        std::optional<std::filesystem::path> root;
     };
 
     /// Starts an empty table.
@@ -32,11 +34,11 @@ public:
     static std::string GetText(const std::string& key);
     static std::vector<std::string> GetText(const std::vector<std::string>& keys);
 
-    static const State& state() { return Mutable(); }
+    static const State& state() { return Own(); }
     /// Where "Languages/" lies (the assets folder unless set; tests point it at a fixture folder).
     static void SetRoot(std::optional<std::filesystem::path> root);
 
 private:
-    static State& Mutable();
+    static State& Own();
 };
 } // namespace CodeBase::ApplicationLibrary::L10n

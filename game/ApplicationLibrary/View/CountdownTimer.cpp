@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ApplicationLibrary/Utils/GraphicAdapter.h"
+#include "ApplicationLibrary/View/CountdownStart.h"
 #include "ApplicationLibrary/View/TextAdapter.h"
 #include "Engine/Clock.h"
 #include "Engine/GameObject.h"
@@ -30,12 +31,7 @@ CountdownTimer::CountdownTimer(Def def)
 void CountdownTimer::OnCreate()
 {
     InitializeAdapters();
-    if (_timeFormatDays.empty())
-        _timeFormatDays = "{0:0} ";
-    if (_timeFormatHours.empty())
-        _timeFormatHours = "{0:00}:{1:00}:{2:00}";
-    if (_timeFormatMinutes.empty())
-        _timeFormatMinutes = "{0:00}:{1:00}";
+    CountdownStart::ApplyDefaultFormats(_timeFormatDays, "{0:0} ", _timeFormatHours, _timeFormatMinutes);
     if (_timeFormatSeconds.empty())
         _timeFormatSeconds = "{0:0}" + _secondString;
     _textChecked = true;
@@ -52,26 +48,11 @@ void CountdownTimer::InitializeAdapters()
         Text();
 }
 
-TextAdapter& CountdownTimer::Text()
-{
-    if (auto* text = _text.Get())
-        return *text;
-    auto* text = GetComponent<TextAdapter>();
-    if (!text)
-        text = &gameObject().AddComponent<TextAdapter>();
-    _text = text;
-    return *text;
-}
+TextAdapter& CountdownTimer::Text() { return CountdownStart::FindOrAdd(*this, _text); }
 
 ApplicationLibrary::Utils::GraphicAdapter& CountdownTimer::Graphic()
 {
-    if (auto* graphic = _graphic.Get())
-        return *graphic;
-    auto* graphic = GetComponent<ApplicationLibrary::Utils::GraphicAdapter>();
-    if (!graphic)
-        graphic = &gameObject().AddComponent<ApplicationLibrary::Utils::GraphicAdapter>();
-    _graphic = graphic;
-    return *graphic;
+    return CountdownStart::FindOrAdd(*this, _graphic);
 }
 
 int64_t CountdownTimer::RewindSpeedFor(int64_t diff)

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "ApplicationLibrary/View/CounterValue.h"
 #include "Engine/Behaviour.h"
-#include "Engine/Enum.h"
 #include "Engine/Object.h"
 
 namespace Engine::Ui
@@ -19,12 +19,9 @@ namespace Corvinth::Hexmoor::Library::View
 class CounterText : public Engine::Behaviour
 {
 public:
-#define NH_COUNTER_TEXT_TYPE(X)                                                                                        \
-    X(BASE, 0)                                                                                                         \
-    X(FORMATTED_STRING, 1) X(FORMATTED_LOCALIZED_STRING, 2) X(CUSTOM_FORMATTER, 3) X(LOCALIZED_CUSTOM_FORMATTER, 4)
-    NH_NESTED_ENUM(Type, int32_t, NH_COUNTER_TEXT_TYPE)
-    using CustomFormatter = std::function<std::string(double value)>;
-    using CompleteHandler = std::function<void()>;
+    using Type = CounterValue::Type;
+    using CustomFormatter = CounterValue::CustomFormatter;
+    using CompleteHandler = CounterValue::CompleteHandler;
     using ChangeHandler = std::function<void(double value, double change)>;
 
     void SetTargetValue(double targetValue, bool animated);
@@ -33,39 +30,30 @@ public:
     /// Shows the value at once, without re-arming the completion.
     void ApplyTargetValueImmediately(double targetValue);
     /// 0 makes the speed infinite: the next frame lands on the target.
-    void SetDuration(float duration) { _duration = duration; }
-    void SetFormatString(std::string format);
-    void SetFormatStringKey(std::string formatStringKey);
-    void SetCustomFormatter(CustomFormatter formatter);
-    void SetCustomFormatter(std::string formatStringKey, CustomFormatter formatter);
-    void SetCompleteHandler(CompleteHandler handler) { _onComplete = std::move(handler); }
+    void SetDuration(float duration) { _value.SetDuration(duration); }
+    void SetFormatString(std::string format) { _value.SetFormatString(std::move(format)); }
+    void SetFormatStringKey(std::string formatStringKey) { _value.SetFormatStringKey(std::move(formatStringKey)); }
+    void SetCustomFormatter(CustomFormatter formatter) { _value.SetCustomFormatter(std::move(formatter)); }
+    void SetCustomFormatter(std::string formatStringKey, CustomFormatter formatter)
+    {
+        _value.SetCustomFormatter(std::move(formatStringKey), std::move(formatter));
+    }
+    void SetCompleteHandler(CompleteHandler handler) { _value.SetCompleteHandler(std::move(handler)); }
     void SetChangeHandler(ChangeHandler handler) { _onValueChanged = std::move(handler); }
     void UpdateText();
 
-    double displayedValue() const { return _displayedValue; }
-    double targetValue() const { return _targetValue; }
-    double changeSpeed() const { return _changeSpeed; }
-    Type type() const { return _type; }
+    double displayedValue() const { return _value.displayedValue(); }
+    double targetValue() const { return _value.targetValue(); }
+    double changeSpeed() const { return _value.changeSpeed(); }
+    Type type() const { return _value.type(); }
 
 protected:
     void OnUpdate() override;
 
 private:
-    double _changeSpeed = 0.0;
-    bool _completeHandled = true;
-    double _currentValue = 0.0;
-    CustomFormatter _customFormatter;
-    double _displayedValue = 0.0;
-    double _duration = 1.0;
-    std::string _formatString;
-    std::string _formatStringKey;
+    CounterValue _value;
     bool _initialized = false;
-    double _minChangeSpeed = 20.0;
-    CompleteHandler _onComplete;
     ChangeHandler _onValueChanged;
-    double _prevDisplayedValue = 0.0;
-    double _targetValue = 0.0;
     Engine::Ref<Engine::Ui::Text> _text;
-    Type _type = Type::BASE;
 };
 } // namespace Corvinth::Hexmoor::Library::View

@@ -1,9 +1,6 @@
 #include "ApplicationLibrary/View/DoubleCounterText.h"
 
-#include "ApplicationLibrary/View/CounterStep.h"
-#include "Engine/Format.h"
 #include "Engine/GameObject.h"
-#include "Engine/Log.h"
 #include "Engine/Time.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/WorldText.h"
@@ -12,60 +9,25 @@ namespace Corvinth::Hexmoor::Library::View
 {
 void DoubleCounterText::SetTargetValue(double targetValue, bool animated)
 {
-    _completeHandled = false;
-    if (animated && targetValue != _displayedValue)
-    {
-        _targetValue = targetValue;
-        _changeSpeed = CounterStep::Speed(_displayedValue, targetValue, _duration, _minChangeSpeed);
-        return;
-    }
-    ApplyTargetValueImmediately(targetValue);
+    if (!_value.SetTargetValue(targetValue, animated))
+        UpdateText();
 }
 
 void DoubleCounterText::ChangeTargetValue(double targetValueChange, bool animated)
 {
-    SetTargetValue(_targetValue + targetValueChange, animated);
+    SetTargetValue(_value.targetValue() + targetValueChange, animated);
 }
 
 void DoubleCounterText::ApplyTargetValueImmediately(double targetValue)
 {
-    _changeSpeed = 0.0;
-    _currentValue = _targetValue = _displayedValue = targetValue;
+    _value.ApplyTargetValueImmediately(targetValue);
     UpdateText();
-}
-
-void DoubleCounterText::SetFormatString(std::string format)
-{
-    _formatString = std::move(format);
-    _type = Type::FORMATTED_STRING;
-}
-
-void DoubleCounterText::SetFormatStringKey(std::string formatStringKey)
-{
-    _formatStringKey = std::move(formatStringKey);
-    _type = Type::FORMATTED_LOCALIZED_STRING;
-}
-
-void DoubleCounterText::SetCustomFormatter(CustomFormatter formatter)
-{
-    _customFormatter = std::move(formatter);
-    _type = Type::CUSTOM_FORMATTER;
-}
-
-void DoubleCounterText::SetCustomFormatter(std::string formatStringKey, CustomFormatter formatter)
-{
-    _formatStringKey = std::move(formatStringKey);
-    _customFormatter = std::move(formatter);
-    _type = Type::LOCALIZED_CUSTOM_FORMATTER;
 }
 
 void DoubleCounterText::OnUpdate()
 {
-    if (_displayedValue == _targetValue)
-        return;
-    _currentValue = CounterStep::Advance(_currentValue, _targetValue, _changeSpeed, Engine::Time::deltaTime());
-    _displayedValue = _currentValue;
-    UpdateText();
+    if (_value.Advance(Engine::Time::deltaTime()))
+        UpdateText();
 }
 
 void DoubleCounterText::InitializeIfNeed()
@@ -93,30 +55,9 @@ void DoubleCounterText::UpdateText()
 {
     InitializeIfNeed();
     std::string text;
-    switch (_type)
-    {
-    case Type::BASE:
-        text = Engine::Format::ToString(_displayedValue, Engine::Format::CurrentCulture());
-        break;
-    case Type::FORMATTED_STRING:
-        text = Engine::Format::Composite(_formatString, _displayedValue);
-        break;
-    case Type::CUSTOM_FORMATTER:
-        text = _customFormatter ? _customFormatter(_displayedValue) : std::string();
-        break;
-    default:
-        Engine::Log::Error("[DoubleCounterText] UpdateText: ArgumentOutOfRangeException: _type: " +
-                           std::to_string(static_cast<int32_t>(_type)) +
-                           " (Valid range: BASE, FORMATTED_STRING, CUSTOM_FORMATTER)");
+    if (!_value.Format(_value.displayedValue(), "[DoubleCounterText]", text))
         return;
-    }
     SetText(text);
-    if (_displayedValue == _targetValue && !_completeHandled)
-    {
-        _completeHandled = true;
-        if (_onComplete)
-            _onComplete();
-    }
-    _prevDisplayedValue = _displayedValue;
+    _value.TextWritten();
 }
 } // namespace Corvinth::Hexmoor::Library::View

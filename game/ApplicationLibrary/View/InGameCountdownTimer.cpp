@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ApplicationLibrary/View/CountdownStart.h"
 #include "ApplicationLibrary/View/TextAdapter.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
@@ -18,25 +19,12 @@ InGameCountdownTimer::InGameCountdownTimer(Def def)
 void InGameCountdownTimer::OnCreate()
 {
     Text();
-    if (_timeFormatDays.empty())
-        _timeFormatDays = "{0:00}:{1:00}:{2:00}:{3:00}";
-    if (_timeFormatHours.empty())
-        _timeFormatHours = "{0:00}:{1:00}:{2:00}";
-    if (_timeFormatMinutes.empty())
-        _timeFormatMinutes = "{0:00}:{1:00}";
+    CountdownStart::ApplyDefaultFormats(_timeFormatDays, "{0:00}:{1:00}:{2:00}:{3:00}", _timeFormatHours,
+                                        _timeFormatMinutes);
     _textChecked = true;
 }
 
-TextAdapter& InGameCountdownTimer::Text()
-{
-    if (auto* text = _text.Get())
-        return *text;
-    auto* text = GetComponent<TextAdapter>();
-    if (!text)
-        text = &gameObject().AddComponent<TextAdapter>();
-    _text = text;
-    return *text;
-}
+TextAdapter& InGameCountdownTimer::Text() { return CountdownStart::FindOrAdd(*this, _text); }
 
 void InGameCountdownTimer::StartCountdown(double duration)
 {

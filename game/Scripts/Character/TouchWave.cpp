@@ -16,6 +16,7 @@
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Core/GameState.h"
+#include "Scripts/Effects/WaveGrowth.h"
 #include "Scripts/Entities/PerkType.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
@@ -146,18 +147,9 @@ void TouchWave::Emmit(float echoChance)
     }
     _echoChance = echoChance;
 
-    _expansionTween.Kill();
-    _fadeTween.Kill();
-    const Engine::Vector3 end{_scaleMultiplier.x * _maxRadius, _scaleMultiplier.y * _maxRadius, 1.0f};
-    Engine::Ref<TouchWave> self(this);
-    _expansionTween =
-        Engine::Tweens::Scale(transform(), end, _expansionDuration).SetEase(_expansionEase).OnComplete([self] {
-            if (auto* wave = self.Get())
-                wave->StopAndRelease();
-        });
-    if (auto* material = _material.Get())
-        _fadeTween =
-            Engine::Tweens::MaterialFloat(*material, ColorIntensityParam, 0.0f, _expansionDuration).SetEase(_fadeEase);
+    TouchEffects::WaveGrowth::Start(*this, _material.Get(),
+                                    {_maxRadius, _expansionDuration, _expansionEase, _fadeEase, _scaleMultiplier},
+                                    _expansionTween, _fadeTween);
 }
 
 void TouchWave::StopAndRelease()

@@ -8,6 +8,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/WorldText.h"
 #include "Scripts/City/HealthBar.h"
+#include "Scripts/City/HealthBarParts.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/HouseLayerOrderFixer.h"
 #include "Scripts/City/HouseVisualsLink.h"
@@ -19,31 +20,6 @@ namespace City::HouseVisualsTemplates
 {
 namespace
 {
-constexpr float WhiteSpriteSize = 0.04f; // "white" is 4 px at 100 px per unit
-constexpr float BarWidth = 0.9f;
-constexpr float BarHeight = 0.09f;
-
-Engine::SpriteRenderer& AddBox(Engine::GameObject& object, Engine::Color color, Engine::Vector2 size, int order)
-{
-    object.transform().SetLocalScale({size.x / WhiteSpriteSize, size.y / WhiteSpriteSize, 1.0f});
-    auto& sprite = object.AddComponent<Engine::SpriteRenderer>();
-    sprite.SetSprite("white");
-    sprite.SetColor(color);
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
-
-/// A bar whose x scale is the share, growing from the left edge.
-Engine::GameObject& AddSlider(Engine::GameObject& bar, const std::string& name, Engine::Color color, int order)
-{
-    auto& slider = Engine::CreateObject(name, &bar);
-    slider.transform().SetLocalPosition({-BarWidth * 0.5f, 0.0f, 0.0f});
-    auto& fill = Engine::CreateObject("Fill", &slider);
-    fill.transform().SetLocalPosition({BarWidth * 0.5f, 0.0f, 0.0f});
-    AddBox(fill, color, {BarWidth, BarHeight}, order);
-    return slider;
-}
-
 void FillBlocks(Engine::GameObject& blocks, const std::vector<Engine::GameObject*>& windows)
 {
     if (blocks.childCount() > 0)
@@ -103,10 +79,7 @@ void AddHouseVisuals(Engine::GameObject& houseObject, HouseController& house,
     bar.transform().SetLocalPosition({0.0f, (height + 0.18f) / (scale.y != 0.0f ? scale.y : 1.0f), 0.0f});
     bar.transform().SetLocalScale(
         {scale.x != 0.0f ? 1.0f / scale.x : 1.0f, scale.y != 0.0f ? 1.0f / scale.y : 1.0f, 1.0f});
-    auto& back = Engine::CreateObject("Back", &bar);
-    AddBox(back, {0.05f, 0.04f, 0.08f, 0.85f}, {BarWidth + 0.04f, BarHeight + 0.04f}, order + 30);
-    auto& lower = AddSlider(bar, "LowerSlider", {1.0f, 0.86f, 0.55f, 1.0f}, order + 31);
-    auto& upper = AddSlider(bar, "UpperSlider", {0.86f, 0.2f, 0.3f, 1.0f}, order + 32);
+    const HealthBarParts::Sliders sliders = HealthBarParts::Add(bar, {0.86f, 0.2f, 0.3f, 1.0f}, order + 30);
     auto& label = Engine::CreateObject("HP", &bar);
     label.transform().SetLocalPosition({0.0f, 0.16f, 0.0f});
     auto& text = label.AddComponent<Engine::WorldText>();
@@ -114,7 +87,7 @@ void AddHouseVisuals(Engine::GameObject& houseObject, HouseController& house,
     text.SetSize({1.4f, 0.3f});
     text.SetSortingOrder(order + 33);
     auto& healthBar = bar.AddComponent<HealthBar>();
-    healthBar.SetParts(&upper, &lower, &text);
+    healthBar.SetParts(sliders.upper, sliders.lower, &text);
     house.SetHealthBar(&healthBar);
     // After the house on its object, so the house has bound its building when the link shows the first look.
     houseObject.AddComponent<HouseVisualsLink>();

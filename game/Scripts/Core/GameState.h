@@ -9,6 +9,7 @@
 // Not in here, because it dies with its scene or belongs to the engine: the scene components' instance
 // references (Engine::Ref), the engine's singletons (application, scenes, preferences, localisation), the bus's
 // listeners and the screen-fitting cache. Core::ResetGameStatics lists them.
+#include "ApplicationLibrary/L10n/TextHelper.h"
 #include "Scripts/Ads/AdsHelper.h"
 #include "Scripts/Boosters/BoosterEntity.h"
 #include "Scripts/Boosters/BoostersManager.h"
@@ -31,6 +32,7 @@
 #include "Scripts/GameBalance.h"
 #include "Scripts/GameTutorial/TutorHelper.h"
 #include "Scripts/GameTutorial/TutorialController.h"
+#include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/GlobalMap/AirBalloonPath.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/Hall/CreatureFearsCollector.h"
@@ -119,6 +121,8 @@ public:
     TransparentCamera::State transparentCamera;
     GlobalMapCanvas::State globalMapCanvas;
     Switcher::State switcher;
+    GameUpgradesMap::UpgradesMapSetup::State upgradesMap;
+    CodeBase::ApplicationLibrary::L10n::TextHelper::State textTables;
     FirstScene::FirstSceneEnvironment::State firstScene;
     UserConsentManager::UserConsentManager::State consent;
     UserConsentManager::ATTDialog::State att;

@@ -16,7 +16,6 @@
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/Entities/TimesOfDayController.h"
 #include "Scripts/GameTutorial/TutorialController.h"
-#include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/GlobalMap/AirBalloonPath.h"
 #include "Scripts/GlobalMap/GlobalMapScene.h"
 #include "Scripts/GlobalMap/Nodes/GlobalMapNode.h"
@@ -41,7 +40,6 @@ void ResetGameStatics()
     // references (dead with their scene, forgotten here so that no handle outlives its application).
     Context::ResetStatics();
     CodeBase::ApplicationLibrary::Application::ApplicationUtils::SetNotInitializedGameSession();
-    GameUpgradesMap::UpgradesMapSetup::ResetForTests();
     CodeBase::ApplicationLibrary::ScreenFitting::SquareResizer::ResetForTests();
     AnalyticsHelper::ResetForTests();
     AudioController::ResetForTests();

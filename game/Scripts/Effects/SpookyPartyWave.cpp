@@ -8,6 +8,7 @@
 #include "Engine/TweenShortcuts.h"
 #include "Scripts/Character/Skills/SkillContact.h"
 #include "Scripts/Character/TouchAttackTemplates.h"
+#include "Scripts/Effects/WaveGrowth.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/Setups/SkillsSetup.h"
 #include "Scripts/Utils/SkillUtils.h"
@@ -68,18 +69,9 @@ void SpookyPartyWave::Emmit()
 {
     if (auto* particles = _particleSystem.Get())
         particles->Play(true);
-    _expansionTween.Kill();
-    _fadeTween.Kill();
-    const Engine::Vector3 end{_scaleMultiplier.x * _maxRadius, _maxRadius * _scaleMultiplier.y, 1.0f};
-    Engine::Ref<SpookyPartyWave> self(this);
-    _expansionTween =
-        Engine::Tweens::Scale(transform(), end, _expansionDuration).SetEase(_expansionEase).OnComplete([self] {
-            if (auto* wave = self.Get())
-                wave->StopAndRelease();
-        });
-    if (auto* material = _material.Get())
-        _fadeTween =
-            Engine::Tweens::MaterialFloat(*material, ColorIntensityParam, 0.0f, _expansionDuration).SetEase(_fadeEase);
+    WaveGrowth::Start(*this, _material.Get(),
+                      {_maxRadius, _expansionDuration, _expansionEase, _fadeEase, _scaleMultiplier}, _expansionTween,
+                      _fadeTween);
 }
 
 void SpookyPartyWave::StopAndRelease()

@@ -18,6 +18,7 @@
 #include "Scripts/City/CityLayers.h"
 #include "Scripts/City/DMG_PLACE.h"
 #include "Scripts/City/HealthBar.h"
+#include "Scripts/City/HealthBarParts.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/LevelProgressScrollbar.h"
@@ -243,68 +244,37 @@ void ShamanController::SetHealthBarVisible(bool value)
 
 // ---- Templates ----
 
-namespace
-{
-constexpr float BarWidth = 0.9f;
-constexpr float BarHeight = 0.09f;
-
-constexpr float WhiteSpriteSize = 0.04f; // "white" is 4 px at 100 px per unit
-
-Engine::SpriteRenderer& AddBox(Engine::GameObject& object, Engine::Color color, Engine::Vector2 size, int order)
-{
-    object.transform().SetLocalScale({size.x / WhiteSpriteSize, size.y / WhiteSpriteSize, 1.0f});
-    auto& sprite = object.AddComponent<Engine::SpriteRenderer>();
-    sprite.SetSprite("white");
-    sprite.SetColor(color);
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
-
-Engine::GameObject& AddSlider(Engine::GameObject& bar, const std::string& name, Engine::Color color, int order)
-{
-    auto& slider = Engine::CreateObject(name, &bar);
-    slider.transform().SetLocalPosition({-BarWidth * 0.5f, 0.0f, 0.0f});
-    auto& fill = Engine::CreateObject("Fill", &slider);
-    fill.transform().SetLocalPosition({BarWidth * 0.5f, 0.0f, 0.0f});
-    AddBox(fill, color, {BarWidth, BarHeight}, order);
-    return slider;
-}
-} // namespace
-
 Engine::Template ShamanController::MakeTemplate()
 {
-    return Engine::Template{
-        "Shaman", [](Engine::GameObject& root) {
-            root.SetLayer(City::CityLayers::HouseDamage);
-            root.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
-            auto& skeleton = root.AddComponent<Engine::SkeletonView>();
-            skeleton.SetSkeleton("shaman");
-            skeleton.SetSortingOrder(ShamanOrder);
-            auto& collider = root.AddComponent<Engine::BoxCollider2D>(
-                Engine::BoxCollider2DDef{.offset = {0.0f, 0.6f}, .isTrigger = true, .size = {0.9f, 1.3f}});
+    return Engine::Template{"Shaman", [](Engine::GameObject& root) {
+                                root.SetLayer(City::CityLayers::HouseDamage);
+                                root.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+                                auto& skeleton = root.AddComponent<Engine::SkeletonView>();
+                                skeleton.SetSkeleton("shaman");
+                                skeleton.SetSortingOrder(ShamanOrder);
+                                auto& collider = root.AddComponent<Engine::BoxCollider2D>(Engine::BoxCollider2DDef{
+                                    .offset = {0.0f, 0.6f}, .isTrigger = true, .size = {0.9f, 1.3f}});
 
-            auto& bar = Engine::CreateObject("HealthBar", &root);
-            bar.transform().SetLocalPosition({0.0f, 1.45f, 0.0f});
-            auto& back = Engine::CreateObject("Back", &bar);
-            AddBox(back, {0.05f, 0.04f, 0.08f, 0.85f}, {BarWidth + 0.04f, BarHeight + 0.04f}, ShamanOrder + 30);
-            auto& lower = AddSlider(bar, "LowerSlider", {1.0f, 0.86f, 0.55f, 1.0f}, ShamanOrder + 31);
-            auto& upper = AddSlider(bar, "UpperSlider", {0.98f, 0.62f, 0.16f, 1.0f}, ShamanOrder + 32);
-            auto& healthBar = bar.AddComponent<HealthBar>();
-            healthBar.SetParts(&upper, &lower, nullptr);
+                                auto& bar = Engine::CreateObject("HealthBar", &root);
+                                bar.transform().SetLocalPosition({0.0f, 1.45f, 0.0f});
+                                const City::HealthBarParts::Sliders sliders =
+                                    City::HealthBarParts::Add(bar, {0.98f, 0.62f, 0.16f, 1.0f}, ShamanOrder + 30);
+                                auto& healthBar = bar.AddComponent<HealthBar>();
+                                healthBar.SetParts(sliders.upper, sliders.lower, nullptr);
 
-            auto& spawnPoint = Engine::CreateObject("ProjectileSpawnPoint", &root);
-            spawnPoint.transform().SetLocalPosition({0.35f, 1.2f, 0.0f});
+                                auto& spawnPoint = Engine::CreateObject("ProjectileSpawnPoint", &root);
+                                spawnPoint.transform().SetLocalPosition({0.35f, 1.2f, 0.0f});
 
-            root.AddComponent<ShamanController>(Def{.initialHP = 40.0,
-                                                    .speedUpDuration = 6.0f,
-                                                    .speedUpMultiplier = 2.0f,
-                                                    .skeletonAnimation = &skeleton,
-                                                    .collider = &collider,
-                                                    .healthBar = &healthBar,
-                                                    .projectileSpawnPoint = &spawnPoint,
-                                                    .projectileDuration = 1.0f,
-                                                    .projectileScaleTimePercent = 0.2f});
-        }};
+                                root.AddComponent<ShamanController>(Def{.initialHP = 40.0,
+                                                                        .speedUpDuration = 6.0f,
+                                                                        .speedUpMultiplier = 2.0f,
+                                                                        .skeletonAnimation = &skeleton,
+                                                                        .collider = &collider,
+                                                                        .healthBar = &healthBar,
+                                                                        .projectileSpawnPoint = &spawnPoint,
+                                                                        .projectileDuration = 1.0f,
+                                                                        .projectileScaleTimePercent = 0.2f});
+                            }};
 }
 
 Engine::Template ShamanController::MakeProjectileTemplate()

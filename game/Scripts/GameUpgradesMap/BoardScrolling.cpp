@@ -13,9 +13,13 @@ namespace GameUpgradesMap::BoardScrolling
 {
 namespace
 {
+const Engine::Camera* CameraOf(const SceneScroller& scroller)
+{
+    return scroller.LinkedCamera() ? scroller.LinkedCamera() : Engine::Camera::main();
+}
 float HalfHeight(const SceneScroller& scroller)
 {
-    const Engine::Camera* camera = scroller.LinkedCamera() ? scroller.LinkedCamera() : Engine::Camera::main();
+    const Engine::Camera* camera = CameraOf(scroller);
     return camera ? camera->orthographicSize() : 0.0f;
 }
 /// World units per board unit (the board's root may scale reference pixels down).
@@ -45,10 +49,19 @@ float SceneStartY(const UpgradesMap& board, const SceneScroller& scroller)
     return size / 3.0f - Scale(board) * y;
 }
 
-void SetUp(const UpgradesMap& board, SceneScroller& scroller, float factor)
+Engine::Vector2 ViewOffset(const SceneScroller& scroller)
+{
+    const Engine::Camera* camera = CameraOf(scroller);
+    if (!camera)
+        return {};
+    const Engine::Vector3 at = camera->transform().position();
+    return {at.x, at.y - camera->orthographicSize() / 3.0f};
+}
+
+void SetUp(const UpgradesMap& board, SceneScroller& scroller, float factor, Engine::Vector2 viewOffset)
 {
     const float minY = SceneMinY(board, scroller, factor);
-    scroller.SetConstraints(0.0f, 0.0f, minY, 0.0f);
-    scroller.SetContentPosition({0.0f, std::clamp(SceneStartY(board, scroller), minY, 0.0f)});
+    scroller.SetConstraints(viewOffset.x, viewOffset.x, minY + viewOffset.y, viewOffset.y);
+    scroller.SetContentPosition({viewOffset.x, std::clamp(SceneStartY(board, scroller), minY, 0.0f) + viewOffset.y});
 }
 } // namespace GameUpgradesMap::BoardScrolling

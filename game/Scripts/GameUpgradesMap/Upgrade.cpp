@@ -7,6 +7,7 @@
 #include "ApplicationLibrary/Data/IDataService.h"
 #include "Engine/Log.h"
 #include "Scripts/Core/AnalyticsHelper.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/GameUpgradesMap/Track.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/UI/Switcher.h"
@@ -38,14 +39,7 @@ void Upgrade::Initialize(TrackType linkedTrack, int32_t structureCounterNumber,
 
 void Upgrade::Initialize(TrackType linkedTrack, int32_t structureCounterNumber)
 {
-    if (auto* data = UpgradesMapSetup::Data())
-        Initialize(linkedTrack, structureCounterNumber, *data);
-    else
-    {
-        _structureCounter = structureCounterNumber;
-        _linkedTrack = linkedTrack;
-        _cachedState = _defaultState;
-    }
+    Initialize(linkedTrack, structureCounterNumber, Core::State().data);
 }
 
 void Upgrade::SetState(UpgradeState state, CodeBase::ApplicationLibrary::Data::IDataService& data)
@@ -54,13 +48,7 @@ void Upgrade::SetState(UpgradeState state, CodeBase::ApplicationLibrary::Data::I
     data.SetLong(_key, static_cast<int64_t>(state));
 }
 
-void Upgrade::SetState(UpgradeState state)
-{
-    if (auto* data = UpgradesMapSetup::Data())
-        SetState(state, *data);
-    else
-        _cachedState = state;
-}
+void Upgrade::SetState(UpgradeState state) { SetState(state, Core::State().data); }
 
 bool Upgrade::IsCanBeAcquired() const { return _price <= Utils::ResourcesUtils::GetResourceCount(_currency); }
 

@@ -9,6 +9,7 @@
 #include "ApplicationLibrary/Data/DataHelper.h"
 #include "Engine/Log.h"
 #include "Scripts/Core/Context.h"
+#include "Scripts/Core/GameState.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 
 namespace GameUpgradesMap
@@ -140,21 +141,15 @@ void UpgradesMapSetup::Validate(const Engine::ConfigReader& reader) const
     }
 }
 
-void UpgradesMapSetup::Initialize()
-{
-    if (auto* data = Data())
-        Initialize(*data);
-    else
-        Initialize(NoStore());
-}
+void UpgradesMapSetup::Initialize() { Initialize(Core::State().data); }
 
-UpgradesMapSetup* UpgradesMapSetup::Current() { return _current ? _current : Core::Context::UpgradesMapSetup(); }
+UpgradesMapSetup::State& UpgradesMapSetup::Own() { return Core::State().upgradesMap; }
 
-CodeBase::ApplicationLibrary::Data::IDataService* UpgradesMapSetup::Data()
+UpgradesMapSetup* UpgradesMapSetup::Current()
 {
-    if (_data)
-        return _data;
-    return Core::Context::DataHelper();
+    if (Core::HasState() && Own().current)
+        return Own().current;
+    return Core::Context::UpgradesMapSetup();
 }
 
 bool UpgradesMapSetup::IsNextUpgradeCanBeAcquired() const

@@ -38,7 +38,7 @@ public:
     static UpgradesMapSetup Load();
     void Read(Engine::ConfigReader& reader) override;
 
-    /// Loads every upgrade's state from the context's store (each "upgrade_" + GUID; 0 gives the default).
+    /// Loads every upgrade's state from the session's store (each "upgrade_" + GUID; 0 gives the default).
     void Initialize();
     /// The same from the given store.
     void Initialize(const CodeBase::ApplicationLibrary::Data::IDataService& data);
@@ -83,17 +83,17 @@ public:
     void SetPerkIcons(std::vector<PerkIcon> icons) { _perkIcons = std::move(icons); }
     const std::vector<PerkIcon>& PerkIcons() const { return _perkIcons; }
 
-    /// The map the game plays with (the context's, or the one a test set).
-    static UpgradesMapSetup* Current();
-    static void SetCurrent(UpgradesMapSetup* map) { _current = map; }
-    /// The store the states go to (the context's, or the one a test set).
-    static CodeBase::ApplicationLibrary::Data::IDataService* Data();
-    static void SetDataService(CodeBase::ApplicationLibrary::Data::IDataService* data) { _data = data; }
-    static void ResetForTests()
+    /// What a session keeps of the map: the map a test or a tool plays with in place of the context's.
+    struct State
     {
-        _current = nullptr;
-        _data = nullptr;
-    }
+        UpgradesMapSetup* current = nullptr;
+    };
+    static State& Own();
+    /// The map the game plays with: the session's own when one was set, else the context's; null outside a
+    /// session without a context.
+    static UpgradesMapSetup* Current();
+    /// Plays the session with that map (null: the context's again).
+    static void SetCurrent(UpgradesMapSetup* map) { Own().current = map; }
 
     /// The first track of that type, or null.
     const Track* FindTrack(TrackType type) const;
@@ -118,8 +118,5 @@ private:
     std::vector<Track> _tracks;
     std::vector<PerkIcon> _perkIcons;
     std::map<SKILLS, TrackType> _skillTracks;
-
-    static inline UpgradesMapSetup* _current = nullptr;
-    static inline CodeBase::ApplicationLibrary::Data::IDataService* _data = nullptr;
 };
 } // namespace GameUpgradesMap

@@ -1,5 +1,8 @@
 #include "Scripts/Setups/BuildConfig.h"
 
+#include <string>
+#include <utility>
+
 namespace Setups
 {
 BuildConfig BuildConfig::Load()
@@ -18,8 +21,15 @@ void BuildConfig::Read(Engine::ConfigReader& reader)
         .Field("SpeedDarkGround", SpeedDarkGround)
         .Field("CountParticleInDarkGround", CountParticleInDarkGround)
         .Field("_buildings", _buildings);
-    if (!(MoneyRate > 0.0f && DreamsRate > 0.0f && StarsRate > 0.0f))
-        reader.Fail("MoneyRate, DreamsRate, StarsRate: expected rates above 0");
+    const std::pair<const char*, float> rates[] = {
+        {"MoneyRate", MoneyRate}, {"DreamsRate", DreamsRate}, {"StarsRate", StarsRate}};
+    for (const auto& [field, rate] : rates)
+        if (!(rate > 0.0f))
+            reader.Fail(std::string(field) + ": expected a rate above 0, found " + std::to_string(rate));
+    for (size_t level = 0; level < CountParticleInDarkGround.size(); ++level)
+        if (CountParticleInDarkGround[level] < 0)
+            reader.Fail("CountParticleInDarkGround[" + std::to_string(level) +
+                        "]: expected 0 or more particles, found " + std::to_string(CountParticleInDarkGround[level]));
 }
 
 int32_t BuildConfig::GetNumberBuilding(::BuildingName buildingName) const

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/GameObject.h"
+#include "Engine/Localization.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
@@ -65,9 +66,17 @@ CanvasLocationController& CanvasLocationBuilder::AddCanvasLocation(GameObject& c
         &MakeButton(canvas, "BtnSettings", {1.0f, 1.0f}, {-48.0f, -222.0f}, {64.0f, 64.0f}, "\xE2\x9A\x99");
     def.playerCustomizationButton =
         &MakeButton(canvas, "BtnPlayerCustomization", {1.0f, 1.0f}, {-48.0f, -294.0f}, {64.0f, 64.0f}, "\xE2\x98\xBA");
+    // The developer's two buttons stand in the top-left column under the counters: the cheats panel, then the
+    // debug dialog's fast action.
+    Engine::Ui::Button* debugDialogButton = nullptr;
     if (debugActive)
-        def.btnDebug = &MakeButton(canvas, "BtnDebug", {0.0f, 1.0f}, {64.0f, -300.0f}, {96.0f, 56.0f}, "DEBUG",
-                                   Color{1.0f, 0.45f, 0.45f, 1.0f});
+    {
+        const Color debugTint{1.0f, 0.45f, 0.45f, 1.0f};
+        def.btnDebug = &MakeButton(canvas, "BtnDebug", {0.0f, 1.0f}, {64.0f, -300.0f}, {96.0f, 56.0f},
+                                   Engine::Localization::Translate("DEBUG_MENU"), debugTint);
+        debugDialogButton = &MakeButton(canvas, DebugDialogButtonName, {0.0f, 1.0f}, {64.0f, -368.0f}, {96.0f, 56.0f},
+                                        Engine::Localization::Translate("DEBUG_FAST"), debugTint);
+    }
 
     GameObject& blackOut = Scenes::MakeFullRect(canvas, "BlackOutDialogsWithoutCounters");
     Engine::Ui::ImageDef dim;
@@ -77,7 +86,11 @@ CanvasLocationController& CanvasLocationBuilder::AddCanvasLocation(GameObject& c
     blackOut.SetActive(false);
     def.blackOutDialogsWithoutCounters = &blackOut;
 
-    return canvas.AddComponent<CanvasLocationController>(def);
+    auto& controller = canvas.AddComponent<CanvasLocationController>(def);
+    if (debugDialogButton)
+        debugDialogButton->onClick.AddListener(
+            Engine::Delegate<void()>(&controller, &CanvasLocationController::OpenDebugWindows));
+    return controller;
 }
 
 CanvasLocationController& CanvasLocationBuilder::AddCanvasLocation(GameObject& canvas, SCENES_TYPE scene,

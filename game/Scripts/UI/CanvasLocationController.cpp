@@ -17,6 +17,7 @@
 #include "Scripts/Dialogs/CanvasDialogsController.h"
 #include "Scripts/GlobalMap/GlobalMapCity.h"
 #include "Scripts/ResourceCounter.h"
+#include "Scripts/Setups/GlobalConfig.h"
 #include "Scripts/Tags.h"
 #include "Scripts/UI/ExtensionUtils.h"
 #include "Scripts/Utils/CitiesUtils.h"
@@ -40,6 +41,9 @@ template <class T> void SetShown(const Engine::Ref<T>& target, bool shown)
             object->gameObject().SetActive(shown);
     }
 }
+
+/// The debug controls exist only with the debug switch; without it their handlers do nothing.
+bool DebugActive() { return Setups::GlobalConfig::Current().IsDebugActive; }
 } // namespace
 
 CanvasLocationController::State& CanvasLocationController::Own() { return Core::State().canvasLocation; }
@@ -85,7 +89,10 @@ void CanvasLocationController::OnBegin()
     if (auto* button = _btnPremShop.Get())
         button->onClick.AddListener(Engine::Delegate<void()>(this, &CanvasLocationController::OpenShop));
     if (auto* button = _btnDebug.Get())
-        button->onClick.AddListener(Engine::Delegate<void()>(&Core::Cheats::DebugWindowController::Show));
+        button->onClick.AddListener([] {
+            if (DebugActive())
+                Core::Cheats::DebugWindowController::Show();
+        });
     // The dialog container is the one of this moment: the listeners keep it, not the getter.
     auto* dialogs =
         Dialogs::CanvasDialogsController::Instance() ? Dialogs::CanvasDialogsController::DialogsContainer() : nullptr;
@@ -178,6 +185,8 @@ void CanvasLocationController::CloseScene()
 
 void CanvasLocationController::OpenDebugWindows()
 {
+    if (!DebugActive())
+        return;
     PlayTapSound();
     Engine::GameObject* tagged =
         gameObject().scene() ? gameObject().scene()->FindWithTag(Assets::Scripts::Tags::DialogsContainer) : nullptr;
@@ -187,6 +196,8 @@ void CanvasLocationController::OpenDebugWindows()
 
 void CanvasLocationController::ShowDebugDialog()
 {
+    if (!DebugActive())
+        return;
     Dialogs::CanvasDialogsController::DialogsContainer()->ShowDebugDialog();
 }
 

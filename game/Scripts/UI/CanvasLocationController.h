@@ -52,9 +52,9 @@ public:
     void OpenShop();
     /// Back to the attack scene.
     void CloseScene();
-    /// The debug dialog of the container tagged "DialogsContainer".
+    /// The debug dialog of the container tagged "DialogsContainer"; nothing without the debug switch.
     void OpenDebugWindows();
-    /// The debug dialog of the dialogs canvas's container.
+    /// The debug dialog of the dialogs canvas's container; nothing without the debug switch.
     void ShowDebugDialog();
     void TurnOnWindowBlackOut() { SetWindowBlackOut(true); }
     void TurnOffWindowBlackOut() { SetWindowBlackOut(false); }

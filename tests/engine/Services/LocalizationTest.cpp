@@ -78,21 +78,23 @@ TEST_F(LocalizationTest, MissingTermsFallBackToEnglishThenTheKeyWarningOnce)
     EXPECT_FALSE(Localization::HasTerm("NOPE"));
 }
 
-TEST_F(LocalizationTest, MalformedTablesNameFileLineAndField)
+TEST_F(LocalizationTest, MalformedTablesNameFileAndFieldInTheSharedFormWithTheLine)
 {
     struct Case
     {
         const char* text;
-        const char* expected;
+        const char* field;
+        const char* problem;
+        int line;
     };
     const Case cases[] = {
         {"{\"language\": {\"name\": \"X\", \"code\": \"x\"},\n \"terms\": {\n  \"A\": \"a\",\n  \"B\": 5\n}}",
-         "x.json:4: terms.B: expected a text, found a number"},
-        {"{\"language\": {\"name\": \"X\"},\n \"terms\": {}}", "x.json:1: language.code: missing"},
+         "terms.B", "expected a text, found a number", 4},
+        {"{\"language\": {\"name\": \"X\"},\n \"terms\": {}}", "language.code", "missing", 1},
         {"{\"language\": {\"name\": \"X\", \"code\": \"x\",\n \"rightToLeft\": \"yes\"}, \"terms\": {}}",
-         "x.json:2: language.rightToLeft: expected true or false"},
-        {"{\"language\": {\"name\": \"X\", \"code\": \"x\"},\n\n \"terms\": {\"A\": \"a\",}}", "x.json:3: (syntax)"},
-        {"[1, 2]", "x.json:1: (root): expected an object"},
+         "language.rightToLeft", "expected true or false", 2},
+        {"{\"language\": {\"name\": \"X\", \"code\": \"x\"},\n\n \"terms\": {\"A\": \"a\",}}", "", "not valid JSON", 3},
+        {"[1, 2]", "", "expected an object", 1},
     };
     for (const Case& c : cases)
     {
@@ -102,10 +104,28 @@ TEST_F(LocalizationTest, MalformedTablesNameFileLineAndField)
             Localization::ParseTable(c.text, "x.json");
             ADD_FAILURE() << "no error";
         }
-        catch (const LocalizationError& e)
+        catch (const JsonFieldError& e)
         {
-            EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u) << e.what();
+            EXPECT_NE(dynamic_cast<const LocalizationError*>(&e), nullptr);
+            EXPECT_EQ(e.file(), "x.json");
+            EXPECT_EQ(e.field(), c.field);
+            EXPECT_EQ(e.problem().rfind(c.problem, 0), 0u) << e.problem();
+            EXPECT_NE(e.problem().find("(line " + std::to_string(c.line) + ")"), std::string::npos) << e.problem();
+            const std::string shown = c.field[0] ? c.field : "(root)";
+            EXPECT_EQ(std::string(e.what()).rfind("x.json: field \"" + shown + "\": " + c.problem, 0), 0u) << e.what();
         }
+    }
+    // The language index reports the same way.
+    Write(_dir / "languages.json", R"({"languages": ["en", 3]})");
+    try
+    {
+        Localization::Load(_dir.path());
+        ADD_FAILURE() << "no error";
+    }
+    catch (const LocalizationError& e)
+    {
+        EXPECT_EQ(e.file(), (_dir / "languages.json").string());
+        EXPECT_EQ(e.field(), "languages[1]");
     }
 }
 
@@ -116,7 +136,7 @@ TEST_F(LocalizationTest, ABrokenTableLeavesItsLanguageOutButABrokenDefaultIsAnEr
     Localization::Load(_dir.path());
     EXPECT_EQ(Localization::Languages().size(), 2u);
     ASSERT_EQ(Localization::LoadErrors().size(), 1u);
-    EXPECT_NE(Localization::LoadErrors()[0].find("de.json:1: terms.UI_OK: expected a text, found null"),
+    EXPECT_NE(Localization::LoadErrors()[0].find("de.json: field \"terms.UI_OK\": expected a text, found null"),
               std::string::npos);
     EXPECT_EQ(log.Count(Log::Level::Error, "de.json"), 1u);
 

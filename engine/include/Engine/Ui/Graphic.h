@@ -1,5 +1,7 @@
 #pragma once
 // Base of everything a canvas draws (images, texts).
+#include <optional>
+
 #include "Engine/Behaviour.h"
 #include "Engine/Math.h"
 #include "Engine/Painter.h"
@@ -23,6 +25,26 @@ struct GraphicDrawContext
     float rotation = 0.0f;
     /// Canvas groups' alpha and cross-fades combined (the painter's alpha is already set to it).
     float alpha = 1.0f;
+};
+
+/// Places a drawable that has its own unit space (particles, a skeleton) in an element's rectangle on the screen:
+/// the drawable's origin at `rootPivot` of the rectangle (0..1 on each axis), one of its units = `unitSize` canvas
+/// units, following the rectangle's scale and rotation.
+class RectPlacement
+{
+public:
+    /// Empty when the rectangle has no area (nothing is drawn then).
+    static std::optional<RectPlacement> Of(const GraphicDrawContext& context, Vector2 rootPivot, float unitSize);
+
+    /// The screen pixel of a point in the drawable's own space.
+    Vector2 operator()(Vector2 model) const;
+    /// Screen pixels per drawable unit (along the rectangle's x).
+    float pixelsPerUnit() const { return _pixelsPerUnit; }
+
+private:
+    Vector2 _origin, _alongX, _alongY, _root;
+    float _unit = 1.0f;
+    float _pixelsPerUnit = 1.0f;
 };
 
 /// Colour, raycast target and the draw hook. An active and enabled graphic under a canvas is drawn in hierarchy

@@ -53,24 +53,24 @@ std::optional<ParsedNumber> ReadNumber(std::string_view text)
     ParsedNumber n;
     trim(text);
     dropCurrency(text);
-    bool signed_ = false;
+    bool hasSign = false;
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
     {
         n.negative = true;
-        signed_ = true;
+        hasSign = true;
         text = text.substr(1, text.size() - 2);
         trim(text);
         dropCurrency(text);
     }
-    if (!signed_ && !text.empty() && (text.front() == '+' || text.front() == '-'))
+    if (!hasSign && !text.empty() && (text.front() == '+' || text.front() == '-'))
     {
         n.negative = text.front() == '-';
-        signed_ = true;
+        hasSign = true;
         text.remove_prefix(1);
         trim(text);
         dropCurrency(text);
     }
-    if (!signed_ && !text.empty() && (text.back() == '+' || text.back() == '-'))
+    if (!hasSign && !text.empty() && (text.back() == '+' || text.back() == '-'))
     {
         n.negative = text.back() == '-';
         text.remove_suffix(1);

@@ -10,6 +10,8 @@
 
 #include "ApplicationLibrary/L10n/PropertiesUtils.h"
 #include "ApplicationLibrary/L10n/TextHelper.h"
+#include "MemoryDataService.h"
+#include "TestGameState.h"
 #include "TestSupport.h"
 
 using CodeBase::ApplicationLibrary::L10n::PropertiesUtils;
@@ -93,13 +95,10 @@ protected:
         TextHelper::SetRoot(_dir.path());
         TextHelper helper;
     }
-    void TearDown() override
-    {
-        TextHelper::SetRoot(std::nullopt);
-        TextHelper::SetLocale("none");
-    }
     void Write(const std::string& file, const std::string& text) { std::ofstream(_dir / file) << text; }
     TestSupport::TempDir _dir;
+    GameTests::MemoryDataService store;
+    GameTests::TestGameState state{store};
 };
 
 TEST_F(TextHelperTest, LoadsEveryFileOfTheLocaleAndFallsBackToTheKey)
@@ -112,6 +111,11 @@ TEST_F(TextHelperTest, LoadsEveryFileOfTheLocaleAndFallsBackToTheKey)
     Write("Languages/en/a.properties", "title=Changed\n");
     TextHelper::SetLocale("en");
     EXPECT_EQ(TextHelper::GetText("title"), "Night") << "the same locale is not loaded again";
+
+    // The table is the session's: a new game state starts without it.
+    state.Restart();
+    EXPECT_EQ(TextHelper::GetText("title"), "title");
+    EXPECT_FALSE(TextHelper::state()._currentLocaleKey.has_value());
 }
 
 TEST_F(TextHelperTest, RefusesUnsafeLocaleKeysAndKeepsWhatABrokenFileGaveBeforeItsError)

@@ -40,7 +40,6 @@ protected:
     }
     void TearDown() override
     {
-        GameUpgradesMap::UpgradesMapSetup::SetCurrent(nullptr);
         Utils::SkillUtils::SetUpgradesMapSetup(nullptr);
         MapSceneFixture::TearDown();
     }

@@ -2,6 +2,7 @@
 // scene at 720 x 1280, checked at a few points.
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
+#include "PaintedFrames.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
@@ -44,6 +46,7 @@ protected:
         ASSERT_NE(backend, nullptr);
         surface = Engine::PaintSurfaceOf(*backend);
         app().SetRenderBackend(std::move(backend));
+        frames.emplace(app());
         SetMap({{{CITIES::CITY_1_3}}});
         Start();
         LoadTestScene(Scenes::BuildHomeScene, "Home");
@@ -51,6 +54,7 @@ protected:
     }
     void TearDown() override
     {
+        frames.reset();
         SceneController::ResetForTests();
         ResourceCounter::ResetForTests();
         Dialogs::CanvasDialogsController::ResetForTests();
@@ -86,6 +90,7 @@ protected:
     static bool Light(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
 
     Engine::IPaintSurface* surface = nullptr;
+    std::optional<GameTests::PaintedFrames> frames;
 };
 
 TEST_F(DialogScreenshotTest, SettingsOverTheAttackShowTheLanguageBothKnobsAndTheWaysOut)
@@ -94,7 +99,7 @@ TEST_F(DialogScreenshotTest, SettingsOverTheAttackShowTheLanguageBothKnobsAndThe
     container().ShowSettingsDialog();
     auto* dialog = container().gameObject().GetComponentInChildren<Dialogs::SettingsDialog>();
     ASSERT_NE(dialog, nullptr);
-    app().Step(0.5);
+    frames->Step(0.5);
     Shoot("settings");
 
     EXPECT_TRUE(Any(dialog->_currentLanguageText->gameObject(), Light)) << "the language code is drawn";
@@ -115,7 +120,7 @@ TEST_F(DialogScreenshotTest, AMessageWithTheLockIconAfterItsSlide)
     Dialogs::MessageDialog* dialog = container().ShowMessageDialog("Locked", "Destroy more cities first");
     ASSERT_NE(dialog, nullptr);
     dialog->SetTopIcon({"ui_dialog_lock"});
-    app().Step(0.5);
+    frames->Step(0.5);
     Shoot("message");
     EXPECT_TRUE(Any(dialog->_topIcon->gameObject(), [](Color c) { return c.r > 0.75f && c.b > 0.8f; }))
         << "the lock's body";
@@ -130,7 +135,7 @@ TEST_F(DialogScreenshotTest, ACreaturesComicWithItsThreeSheets)
     auto* viewer = comic.GetComponent<Dialogs::ComixViewController>();
     app().RunFrame();
     viewer->Show();
-    app().Step(1.6);
+    frames->Step(1.6);
     Shoot("comic");
     for (const auto& sheet : viewer->comicsSheets)
     {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/ParticleSystem.h"
-#include "Engine/Rendering.h"
 #include "Engine/Scene.h"
 #include "Engine/SkeletonView.h"
 #include "Engine/Time.h"
@@ -22,6 +22,7 @@
 #include "Engine/Ui/ParticleGraphic.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
+#include "PaintedFrames.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
@@ -54,13 +55,13 @@ protected:
         LoadTestScene(Scenes::BuildHomeScene, "Home");
         app().RunFrame();
         // Only the frame a test looks at is painted: the frames stepped through run the same, unpainted.
-        Engine::Screenshots::SetPaintOnlyCapturedFrames(true);
+        frames.emplace(app());
     }
     void TearDown() override
     {
         SceneController::ResetForTests();
         Engine::Time::SetTimeScale(1.0f);
-        Engine::Screenshots::SetPaintOnlyCapturedFrames(false);
+        frames.reset();
         CityStateFixture::TearDown();
     }
     template <class T> T* Find() { return app().scenes().activeScene()->FindComponent<T>(); }
@@ -75,14 +76,13 @@ protected:
     }
     void Save(const std::string& name)
     {
-        Engine::Screenshots::SetPaintOnlyCapturedFrames(false);
-        app().RunFrame();
-        Engine::Screenshots::SetPaintOnlyCapturedFrames(true);
+        frames->Frame();
         ASSERT_TRUE(app().renderBackend()->SaveScreenshot((_dir / name).string()));
     }
     static bool IsStarGold(Engine::Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.45f; }
 
     Engine::IPaintSurface* surface = nullptr;
+    std::optional<GameTests::PaintedFrames> frames;
 };
 
 TEST_F(ResultDialogsScreenshotTest, TheLevelCompleteDialogShowsThreeStarsTheRewardAndTheExit)

@@ -5,19 +5,20 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
-#include "Engine/Rendering.h"
 #include "Engine/Scene.h"
 #include "Engine/SkeletonView.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "MemoryDataService.h"
+#include "PaintedFrames.h"
 #include "Scenes/FirstSceneBuilder.h"
 #include "Scripts/Character/TouchesArea.h"
 #include "Scripts/Core/AnalyticsHelper.h"
@@ -57,11 +58,11 @@ protected:
         environment = app().scenes().activeScene()->FindComponent<FirstSceneEnvironment>();
         ASSERT_NE(environment, nullptr);
         // Only the frames a test looks at are painted; the others run the same, unpainted.
-        Engine::Screenshots::SetPaintOnlyCapturedFrames(true);
+        frames.emplace(app());
     }
     void TearDown() override
     {
-        Engine::Screenshots::SetPaintOnlyCapturedFrames(false);
+        frames.reset();
         Reset();
         HeadlessAppTest::TearDown();
     }
@@ -72,12 +73,7 @@ protected:
         TouchesArea::ResetForTests();
     }
     /// Runs one more frame, painted, so the surface shows the scene as it stands.
-    void Paint()
-    {
-        Engine::Screenshots::SetPaintOnlyCapturedFrames(false);
-        app().RunFrame();
-        Engine::Screenshots::SetPaintOnlyCapturedFrames(true);
-    }
+    void Paint() { frames->Frame(); }
     void Shoot(const std::string& name)
     {
         Paint();
@@ -112,6 +108,7 @@ protected:
     GameTests::TestGameState state{store};
     Engine::IPaintSurface* surface = nullptr;
     FirstSceneEnvironment* environment = nullptr;
+    std::optional<GameTests::PaintedFrames> frames;
 };
 
 TEST_P(FirstSceneScreenshotTest, TheHandPointsAtTheManInTheHouseBelowTheSpirit)

@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         Core::ResetGameStatics();
-        UpgradesMapSetup::SetDataService(&store);
         Engine::Analytics::Reset();
         Common::Messenger::AddListener(Common::MessengerKeys::ON_UPGRADE_STATE_CHANGED,
                                        Engine::Delegate<void()>([this] { ++changes; }));

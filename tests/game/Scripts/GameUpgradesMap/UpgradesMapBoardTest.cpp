@@ -45,7 +45,6 @@ protected:
     {
         GameAppTest::SetUp();
         state.emplace(store);
-        UpgradesMapSetup::SetDataService(&store);
         Messenger::AddListener(MessengerKeys::ON_SPOOKY_UPGRADE_AVAILABLE,
                                Messenger::BroadcastHandler([this] { ++available; }));
         Messenger::AddListener(MessengerKeys::ON_SPOOKY_UPGRADE_ACQUIRED,
@@ -53,8 +52,6 @@ protected:
     }
     void TearDown() override
     {
-        UpgradesMapSetup::SetCurrent(nullptr);
-        UpgradesMapSetup::SetDataService(nullptr);
         state.reset();
         GameAppTest::TearDown();
     }

@@ -27,15 +27,12 @@ protected:
     {
         GameAppTest::SetUp();
         state.emplace(store);
-        UpgradesMapSetup::SetDataService(&store);
         map = UpgradesMapSetup::Load();
         UpgradesMapSetup::SetCurrent(&map);
         map.Initialize();
     }
     void TearDown() override
     {
-        UpgradesMapSetup::SetCurrent(nullptr);
-        UpgradesMapSetup::SetDataService(nullptr);
         state.reset();
         GameAppTest::TearDown();
     }

@@ -30,7 +30,6 @@ protected:
     {
         HeadlessAppTest::SetUp();
         Core::ResetGameStatics();
-        UpgradesMapSetup::SetDataService(&store);
     }
     void TearDown() override
     {

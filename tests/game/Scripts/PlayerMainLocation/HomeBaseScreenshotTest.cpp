@@ -1,7 +1,9 @@
 // Pictures of the home base: after the first circle (the generator's plot in the lit circle, the ruins and trees
-// around it in the dark) and with the generator's level dialog over it; and after the generator's first level (its
-// model in the wider circle, the inner plots cleared).
+// around it in the dark, bats and ghosts over it) and with the generator's level dialog over it; and after the
+// generator's first level (its model in the wider circle, the inner plots cleared).
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "Engine/PaintSurface.h"
 #include "HomeBaseFixture.h"
@@ -64,6 +66,20 @@ TEST_F(HomeBaseScreenshotTest, TheFirstCircleLightsTheGeneratorsPlotAndItsDialog
     app().RunFrame();
     EXPECT_GT(Brightness(drawn), Brightness(PixelAt(surface, crown)) + 0.06f);
     tree->SetActive(true);
+    // Bats and ghosts flit over the darkness just outside the circle.
+    const Engine::Vector3 centre = Fog().transform().position();
+    const float radius = Fog().transform().localScale().x;
+    int creatures = 0;
+    for (int step = 0; step < 720; ++step)
+        for (float band = 1.15f; band < 2.0f; band += 0.05f)
+        {
+            const float angle = static_cast<float>(step) * 0.5f * Engine::Deg2Rad;
+            const Engine::Vector3 at =
+                centre + Engine::Vector3{std::cos(angle), std::sin(angle), 0.0f} * (radius * band);
+            if (Brightness(PixelAt(surface, at)) > 0.25f)
+                ++creatures;
+        }
+    EXPECT_GT(creatures, 20) << "the dark ground's creatures are drawn";
 
     SetMoney(300.0);
     ASSERT_NE(OpenDialogOf(BuildingName::Base), nullptr);

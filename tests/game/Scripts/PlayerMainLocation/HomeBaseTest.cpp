@@ -3,13 +3,19 @@
 // unlock keys of each level-up, and the taps that must not act.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "Engine/Clock.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/Time.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "HomeBaseFixture.h"
+#include "Scripts/PlayerMainLocation/BuildingEffect.h"
 #include "Scripts/PlayerMainLocation/BuildingView.h"
 #include "Scripts/PlayerMainLocation/DeterminantFogWar.h"
+#include "Scripts/Setups/BuildConfig.h"
 #include "TestSupport.h"
 
 namespace
@@ -19,6 +25,33 @@ using PlayerMainLocation::Buildings::BuildingTimer;
 
 class HomeBaseTest : public HomeBaseFixture
 {
+protected:
+    using BuildingEffect = PlayerMainLocation::Buildings::BuildingEffect;
+    static BuildingEffect& EffectOf(Building& building) { return *building.GetComponent<BuildingEffect>(); }
+    /// Whether the system and every system below it loop and emit.
+    static bool LoopsAndEmits(Engine::ParticleSystem* system)
+    {
+        if (!system || !system->gameObject().activeInHierarchy())
+            return false;
+        for (auto* part : system->gameObject().GetComponentsInChildren<Engine::ParticleSystem>(true))
+            if (!part->main().loop || !part->isEmitting())
+                return false;
+        return true;
+    }
+    static bool LoopsAnyPart(Engine::ParticleSystem* system)
+    {
+        for (auto* part : system->gameObject().GetComponentsInChildren<Engine::ParticleSystem>(true))
+            if (part->main().loop)
+                return true;
+        return false;
+    }
+    Engine::ParticleSystem& CircleEffect(const char* name)
+    {
+        Engine::GameObject* object = Fog().gameObject().FindChild(name);
+        if (!object || !object->GetComponent<Engine::ParticleSystem>())
+            throw std::runtime_error(std::string("the circle has no effect ") + name);
+        return *object->GetComponent<Engine::ParticleSystem>();
+    }
 };
 
 TEST_F(HomeBaseTest, AFreshBaseRunsTheFirstCircleThenClearsOnlyTheGeneratorsPlot)
@@ -213,5 +246,127 @@ TEST_F(HomeBaseTest, ALevelModelGrowsInOnlyTheFirstTime)
     auto* again = BuildingOf(BuildingName::BuildingBoosters).CurrentView();
     ASSERT_NE(again, nullptr);
     EXPECT_NEAR(again->MainSprite()->transform().localScale().x, 0.92f, 0.01f) << "full size at once";
+}
+TEST_F(HomeBaseTest, TheEffectsFollowEachBuildingsStateAndTheDarkGroundThinsWithTheCircleLevel)
+{
+    OpenBase(true, 0.5);
+    Building& generator = BuildingOf(BuildingName::Base);
+    ASSERT_EQ(generator.CurrentBuildingState(), BuildingState::PlaceToBuild);
+    BuildingEffect& effect = EffectOf(generator);
+    ASSERT_NE(effect.DestroyOldBuilding.Get(), nullptr);
+    EXPECT_TRUE(effect.DestroyOldBuilding->gameObject().activeSelf()) << "the ruin's demolition plays";
+    EXPECT_GT(effect.DestroyOldBuilding->particleCount(), 0);
+    EXPECT_FALSE(effect.DestroyOldBuilding->main().loop);
+    EXPECT_EQ(Engine::Preferences::GetInt("DestroyOldBuild0"), 1);
+    EXPECT_TRUE(LoopsAndEmits(effect.PlaceToBuilding.Get())) << "the plot glimmers while it waits";
+    EXPECT_FALSE(effect.UpdateBuilding->gameObject().activeSelf());
+    BuildingEffect& ruin = EffectOf(BuildingOf(BuildingName::BuildingUpdateCharacter));
+    for (auto* system : {ruin.DestroyOldBuilding.Get(), ruin.PlaceToBuilding.Get(), ruin.UpdateBuilding.Get()})
+        EXPECT_FALSE(system->gameObject().activeSelf()) << "a ruin shows no effect";
+
+    // The dark ground's creatures are limited by the level's count and never born inside the circle.
+    const auto config = Setups::BuildConfig::Load();
+    ASSERT_GE(config.CountParticleInDarkGround.size(), 2u);
+    Engine::ParticleSystem& bats = CircleEffect("FXBat");
+    Engine::ParticleSystem& ghosts = CircleEffect("FXGhost");
+    app().Step(4.0);
+    for (Engine::ParticleSystem* creatures : {&bats, &ghosts})
+    {
+        EXPECT_EQ(creatures->main().maxParticles, config.CountParticleInDarkGround[0]);
+        EXPECT_GT(creatures->particleCount(), 0);
+        std::vector<Engine::Particle> living;
+        creatures->GetParticles(living);
+        for (const Engine::Particle& p : living)
+            EXPECT_GT(std::hypot(p.position.x, p.position.y), 1.0f) << "in the circle's own units, its rim at 1";
+    }
+
+    // Building: the plot's glimmer runs out, the construction loops with the dust below it.
+    SetMoney(300.0);
+    DialogBuildLevel* dialog = OpenDialogOf(BuildingName::Base);
+    ASSERT_NE(dialog, nullptr);
+    dialog->_update->Click();
+    ASSERT_EQ(generator.CurrentBuildingState(), BuildingState::UpdateBuild);
+    EXPECT_FALSE(LoopsAnyPart(effect.PlaceToBuilding.Get()));
+    EXPECT_TRUE(LoopsAndEmits(effect.UpdateBuilding.Get()));
+    EXPECT_GE(effect.UpdateBuilding->gameObject().GetComponentsInChildren<Engine::ParticleSystem>(true).size(), 2u);
+    app().Step(3.0);
+    EXPECT_FALSE(effect.PlaceToBuilding->isEmitting());
+
+    // Built: the construction stops after its cycle; the new model appears in a puff under falling rocks, which
+    // clear themselves away; the wider circle shows its rim and holds fewer creatures.
+    for (int i = 0; i < 400 && generator.CurrentBuildingState() != BuildingState::Build; ++i)
+        app().Step(0.1);
+    ASSERT_EQ(generator.CurrentBuildingState(), BuildingState::Build);
+    app().RunFrame();
+    EXPECT_FALSE(LoopsAnyPart(effect.UpdateBuilding.Get()));
+    ASSERT_NE(generator.CurrentView(), nullptr);
+    EXPECT_NE(generator.CurrentView()->gameObject().FindChild("FXRock"), nullptr);
+    Engine::GameObject* poof = generator.CurrentView()->gameObject().FindChild("Poof");
+    ASSERT_NE(poof, nullptr);
+    EXPECT_TRUE(poof->activeSelf());
+    app().Step(4.0);
+    EXPECT_FALSE(effect.UpdateBuilding->isEmitting());
+    EXPECT_EQ(generator.CurrentView()->gameObject().FindChild("FXRock"), nullptr);
+    EXPECT_TRUE(CircleEffect("FXCircle").gameObject().activeSelf());
+    EXPECT_EQ(bats.main().maxParticles, config.CountParticleInDarkGround[1]);
+    app().Step(4.5); // the bats born under the old limit have lived their lives
+    EXPECT_LE(bats.particleCount(), config.CountParticleInDarkGround[1]);
+    EXPECT_GT(bats.particleCount(), 0);
+
+    // The hall of fame's ruin was demolished once, as the circle reached it: not again on the next visit.
+    EXPECT_EQ(Engine::Preferences::GetInt("DestroyOldBuild5"), 1);
+    OpenBase(true, 0.5);
+    BuildingEffect& hall = EffectOf(BuildingOf(BuildingName::BuildingHallofFame));
+    EXPECT_FALSE(hall.DestroyOldBuilding->gameObject().activeSelf());
+    EXPECT_TRUE(LoopsAndEmits(hall.PlaceToBuilding.Get()));
+}
+TEST_F(HomeBaseTest, EachFirstLevelsGeneratorRequirementHasItsRuinInsideThatCircle)
+{
+    const auto config = Setups::BuildConfig::Load();
+    const auto& generator = config._buildings[static_cast<size_t>(config.GetNumberBuilding(BuildingName::Base))];
+    for (const auto& build : config._buildings)
+    {
+        if (build.BuildingName == BuildingName::Base || build._buildingLevels.empty())
+            continue;
+        const auto& need = build._buildingLevels.front().NecessaryToUpdate;
+        SCOPED_TRACE(Engine::EnumName(build.BuildingName));
+        ASSERT_EQ(need.BuildingName, BuildingName::Base) << "every first level waits for the generator";
+        ASSERT_GE(need.LevelBuilding, 1);
+        ResetMapState();
+        Engine::Preferences::DeleteAll();
+        store.SetLong("LevelBuilding0", need.LevelBuilding);
+        store.SetLong("0buildingState", static_cast<int64_t>(BuildingState::Build));
+        store.SetLong(FogWar::CircleLevelKey, need.LevelBuilding);
+        OpenBase(true, 2.0);
+        EXPECT_EQ(Fog().LevelCircle().size(), generator._buildingLevels.size() + 1)
+            << "one circle per generator level, level 0 included";
+        EXPECT_EQ(BuildingOf(build.BuildingName).CurrentBuildingState(), BuildingState::PlaceToBuild)
+            << "at generator level " << need.LevelBuilding << " its ruin lies inside the circle";
+    }
+}
+TEST_F(HomeBaseTest, AVisitAnnouncesTheCircleOnlyAtLevelsZeroAndOne)
+{
+    struct Case
+    {
+        int64_t level;
+        int first;
+        int second;
+    };
+    for (const Case c : {Case{0, 1, 0}, Case{1, 0, 1}, Case{3, 0, 0}})
+    {
+        SCOPED_TRACE(c.level);
+        ResetMapState();
+        if (c.level > 0)
+        {
+            store.SetLong("LevelBuilding0", c.level);
+            store.SetLong("0buildingState", static_cast<int64_t>(BuildingState::Build));
+        }
+        store.SetLong(FogWar::CircleLevelKey, c.level);
+        KeyCount circle0(MessengerKeys::PLAYER_BASE_GENERATOR_CIRCLE_INIT_0);
+        KeyCount circle1(MessengerKeys::PLAYER_BASE_GENERATOR_CIRCLE_INIT_1);
+        OpenBase(true, 1.0);
+        EXPECT_EQ(circle0.count, c.first);
+        EXPECT_EQ(circle1.count, c.second);
+    }
 }
 } // namespace

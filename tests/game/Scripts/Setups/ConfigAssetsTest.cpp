@@ -126,6 +126,37 @@ TEST_F(ConfigAssetsTest, OutOfRangeValuesAreRefusedWithTheFieldNamed)
     Setups::BuildConfig build;
     EXPECT_THROW(build.LoadAssetFile(Write("build.json", R"({"_buildings": [{"BuildingName": "Tower"}]})")),
                  Engine::ConfigError);
+    // The home base's rates and particle limits: the failing field is the one named.
+    const struct
+    {
+        const char* json;
+        const char* field;
+    } buildCases[] = {
+        {R"({"MoneyRate": 0})", "MoneyRate"},
+        {R"({"DreamsRate": -2})", "DreamsRate"},
+        {R"({"StarsRate": 0})", "StarsRate"},
+        {R"({"CountParticleInDarkGround": [4, -1]})", "CountParticleInDarkGround[1]"},
+    };
+    for (const auto& c : buildCases)
+    {
+        Setups::BuildConfig config;
+        try
+        {
+            config.LoadAssetFile(Write("build.json", c.json));
+            ADD_FAILURE() << c.json;
+        }
+        catch (const Engine::ConfigError& error)
+        {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(c.field), std::string::npos) << what;
+            EXPECT_NE(what.find("build.json"), std::string::npos) << what;
+            for (const char* other : {"MoneyRate", "DreamsRate", "StarsRate"})
+                if (std::string(other) != c.field)
+                {
+                    EXPECT_EQ(what.find(other), std::string::npos) << what;
+                }
+        }
+    }
 }
 
 TEST_F(ConfigAssetsTest, APrizeNamingAnItemNoCatalogueHoldsIsRefusedWithItsRowNamed)

@@ -51,7 +51,6 @@ public:
     void TearDown() override
     {
         GameUpgradesMap::UpgradesMapSetup::SetCurrent(nullptr);
-        GameUpgradesMap::UpgradesMapSetup::SetDataService(nullptr);
         SceneController::ResetForTests();
         ResourceCounter::ResetForTests();
         CanvasUpgradeLocation::ResetForTests();
@@ -94,7 +93,6 @@ public:
     void OpenUpgradesMap()
     {
         Start();
-        GameUpgradesMap::UpgradesMapSetup::SetDataService(&store);
         upgradesMap = GameUpgradesMap::UpgradesMapSetup::Load();
         GameUpgradesMap::UpgradesMapSetup::SetCurrent(&upgradesMap);
         upgradesMap.Initialize();

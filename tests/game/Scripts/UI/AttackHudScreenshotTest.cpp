@@ -20,6 +20,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
+#include "PaintedFrames.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/Character/TouchWave.h"
 #include "Scripts/Character/TouchesArea.h"
@@ -49,6 +50,7 @@ TEST_F(AttackHudScreenshotTest, AFewHitsShowOnTheMoneyCounter)
     ASSERT_NE(backend, nullptr);
     Engine::IPaintSurface* surface = Engine::PaintSurfaceOf(*backend);
     app().SetRenderBackend(std::move(backend));
+    GameTests::PaintedFrames frames(app());
 
     // The shipped tap waves, as the game draws them.
     static const Setups::PlayerAttackSetup shipped = Setups::PlayerAttackSetup::Load();
@@ -66,7 +68,7 @@ TEST_F(AttackHudScreenshotTest, AFewHitsShowOnTheMoneyCounter)
         house->MakeHitDamage(house->GetMaxHP() * 0.05, DMG_PLACE::TOUCH);
         app().Step(0.2);
     }
-    app().Step(1.1); // the count-up takes a second; the counter stays shown after a hit
+    frames.Step(1.1); // the count-up takes a second; the counter stays shown after a hit
     EXPECT_GT(Utils::ResourcesUtils::GetMoney(), 0.0);
     EXPECT_NE(money->txtCounter()->text(), "0");
     ASSERT_TRUE(app().renderBackend()->SaveScreenshot((_dir / "attack.png").string()));
@@ -106,7 +108,7 @@ TEST_F(AttackHudScreenshotTest, AFewHitsShowOnTheMoneyCounter)
     wave->Emmit(0.0f);
     auto* ring = wave->gameObject().GetComponentInChildren<Engine::SpriteRenderer>();
     ASSERT_NE(ring, nullptr);
-    app().Step(wave->ExpansionDuration() * 0.985f);
+    frames.Step(wave->ExpansionDuration() * 0.985f);
     // The bottom of the ring's band, in the middle of its width: on the house's front.
     const Engine::Rect band = ring->bounds();
     const Engine::Vector3 bandTop = Engine::Camera::main()->WorldToScreenPoint(
@@ -116,7 +118,7 @@ TEST_F(AttackHudScreenshotTest, AFewHitsShowOnTheMoneyCounter)
     const Engine::Color under = surface->ReadPixel(static_cast<int>(bandTop.x), static_cast<int>(bandTop.y));
     // One frame later without the ring: what lies behind it.
     ring->SetEnabled(false);
-    app().RunFrame();
+    frames.Frame();
     ring->SetEnabled(true);
     const Engine::Color behind = surface->ReadPixel(static_cast<int>(bandTop.x), static_cast<int>(bandTop.y));
     EXPECT_FALSE(IsBackground(behind));
@@ -131,6 +133,7 @@ TEST_F(AttackHudScreenshotTest, ManyWavesAtOneSpotKeepTheHouseVisible)
     ASSERT_NE(backend, nullptr);
     Engine::IPaintSurface* surface = Engine::PaintSurfaceOf(*backend);
     app().SetRenderBackend(std::move(backend));
+    GameTests::PaintedFrames frames(app());
     static const Setups::PlayerAttackSetup shipped = Setups::PlayerAttackSetup::Load();
     TouchesArea::SetAttackSetup(&shipped);
     StartAttack(CITIES::CITY_1_3);
@@ -157,7 +160,7 @@ TEST_F(AttackHudScreenshotTest, ManyWavesAtOneSpotKeepTheHouseVisible)
     ASSERT_GE(live, 12) << "the waves ended before they could stack";
     // Still time, so that only the waves' own drawing differs between the two frames compared.
     Engine::Time::SetTimeScale(0.0f);
-    app().RunFrame();
+    frames.Frame();
     ASSERT_TRUE(app().renderBackend()->SaveScreenshot((_dir / "waves.png").string()));
 
     // A few points of the house's front under the stack, each compared with the same point without the rings.
@@ -178,7 +181,7 @@ TEST_F(AttackHudScreenshotTest, ManyWavesAtOneSpotKeepTheHouseVisible)
                 renderer->SetEnabled(false);
                 drawn.push_back(renderer);
             }
-    app().RunFrame();
+    frames.Frame();
     float worst = 0.0f;
     int onHouse = 0;
     for (size_t i = 0; i < points.size(); ++i)

@@ -13,6 +13,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
+#include "PaintedFrames.h"
 #include "Scripts/Character/Skills/SkillFogController.h"
 
 namespace
@@ -34,6 +35,7 @@ TEST_F(AttackPowersScreenshotTest, BoostersAndSkillsOnTheAttackHud)
     ASSERT_NE(backend, nullptr);
     Engine::IPaintSurface* surface = Engine::PaintSurfaceOf(*backend);
     app().SetRenderBackend(std::move(backend));
+    GameTests::PaintedFrames frames(app());
 
     SetMap({{{CITIES::CITY_2_1}}});
     Start();
@@ -52,7 +54,7 @@ TEST_F(AttackPowersScreenshotTest, BoostersAndSkillsOnTheAttackHud)
     fog->ResetSkill();
     ASSERT_TRUE(fog->IsBtnActive());
     fog->Button()->Click();
-    app().Step(2.5);
+    frames.Step(2.5);
     ASSERT_TRUE(app().renderBackend()->SaveScreenshot((_dir / "powers.png").string()));
 
     // Every booster icon and the badge of its count are drawn.

@@ -1,4 +1,4 @@
-// The heads-up canvas: the debug button only with the debug switch, the panels of each scene, the money counter
+// The heads-up canvas: the debug buttons only with the debug switch, the panels of each scene, the money counter
 // coming back on a hit, and the boss-level announcement.
 #include <gtest/gtest.h>
 
@@ -55,12 +55,13 @@ protected:
     Engine::GameObject* _canvas = nullptr;
 };
 
-TEST_F(CanvasLocationControllerTest, TheDebugButtonExistsOnlyWithTheDebugSwitch)
+TEST_F(CanvasLocationControllerTest, TheDebugButtonsExistOnlyWithTheDebugSwitch)
 {
     for (bool debugActive : {false, true})
     {
         CanvasLocationController& controller = Load(SCENES_TYPE::HOME, debugActive);
         EXPECT_EQ(_canvas->Find("BtnDebug") != nullptr, debugActive);
+        EXPECT_EQ(_canvas->Find(UI::CanvasLocationBuilder::DebugDialogButtonName) != nullptr, debugActive);
         EXPECT_EQ(controller.btnDebug() != nullptr, debugActive);
     }
     // Without a context there is no configuration, so no debug button.
