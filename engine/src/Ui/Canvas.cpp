@@ -271,6 +271,12 @@ struct BuildState
     bool hasClip = false;
     Rect clip;
     const Canvas* sortingCanvas = nullptr;
+    /// The parent's world z and lossy z scale, and its rectangle with that rectangle's size: a walk down the tree
+    /// carries them instead of asking each element to walk up again.
+    float worldZ = 0.0f;
+    float worldScaleZ = 1.0f;
+    const RectTransform* parentRect = nullptr;
+    Vector2 parentSize;
 };
 
 Rect Intersect(const Rect& a, const Rect& b)
@@ -286,16 +292,30 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
 {
     if (!object.activeSelf())
         return;
-    auto* rect = ComponentsOf(object).rect;
+    const UiComponents& c = ComponentsOf(object);
+    RectTransform* rect = c.rect;
     const Transform& t = object.transform();
-    if (!isRoot)
+    if (isRoot)
+    {
+        state.worldZ = t.position().z;
+        state.worldScaleZ = t.lossyScale().z;
+    }
+    else
     {
         Vector3 p = t.localPosition();
         Vector3 s = t.localScale();
         state.toCanvas = state.toCanvas * Affine2D::TRS({p.x, p.y}, t.localRotationZ(), {s.x, s.y});
+        state.worldZ += p.z * state.worldScaleZ;
+        state.worldScaleZ *= s.z;
     }
+    Rect localRect;
+    if (rect)
+        localRect = state.parentRect && rect->parentRect() == state.parentRect
+                        ? rect->RectForParentSize(state.parentSize)
+                        : rect->rect();
+    state.parentRect = rect;
+    state.parentSize = localRect.size();
 
-    const UiComponents& c = ComponentsOf(object);
     for (CanvasGroup* group : c.groups)
     {
         if (!group->enabled())
@@ -331,7 +351,7 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
     node.rect = rect;
     node.graphic = rect ? graphic : nullptr;
     node.toCanvas = state.toCanvas;
-    node.localRect = rect ? rect->rect() : Rect{};
+    node.localRect = localRect;
     node.alpha = state.alpha;
     node.blocksRaycasts = state.blocksRaycasts;
     node.raycastable = state.raycastable;
@@ -339,7 +359,7 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
     node.hasClip = state.hasClip;
     node.clip = state.clip;
     node.sortingCanvas = state.sortingCanvas;
-    node.worldZ = t.position().z;
+    node.worldZ = state.worldZ;
     if (node.graphic)
         node.alpha *= node.graphic->crossFadeAlpha();
     out.push_back(node);
