@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects: a name, tag, layer, active flag, a transform, components and ordered children.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ private:
     Vector3 _localScale{1.0f, 1.0f, 1.0f};
 };
 
+/// Derived data an engine subsystem keeps on an object; it dies with the object.
+struct ObjectCache
+{
+    virtual ~ObjectCache() = default;
+};
+
 class GameObject final : public Object
 {
 public:
@@ -67,7 +74,7 @@ public:
     void SetLayer(int layer) { _layer = layer; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     /// Runs OnCreate/OnEnable or OnDisable for the subtree at once.
     void SetActive(bool value);
 
@@ -143,6 +150,11 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return _components; }
+    /// Counts every change of the component list (an attach or a removal): equal counts, same list.
+    uint32_t componentsVersion() const { return _componentsVersion; }
+    /// What the UI derived from this object's components (null until it first asks).
+    ObjectCache* uiCache() const { return _uiCache.get(); }
+    void SetUiCache(std::unique_ptr<ObjectCache> cache) const { _uiCache = std::move(cache); }
     void RemoveComponentNow(Behaviour& component);
 
 private:
@@ -163,16 +175,23 @@ private:
     }
     void AttachComponent(std::unique_ptr<Behaviour> component, int executionOrder);
     void SetSceneRecursive(Scene* scene);
+    /// Takes in a change of this object's own flag or parent: its subtree's cached activity follows.
+    void RefreshActiveInHierarchy();
 
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    /// Active with every ancestor: kept up to date by SetActive, SetParent and creation, as every behaviour asks
+    /// for it at each pass of the frame.
+    bool _activeInHierarchy = true;
     Transform _transform;
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Behaviour>> _components;
+    uint32_t _componentsVersion = 0;
+    mutable std::unique_ptr<ObjectCache> _uiCache;
 };
 
 template <class T> T* Behaviour::GetComponent() const { return _gameObject->GetComponent<T>(); }

@@ -102,12 +102,12 @@ GameObject::~GameObject()
     _components.clear();
 }
 
-bool GameObject::activeInHierarchy() const
+void GameObject::RefreshActiveInHierarchy()
 {
-    for (const GameObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf)
-            return false;
-    return true;
+    _activeInHierarchy = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    for (auto& child : _children)
+        if (child->_activeInHierarchy != (child->_activeSelf && _activeInHierarchy))
+            child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value)
@@ -116,6 +116,7 @@ void GameObject::SetActive(bool value)
         return;
     bool wasActive = activeInHierarchy();
     _activeSelf = value;
+    RefreshActiveInHierarchy();
     bool nowActive = activeInHierarchy();
     if (wasActive == nowActive)
         return;
@@ -194,6 +195,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld)
     auto holder = std::move(*it);
     from.erase(it);
     _parent = parent;
+    RefreshActiveInHierarchy();
     SetSceneRecursive(targetScene);
     SiblingsOf(*this, _parent, _scene).push_back(std::move(holder));
 
@@ -247,6 +249,7 @@ void GameObject::AttachComponent(std::unique_ptr<Behaviour> component, int execu
     component->_executionOrder = executionOrder;
     Behaviour& ref = *component;
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     World::OnComponentAttached(ref);
 }
 
@@ -257,6 +260,7 @@ void GameObject::RemoveComponentNow(Behaviour& component)
     {
         auto holder = std::move(*it);
         _components.erase(it);
+        ++_componentsVersion;
     }
 }
 } // namespace Engine

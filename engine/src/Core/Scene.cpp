@@ -21,6 +21,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent)
     if (parent)
     {
         ref._parent = parent;
+        ref._activeInHierarchy = parent->_activeInHierarchy;
         ref._scene = parent->_scene;
         parent->_children.push_back(std::move(object));
     }

@@ -571,7 +571,6 @@ void UpdateRoot(Canvas& canvas)
 
 void UpdateAllCanvases()
 {
-    TrimComponentCache();
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas() && c->isActiveAndEnabled())
             UpdateRoot(*c);

@@ -1,6 +1,6 @@
 #include "Ui/ComponentCache.h"
 
-#include <unordered_map>
+#include <memory>
 
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
@@ -22,33 +22,13 @@ namespace Engine::Ui
 {
 namespace
 {
-struct Entry
+/// Kept on the object itself, so a lookup is one pointer and two counts, and dead objects take theirs along.
+struct Entry final : ObjectCache
 {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    // Identity of every component, so any change to the list is seen (handles are never reused).
-    std::vector<std::pair<uint32_t, uint32_t>> ids;
+    // The object's count of component-list changes when it was classified.
+    uint32_t componentsVersion = 0;
     UiComponents components;
 };
-
-std::unordered_map<const GameObject*, Entry>& Cache()
-{
-    static std::unordered_map<const GameObject*, Entry> cache;
-    return cache;
-}
-
-bool Matches(const Entry& e, const GameObject& object)
-{
-    if (e.index != object.RefIndex() || e.generation != object.RefGeneration())
-        return false;
-    const auto& list = object.components();
-    if (list.size() != e.ids.size())
-        return false;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i]->RefIndex() != e.ids[i].first || list[i]->RefGeneration() != e.ids[i].second)
-            return false;
-    return true;
-}
 
 /// Sorts out a layout element whose inputs the canvas update can compare.
 void ClassifyLayout(Behaviour* b, UiComponents& c)
@@ -83,15 +63,12 @@ void ClassifyLayout(Behaviour* b, UiComponents& c)
 
 void Classify(const GameObject& object, Entry& e)
 {
-    e.index = object.RefIndex();
-    e.generation = object.RefGeneration();
-    e.ids.clear();
+    e.componentsVersion = object.componentsVersion();
     e.components = {};
     UiComponents& c = e.components;
     for (auto& component : object.components())
     {
         Behaviour* b = component.get();
-        e.ids.emplace_back(b->RefIndex(), b->RefGeneration());
         if (auto* r = dynamic_cast<RectTransform*>(b); r && !c.rect)
             c.rect = r;
         if (auto* g = dynamic_cast<Graphic*>(b); g && !c.graphic)
@@ -130,21 +107,16 @@ void Classify(const GameObject& object, Entry& e)
 
 const UiComponents& ComponentsOf(const GameObject& object)
 {
-    auto& cache = Cache();
-    auto it = cache.find(&object);
-    if (it != cache.end() && Matches(it->second, object))
-        return it->second.components;
-    Entry& e = it != cache.end() ? it->second : cache[&object];
-    Classify(object, e);
-    return e.components;
-}
-
-void ClearComponentCache() { Cache().clear(); }
-
-void TrimComponentCache()
-{
-    // Dead objects pile up over a long run; start over (the live ones classify again on use).
-    if (Cache().size() > 8192)
-        Cache().clear();
+    auto* e = static_cast<Entry*>(object.uiCache());
+    if (e && e->componentsVersion == object.componentsVersion())
+        return e->components;
+    if (!e)
+    {
+        auto fresh = std::make_unique<Entry>();
+        e = fresh.get();
+        object.SetUiCache(std::move(fresh));
+    }
+    Classify(object, *e);
+    return e->components;
 }
 } // namespace Engine::Ui

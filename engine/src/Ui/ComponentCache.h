@@ -59,8 +59,4 @@ struct UiComponents
 
 /// Valid until the object's components change or it dies; do not keep across frames.
 const UiComponents& ComponentsOf(const GameObject& object);
-/// Forgets everything (scene switches, new applications).
-void ClearComponentCache();
-/// Clears the cache when it grew large; only between passes (references from ComponentsOf die).
-void TrimComponentCache();
 } // namespace Engine::Ui

@@ -315,3 +315,47 @@ TEST_F(LifecycleTest, FixedStepCountPerSecondFollowsTheTimeScaleUpToTheCatchUpCa
         EXPECT_TRUE(probe->deltaWasFixed);
     }
 }
+
+TEST_F(LifecycleTest, ActivityInHierarchyFollowsEveryFlagAndParentChange)
+{
+    // Any sequence of activations, moves and creations leaves each object active exactly when it and all its
+    // ancestors are.
+    std::vector<GameObject*> objects;
+    LoadTestScene([&](Scene& s) {
+        objects.push_back(&s.CreateObject("root0"));
+        objects.push_back(&s.CreateObject("root1"));
+    });
+    Scene& scene = *app().scenes().activeScene();
+    auto walkedUp = [](const GameObject& o) {
+        for (const GameObject* p = &o; p; p = p->parent())
+            if (!p->activeSelf())
+                return false;
+        return true;
+    };
+    uint32_t seed = 12345;
+    auto next = [&seed](size_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<size_t>((seed >> 8) % n);
+    };
+    for (int step = 0; step < 400; ++step)
+    {
+        GameObject& o = *objects[next(objects.size())];
+        switch (next(3))
+        {
+        case 0:
+            o.SetActive(!o.activeSelf());
+            break;
+        case 1:
+        {
+            GameObject* parent = next(5) == 0 ? nullptr : objects[next(objects.size())];
+            if (parent != &o)
+                o.SetParent(parent, false);
+            break;
+        }
+        default:
+            objects.push_back(&scene.CreateObject("o" + std::to_string(step), &o));
+        }
+        for (const GameObject* each : objects)
+            ASSERT_EQ(each->activeInHierarchy(), walkedUp(*each)) << each->name() << " after step " << step;
+    }
+}
