@@ -1,5 +1,6 @@
 #include "Templates/InventoryTemplates.h"
 
+#include <cctype>
 #include <string>
 
 #include "Engine/GameObject.h"
@@ -131,68 +132,85 @@ GameObject& ScrollColumn(GameObject& area, Engine::Ui::ScrollRect*& scrollOut, f
     return content;
 }
 
+/// Makes a layout group give the object exactly `size`.
+void KeepSize(GameObject& object, Vector2 size)
+{
+    Engine::Ui::LayoutElementDef element;
+    element.preferredWidth = size.x;
+    element.preferredHeight = size.y;
+    object.AddComponent<Engine::Ui::LayoutElement>(element);
+}
+
 /// A fixed-size card in a scroll column.
 GameObject& Card(GameObject& parent, const std::string& name, Vector2 size)
 {
     GameObject& card = MakeRect(parent, name, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, size);
     AddImage(card, "ui_panel", CardColor).SetType(Engine::Ui::ImageType::Sliced);
-    Engine::Ui::LayoutElementDef element;
-    element.preferredWidth = size.x;
-    element.preferredHeight = size.y;
-    card.AddComponent<Engine::Ui::LayoutElement>(element);
+    KeepSize(card, size);
     return card;
 }
 
-const char* SlotSprite(EQUIPMENT_TYPE type)
+/// The sprite of an equipment kind or a skill: the prefix and the value's name in lower case.
+template <class E> std::string IconSprite(const std::string& prefix, E value)
 {
-    switch (type)
-    {
-    case EQUIPMENT_TYPE::STAFF:
-        return "ui_equip_slot_staff";
-    case EQUIPMENT_TYPE::NECKLACE:
-        return "ui_equip_slot_necklace";
-    default:
-        return "ui_equip_slot_catcher";
-    }
+    std::string name = Engine::EnumName(value);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return prefix + name;
 }
+
+/// A square tile that is one button: its plain background takes the taps.
+struct Tile
+{
+    GameObject& root;
+    Engine::Ui::Button& button;
+};
+
+Tile SquareTile(GameObject& parent, const std::string& name, Vector2 position, float side)
+{
+    GameObject& root = MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {side, side});
+    auto& back = AddImage(root, "", Color{0.30f, 0.24f, 0.50f, 1.0f});
+    auto& button = root.AddComponent<Engine::Ui::Button>();
+    button.SetTargetGraphic(&back);
+    return {root, button};
+}
+
+/// The hidden dot in a corner that tells something can be bought.
+GameObject& NotifierDot(GameObject& parent, Vector2 offset, float side)
+{
+    GameObject& dot = MakeRect(parent, "Notifier", {1.0f, 1.0f}, {1.0f, 1.0f}, offset, {side, side});
+    AddImage(dot, "menu_dot", Color::white()).SetRaycastTarget(false);
+    dot.SetActive(false);
+    return dot;
+}
+
+/// A green upgrade button with a coin before its price label.
+Engine::Ui::Button& PriceButton(GameObject& parent, Vector2 position, Vector2 size, float coinX, float coinSide)
+{
+    auto& button = TextButton(parent, "UpgradeButton", "", position, size, "ui_button_green");
+    Picture(button.gameObject(), "Coin", "ui_icon_money", {coinX, 0.0f}, {coinSide, coinSide});
+    return button;
+}
+
+std::string SlotSprite(EQUIPMENT_TYPE type) { return IconSprite("ui_equip_slot_", type); }
+std::string SkillSprite(SKILLS skill) { return IconSprite("ui_skill_", skill); }
 
 EquipmentSlotView& Slot(GameObject& parent, const std::string& name, EQUIPMENT_TYPE type, Vector2 position)
 {
-    GameObject& root = MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {170.0f, 170.0f});
-    auto& back = AddImage(root, "", Color{0.30f, 0.24f, 0.50f, 1.0f});
+    auto [root, button] = SquareTile(parent, name, position, 170.0f);
     Picture(root, "Frame", SlotSprite(type), {}, {150.0f, 150.0f}, Color{1.0f, 1.0f, 1.0f, 0.35f});
     auto& icon = Picture(root, "Icon", SlotSprite(type), {}, {120.0f, 120.0f});
-    GameObject& dot = MakeRect(root, "Notifier", {1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -16.0f}, {34.0f, 34.0f});
-    AddImage(dot, "menu_dot", Color::white()).SetRaycastTarget(false);
-    dot.SetActive(false);
-    auto& button = root.AddComponent<Engine::Ui::Button>();
-    button.SetTargetGraphic(&back);
     auto& slot = root.AddComponent<EquipmentSlotView>();
     slot._type = type;
     slot._icon = &icon;
     slot._showListButton = &button;
-    slot._notifier = &dot;
+    slot._notifier = &NotifierDot(root, {-16.0f, -16.0f}, 34.0f);
     return slot;
-}
-
-const char* SkillSprite(SKILLS skill)
-{
-    switch (skill)
-    {
-    case SKILLS::FOG:
-        return "ui_skill_fog";
-    case SKILLS::SPOOKY_PARTY:
-        return "ui_skill_spooky_party";
-    default:
-        return "ui_skill_hand";
-    }
 }
 
 void SkillTile(GameObject& parent, SKILLS skill, Vector2 position)
 {
-    GameObject& root =
-        MakeRect(parent, "SkillInfo" + Engine::EnumName(skill), {0.5f, 0.5f}, {0.5f, 0.5f}, position, {190.0f, 190.0f});
-    auto& back = AddImage(root, "", Color{0.30f, 0.24f, 0.50f, 1.0f});
+    auto [root, button] = SquareTile(parent, "SkillInfo" + Engine::EnumName(skill), position, 190.0f);
     auto& unavailable = Picture(root, "Unavailable", SkillSprite(skill), {0.0f, 30.0f}, {96.0f, 96.0f},
                                 Color{0.45f, 0.45f, 0.5f, 0.8f});
     auto& available = Picture(root, "Available", SkillSprite(skill), {0.0f, 30.0f}, {96.0f, 96.0f});
@@ -203,8 +221,6 @@ void SkillTile(GameObject& parent, SKILLS skill, Vector2 position)
     Picture(price, "Coin", "ui_icon_money", {-62.0f, 0.0f}, {30.0f, 30.0f});
     auto& priceText = Label(price, "PriceText", "", {14.0f, 0.0f}, {140.0f, 36.0f}, 24.0f);
     priceText.SetColor({1.0f, 0.88f, 0.45f, 1.0f});
-    auto& button = root.AddComponent<Engine::Ui::Button>();
-    button.SetTargetGraphic(&back);
     auto& tile = root.AddComponent<SkillInfo>();
     tile._skill = skill;
     tile._availableImage = &available;
@@ -264,8 +280,7 @@ void SkillCard(GameObject& content, SKILLS skill)
     Label(locked, "Message", SkillUpgradeEntry::GetSafeTermTranslation(SkillInfo::OpenXCityTerm, SkillInfo::LockedCity),
           {40.0f, 0.0f}, {380.0f, 120.0f}, 24.0f)
         .SetColor(DimText);
-    auto& upgrade = TextButton(card, "UpgradeButton", "", {200.0f, -78.0f}, {200.0f, 60.0f}, "ui_button_green");
-    Picture(upgrade.gameObject(), "Coin", "ui_icon_money", {-70.0f, 0.0f}, {34.0f, 34.0f});
+    auto& upgrade = PriceButton(card, {200.0f, -78.0f}, {200.0f, 60.0f}, -70.0f, 34.0f);
     auto* price = ButtonLabel(upgrade);
     auto& entry = card.AddComponent<SkillUpgradeEntry>();
     entry._skillType = skill;
@@ -303,8 +318,7 @@ void TapsCard(GameObject& content)
     auto& growth =
         Label(card, "Growth", "", {-50.0f, -20.0f}, {120.0f, 40.0f}, 26.0f, false, Engine::TextAnchor::MiddleLeft);
     growth.SetColor({0.49f, 0.77f, 0.4f, 1.0f});
-    auto& upgrade = TextButton(card, "UpgradeButton", "", {200.0f, 0.0f}, {200.0f, 64.0f}, "ui_button_green");
-    Picture(upgrade.gameObject(), "Coin", "ui_icon_money", {-70.0f, 0.0f}, {34.0f, 34.0f});
+    auto& upgrade = PriceButton(card, {200.0f, 0.0f}, {200.0f, 64.0f}, -70.0f, 34.0f);
     auto& entry = card.AddComponent<TapsUpgradeEntry>();
     entry._levelText = &level;
     entry._currentDamageText = &damage;
@@ -399,10 +413,7 @@ void BuildInventory(GameObject& root)
         SkillCard(content, skill);
     TapsCard(content);
     GameObject& bonuses = MakeRect(content, "Bonuses", {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {640.0f, 130.0f});
-    Engine::Ui::LayoutElementDef element;
-    element.preferredWidth = 640.0f;
-    element.preferredHeight = 130.0f;
-    bonuses.AddComponent<Engine::Ui::LayoutElement>(element);
+    KeepSize(bonuses, {640.0f, 130.0f});
     BonusButton(bonuses, "BonusTouch", ATTACK_TYPE_BTN::TOUCH, -160.0f, "wave");
     BonusButton(bonuses, "BonusFireball", ATTACK_TYPE_BTN::FIREBALL, 160.0f, "fireball");
     skills.SetActive(false);
@@ -412,10 +423,7 @@ void BuildPerkEntry(GameObject& root)
 {
     root.AddComponent<Engine::Ui::RectTransform>();
     root.GetComponent<Engine::Ui::RectTransform>()->SetSizeDelta({300.0f, 34.0f});
-    Engine::Ui::LayoutElementDef element;
-    element.preferredWidth = 300.0f;
-    element.preferredHeight = 34.0f;
-    root.AddComponent<Engine::Ui::LayoutElement>(element);
+    KeepSize(root, {300.0f, 34.0f});
     auto& entry = root.AddComponent<Dialogs::PerkEntry>();
     entry._icon = &Picture(root, "Icon", "ui_perk_none", {-132.0f, 0.0f}, {32.0f, 32.0f});
     entry._description =
@@ -426,10 +434,7 @@ void BuildItemCard(GameObject& root)
 {
     root.AddComponent<Engine::Ui::RectTransform>();
     root.GetComponent<Engine::Ui::RectTransform>()->SetSizeDelta({640.0f, 200.0f});
-    Engine::Ui::LayoutElementDef element;
-    element.preferredWidth = 640.0f;
-    element.preferredHeight = 200.0f;
-    root.AddComponent<Engine::Ui::LayoutElement>(element);
+    KeepSize(root, {640.0f, 200.0f});
     // The frame around the card shows the worn item's colour.
     auto& background = AddImage(root, "", Color::white());
     auto& card = root.AddComponent<Dialogs::EquipmentItemView>();
@@ -463,10 +468,7 @@ void BuildItemCard(GameObject& root)
     card._priceText = &Label(price, "PriceText", "", {16.0f, 0.0f}, {130.0f, 44.0f}, 26.0f, true);
     card._priceText->SetColor({1.0f, 0.88f, 0.45f, 1.0f});
     card._priceField = &price;
-    GameObject& dot = MakeRect(inner, "Notifier", {1.0f, 1.0f}, {1.0f, 1.0f}, {-14.0f, -14.0f}, {32.0f, 32.0f});
-    AddImage(dot, "menu_dot", Color::white()).SetRaycastTarget(false);
-    dot.SetActive(false);
-    card._notifier = &dot;
+    card._notifier = &NotifierDot(inner, {-14.0f, -14.0f}, 32.0f);
     GameObject& ads = MakeRect(inner, "AdsChecker", {0.5f, 0.5f}, {0.5f, 0.5f}, {140.0f, 44.0f}, {40.0f, 40.0f});
     AddImage(ads, "ui_video", Color::white()).SetRaycastTarget(false);
     card._adsChecker = &ads;
@@ -518,8 +520,7 @@ void BuildSkillDialog(GameObject& root)
         view._imgPerk = row.icon;
         dialog._perkUpgradeViews.push_back(view);
     }
-    auto& upgrade = TextButton(panel, "UpgradeButton", "", {0.0f, -240.0f}, {260.0f, 84.0f}, "ui_button_green");
-    Picture(upgrade.gameObject(), "Coin", "ui_icon_money", {-90.0f, 0.0f}, {40.0f, 40.0f});
+    auto& upgrade = PriceButton(panel, {0.0f, -240.0f}, {260.0f, 84.0f}, -90.0f, 40.0f);
     dialog._upgradeButton = &upgrade;
     dialog._upgradePriceText = ButtonLabel(upgrade);
 }

@@ -11,10 +11,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/InputField.h"
-#include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
-#include "Scripts/Core/Cheats/Cheats.h"
-#include "Scripts/Core/Utils/RectTransformExtensions.h"
 
 namespace Core::Cheats
 {
@@ -181,24 +178,13 @@ std::optional<int32_t> CheatsButtonWithInput::ParseInteger(std::string_view text
 }
 
 CheatsButtonWithInput::CheatsButtonWithInput(const CheatsButtonWithInputDef& def)
-    : captionLabel(def.captionLabel), button(def.button), input(def.input)
+    : CheatsCaptionedElement(def.captionLabel, 200), button(def.button), input(def.input)
 {
     if (auto* b = button.Get())
         b->onClick.AddListener(Engine::Delegate<void()>(this, &CheatsButtonWithInput::OnButtonClick));
 }
 
-void CheatsButtonWithInput::OnUpdate()
-{
-    if (auto* b = button.Get())
-        b->SetInteractable(!IsEnabledCallback || IsEnabledCallback());
-}
-
-void CheatsButtonWithInput::SetCaption(const std::string& caption)
-{
-    if (auto* label = captionLabel.Get())
-        label->SetText(caption);
-    SetWidth(GetWidth());
-}
+void CheatsButtonWithInput::OnUpdate() { FollowEnableTest(button.Get(), IsEnabledCallback); }
 
 void CheatsButtonWithInput::SetType(InputType type)
 {
@@ -239,25 +225,5 @@ void CheatsButtonWithInput::OnButtonClick()
             ButtonClickedInteger.Invoke(*value);
         break;
     }
-}
-
-Engine::Ui::RectTransform* CheatsButtonWithInput::RectTransform() const
-{
-    if (!_rectTransform)
-        _rectTransform = GetComponent<Engine::Ui::RectTransform>();
-    return _rectTransform.Get();
-}
-
-void CheatsButtonWithInput::SetWidth(float width)
-{
-    if (auto* rect = RectTransform())
-        Core::Utils::RectTransformExtensions::SetWidth(*rect, width);
-}
-
-float CheatsButtonWithInput::GetWidth() const
-{
-    auto* label = captionLabel.Get();
-    const float natural = label ? Cheats::CalcTextWidth(label->plainText()) : 0.0f;
-    return std::max(natural, static_cast<float>(MinPreferredWidth));
 }
 } // namespace Core::Cheats

@@ -6,16 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Behaviour.h"
 #include "Engine/Event.h"
-#include "Engine/Object.h"
-#include "Scripts/Core/Cheats/ICheatsElement.h"
+#include "Scripts/Core/Cheats/CheatsCaptionedElement.h"
 
 namespace Engine::Ui
 {
 class Button;
 class InputField;
-class Text;
 } // namespace Engine::Ui
 
 namespace Core::Cheats
@@ -27,7 +24,7 @@ struct CheatsButtonWithInputDef
     Engine::Ui::InputField* input = nullptr;
 };
 
-class CheatsButtonWithInput : public Engine::Behaviour, public ICheatsElement
+class CheatsButtonWithInput : public CheatsCaptionedElement
 {
 public:
     enum class InputType : int32_t
@@ -39,10 +36,8 @@ public:
 
     explicit CheatsButtonWithInput(const CheatsButtonWithInputDef& def);
 
-    Engine::Ref<Engine::Ui::Text> captionLabel;
     Engine::Ref<Engine::Ui::Button> button;
     Engine::Ref<Engine::Ui::InputField> input;
-    int MinPreferredWidth = 200;
     InputType Type = InputType::String;
     std::function<bool()> IsEnabledCallback;
 
@@ -50,7 +45,6 @@ public:
     Engine::Event<float> ButtonClickedFloat;
     Engine::Event<const std::string&> ButtonClickedString;
 
-    void SetCaption(const std::string& caption);
     /// The type and the field's content type; a value outside the three throws an argument-out-of-range error.
     void SetType(InputType type);
     /// Text as it is; numbers read in the invariant culture in any number style. A float is reported only when
@@ -63,14 +57,7 @@ public:
     /// How the click reads an integer: a whole number within 32 bits only; a fractional part must be zeros.
     static std::optional<int32_t> ParseInteger(std::string_view text);
 
-    Engine::Ui::RectTransform* RectTransform() const override;
-    void SetWidth(float width) override;
-    float GetWidth() const override;
-
 protected:
     void OnUpdate() override;
-
-private:
-    mutable Engine::Ref<Engine::Ui::RectTransform> _rectTransform;
 };
 } // namespace Core::Cheats
