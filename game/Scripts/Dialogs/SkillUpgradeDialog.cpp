@@ -1,6 +1,5 @@
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
 
-
 #include "ApplicationLibrary/Common/Bundle.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/Common/MessengerKeys.h"
