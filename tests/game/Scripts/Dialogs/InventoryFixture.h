@@ -13,6 +13,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/Scene.h"
+#include "OpenedSkillsMap.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Dialogs/DialogTemplates.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
@@ -57,14 +58,7 @@ protected:
     /// Opens FOG, SPOOKY_PARTY and HAND on the test's upgrades map, then loads the skills.
     void OpenSkills()
     {
-        using GameUpgradesMap::TrackType;
-        std::vector<GameUpgradesMap::Track> tracks;
-        for (auto [track, key] : {std::pair{TrackType::SKILL_FOG, "fog"}, std::pair{TrackType::SKILL_SPOOKY, "party"},
-                                  std::pair{TrackType::SKILL_HAND, "hand"}})
-            tracks.emplace_back(track, std::vector<GameUpgradesMap::Upgrade>{GameUpgradesMap::Upgrade(
-                                           {PerkType::skill_opened, 1}, GameUpgradesMap::UpgradeState::ACQUIRED,
-                                           std::string("upgrade_open_") + key)});
-        map = GameUpgradesMap::UpgradesMapSetup(std::move(tracks));
+        map = OpenedSkillsMap();
         map.Initialize(store);
         Utils::SkillUtils::Initialize();
     }

@@ -1,7 +1,5 @@
 // The task informer of every screen that has one, as the game builds it at 720 x 1280: hidden wholly off the
 // left edge, and once slid in drawn on screen clear of every button and counter of the screen.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,10 +7,10 @@
 
 #include "../PlayerMainLocation/HomeBaseFixture.h"
 #include "Engine/Localization.h"
-#include "Engine/PaintSurface.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
+#include "PictureFixture.h"
 #include "Scenes/DreamLocationScene.h"
 #include "Scenes/HallSceneBuilder.h"
 #include "Scenes/HomeScene.h"
@@ -28,6 +26,8 @@
 namespace
 {
 using Engine::Color;
+using GameTests::Apart;
+using GameTests::ScreenRect;
 
 class TaskNotificatorPlacementTest;
 struct Screen
@@ -37,16 +37,15 @@ struct Screen
     void (TaskNotificatorPlacementTest::*open)();
 };
 
-class TaskNotificatorPlacementTest : public GameTests::HomeBaseFixture, public ::testing::WithParamInterface<Screen>
+class TaskNotificatorPlacementTest : public GameTests::PictureFixture<GameTests::HomeBaseFixture>,
+                                     public ::testing::WithParamInterface<Screen>
 {
 public:
     void SetUp() override
     {
-        HomeBaseFixture::SetUp();
-        auto backend = Engine::CreateOffscreenBackend(720, 1280);
-        ASSERT_NE(backend, nullptr);
-        surface = Engine::PaintSurfaceOf(*backend);
-        app().SetRenderBackend(std::move(backend));
+        ASSERT_NO_FATAL_FAILURE(PictureFixture::SetUp());
+        // The screens are opened and slid through unpainted; the one frame read is painted.
+        frames.emplace(app());
     }
     void TearDown() override
     {
@@ -54,7 +53,7 @@ public:
         SceneController::ResetForTests();
         ResourceCounter::ResetForTests();
         CanvasUpgradeLocation::ResetForTests();
-        HomeBaseFixture::TearDown();
+        PictureFixture::TearDown();
     }
     void Load(Engine::SceneBuilder builder, const std::string& name)
     {
@@ -99,21 +98,6 @@ public:
         Load(Scenes::BuildUpgradesMapScene, "UpgradesMap");
     }
 
-    /// The element's rectangle in screen pixels (y up).
-    static Engine::Rect ScreenRect(const Engine::GameObject& object)
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        const Engine::Rect local = rect->rect();
-        const Engine::Vector2 a =
-            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMin(), local.yMin()});
-        const Engine::Vector2 b =
-            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMax(), local.yMax()});
-        return {a.x, a.y, b.x - a.x, b.y - a.y};
-    }
-    static bool Apart(const Engine::Rect& a, const Engine::Rect& b)
-    {
-        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
-    }
     static bool Below(const Engine::GameObject& object, const Engine::GameObject& root)
     {
         for (const Engine::GameObject* o = &object; o; o = o->parent())
@@ -122,7 +106,6 @@ public:
         return false;
     }
 
-    Engine::IPaintSurface* surface = nullptr;
     GameUpgradesMap::UpgradesMapSetup upgradesMap;
 };
 
@@ -158,11 +141,8 @@ TEST_P(TaskNotificatorPlacementTest, TheInformerSlidesInClearOfTheButtonsAndCoun
         EXPECT_TRUE(Apart(shown, ScreenRect(counter->gameObject()))) << "covers " << counter->gameObject().name();
     EXPECT_GT(checked, 1) << "the screen's buttons were found";
 
-    app().RunFrame();
-    const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
-    const std::filesystem::path file =
-        (keep ? std::filesystem::path(keep) : _dir.path()) / (std::string("informer_") + GetParam().name + ".png");
-    ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
+    frames->Frame();
+    Shoot(std::string("informer_") + GetParam().name);
     // The gold rim along the panel's top edge, and the title's light letters inside it.
     bool rim = false;
     for (float down = 0.5f; down < 6.0f && !rim; down += 1.0f)
