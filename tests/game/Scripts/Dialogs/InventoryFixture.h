@@ -13,6 +13,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/Scene.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Dialogs/DialogTemplates.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
@@ -97,6 +98,17 @@ protected:
         return surface;
     }
     static float Brightness(Engine::Color c) { return c.r + c.g + c.b; }
+    /// The element's rectangle in screen pixels (y up, as the surface reads).
+    static Engine::Rect ScreenRect(const Engine::GameObject& object)
+    {
+        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
+        const Engine::Rect local = rect->rect();
+        const Engine::Vector2 a =
+            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMin(), local.yMin()});
+        const Engine::Vector2 b =
+            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMax(), local.yMax()});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
 
     Setups::SkillsSetup skills;
     GameUpgradesMap::UpgradesMapSetup map;
