@@ -11,6 +11,8 @@ JOBS       ?= $(shell nproc)
 # Recursive, so it is looked up in each recipe, after deps has installed ninja.
 GENERATOR   = $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 WERROR     := $(if $(CI),ON,OFF)
+# CI compiles the benchmarks with everything else, so a change that breaks one is seen at once.
+BENCH      := $(if $(CI),ON,OFF)
 ARGS       ?=
 FUZZ_SECONDS ?= 60
 
@@ -20,7 +22,8 @@ deps:
 	@bash tools/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIGHTHAUNT_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIGHTHAUNT_WERROR=$(WERROR) \
+	  -DNIGHTHAUNT_BENCH=$(BENCH) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 play: build

@@ -12,6 +12,7 @@
 
 #include "../tests/game/support/MemoryDataService.h"
 #include "ApplicationLibrary/Common/Messenger.h"
+#include "BenchScenes.h"
 #include "Engine/Application.h"
 #include "Engine/Camera.h"
 #include "Engine/Clock.h"
@@ -58,27 +59,9 @@ struct PowersScene
 
     PowersScene()
     {
-        ApplicationConfig config;
-        config.headless = true;
-        config.assetsDir = std::filesystem::path(NIGHTHAUNT_SOURCE_DIR) / "assets";
-        config.seed = 1;
-        config.echoLog = std::getenv("NH_BENCH_LOG") != nullptr;
-        app = std::make_unique<Application>(config);
+        app = BenchScenes::MakeApp(false, std::getenv("NH_BENCH_LOG") != nullptr);
         Core::ResetGameStatics();
-
-        // The largest layout.
-        Setups::KingdomConfig kingdom;
-        Setups::CityConfig city;
-        kingdom.Id = 0;
-        city.Id = 0;
-        city.ParentKindgomId = 0;
-        city.RelatedCity = CITIES::CITY_3_1;
-        kingdom._citiesConfigs.push_back(city);
-        configs.ConfigWorkingClone = {kingdom};
-        Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
-        GameBalance::SetKingdomConfigs(&configs);
-        Utils::GlobalMapUtils::Initialize();
-        Utils::CitiesUtils::Initialize();
+        BenchScenes::OneCityMap(configs, CITIES::CITY_3_1); // the largest layout
 
         // The three skills opened; the raven, the eye and the darkness running for the whole run.
         skills = Setups::SkillsSetup::Load();
@@ -107,14 +90,10 @@ struct PowersScene
         app->scenes().LoadScene("Home");
         app->RunFrame();
         app->RunFrame();
-        // Houses that never fall keep the load steady.
         if (auto* controller = SceneController::instance.Get())
             if (CityController* cityController = controller->GetCityController())
                 for (HouseController* house : cityController->Houses())
-                {
-                    house->GetBuilding()->SetMaxHP(1e15);
-                    house->GetBuilding()->SetHP(1e15);
-                }
+                    BenchScenes::NeverFalls(*house->GetBuilding());
         CodeBase::ApplicationLibrary::Common::Messenger::Broadcast(Keys::ON_DARKNESS_BOOSTER_EXECUTED);
     }
 
@@ -164,18 +143,7 @@ void BM_AttackPowersFrame(benchmark::State& state)
 {
     PowersScene scene;
     scene.Run(240); // four seconds: the raven throwing, the crows flying, the first fog, hands and ghosts out
-    std::vector<double> frames;
-    for (auto _ : state)
-    {
-        scene.Feed();
-        const auto start = std::chrono::steady_clock::now();
-        scene.app->RunFrame();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        frames.push_back(took.count() * 1000.0);
-    }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
+    BenchScenes::TimeFrames(state, *scene.app, [&scene] { scene.Feed(); });
     auto* player = SceneController::instance.Get() ? SceneController::instance->GetPlayerController() : nullptr;
     state.counters["raven"] = player && player->Raven() ? 1 : 0;
     state.counters["eye"] = player && player->Eye() ? 1 : 0;

@@ -16,6 +16,7 @@
 #include "ApplicationLibrary/Common/Bundle.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
+#include "BenchScenes.h"
 #include "Engine/Application.h"
 #include "Engine/Camera.h"
 #include "Engine/EventSystem.h"
@@ -79,33 +80,13 @@ struct AttackScene
 
     explicit AttackScene(bool offscreen, bool withTutorial = false) : tutorial(withTutorial)
     {
-        ApplicationConfig config;
-        config.headless = true;
-        config.assetsDir = std::filesystem::path(NIGHTHAUNT_SOURCE_DIR) / "assets";
-        config.seed = 1;
-        config.echoLog = false;
-        app = std::make_unique<Application>(config);
-        if (offscreen)
-            app->SetRenderBackend(CreateOffscreenBackend(720, 1280));
-
-        Setups::KingdomConfig kingdom;
-        Setups::CityConfig city;
-        city.RelatedCity = Layout;
-        kingdom._citiesConfigs.push_back(city);
-        configs.ConfigWorkingClone.push_back(kingdom);
-        Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
-        GameBalance::SetKingdomConfigs(&configs);
+        app = BenchScenes::MakeApp(offscreen);
         attack.playerTouchAttackType = TOUCH_ATTACK_TYPE::DAMAGE_EXPANDING_AREA;
         GameBalance::SetPlayerAttackSetup(&attack);
         TouchesArea::SetAttackSetup(&attack);
-        Utils::GlobalMapUtils::Initialize();
-        Utils::CitiesUtils::Initialize();
-        // Houses that never fall keep the load steady.
+        BenchScenes::OneCityMap(configs, Layout);
         for (const auto& building : Utils::CitiesUtils::GetBuildings())
-        {
-            building->SetMaxHP(1e15);
-            building->SetHP(1e15);
-        }
+            BenchScenes::NeverFalls(*building);
         City::CityLayers::ConfigureCollisions();
 
         std::vector<HOUSES> addresses = Utils::CitiesUtils::FindRoster(Layout)->houses;
@@ -271,20 +252,11 @@ struct AttackScene
 void TimeFrames(benchmark::State& state, AttackScene& scene)
 {
     scene.Run(180); // three seconds: every wave of the steady state alive
-    std::vector<double> frames;
-    for (auto _ : state)
-    {
+    BenchScenes::TimeFrames(state, *scene.app, [&scene] {
         scene.FeedTaps();
         if (scene.tutorial)
             scene.KeepInformerSliding();
-        const auto start = std::chrono::steady_clock::now();
-        scene.app->RunFrame();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        frames.push_back(took.count() * 1000.0);
-    }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
+    });
     state.counters["waves_alive"] = scene.ActiveWaves();
     state.counters["houses"] = HouseCount;
 }
@@ -308,14 +280,7 @@ void BM_AttackSceneDraw(benchmark::State& state)
 {
     AttackScene scene(true);
     scene.Run(180);
-    IRenderBackend& backend = *scene.app->renderBackend();
-    for (auto _ : state)
-    {
-        backend.BeginFrame();
-        for (auto& system : scene.app->systems())
-            system->OnDraw(backend);
-        backend.EndFrame();
-    }
+    BenchScenes::TimeDraws(state, *scene.app);
     state.counters["waves_alive"] = scene.ActiveWaves();
 }
 BENCHMARK(BM_AttackSceneDraw)->Unit(benchmark::kMillisecond)->UseRealTime();

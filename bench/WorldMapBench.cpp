@@ -10,6 +10,7 @@
 
 #include "../tests/game/support/MemoryDataService.h"
 #include "ApplicationLibrary/Common/Messenger.h"
+#include "BenchScenes.h"
 #include "Engine/Application.h"
 #include "Engine/Input.h"
 #include "Engine/PaintSurface.h"
@@ -41,18 +42,10 @@ struct WorldMap
     explicit WorldMap(bool offscreen)
     {
         Core::ResetGameStatics();
-        ApplicationConfig config;
-        config.headless = true;
-        config.assetsDir = std::filesystem::path(NIGHTHAUNT_SOURCE_DIR) / "assets";
-        config.seed = 1;
-        config.echoLog = false;
-        app = std::make_unique<Application>(config);
-        if (offscreen)
-            app->SetRenderBackend(CreateOffscreenBackend(720, 1280));
+        app = BenchScenes::MakeApp(offscreen);
         configs = Setups::KingdomConfigs::Load();
         sceneConfig = Setups::GlobalMapSceneConfig::Load();
         Utils::GlobalMapUtils::SetKingdomConfigs(&configs);
-        GlobalMap::GlobalMapNode::SetDataService(&store);
         GlobalMap::GlobalMapServices::SetSceneConfig(&sceneConfig);
         store.SetLong("KingdomCityStates_0", 1);
         store.SetLong("IsCityNodeOpened_0_0", 2);
@@ -94,18 +87,7 @@ struct WorldMap
 void BM_WorldMapFrame(benchmark::State& state)
 {
     WorldMap map(false);
-    std::vector<double> frames;
-    for (auto _ : state)
-    {
-        map.FeedDrag();
-        const auto start = std::chrono::steady_clock::now();
-        map.app->RunFrame();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        frames.push_back(took.count() * 1000.0);
-    }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
+    BenchScenes::TimeFrames(state, *map.app, [&map] { map.FeedDrag(); });
     state.counters["fogs"] = map.Fogs();
 }
 BENCHMARK(BM_WorldMapFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -113,14 +95,7 @@ BENCHMARK(BM_WorldMapFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Min
 void BM_WorldMapDraw(benchmark::State& state)
 {
     WorldMap map(true);
-    IRenderBackend& backend = *map.app->renderBackend();
-    for (auto _ : state)
-    {
-        backend.BeginFrame();
-        for (auto& system : map.app->systems())
-            system->OnDraw(backend);
-        backend.EndFrame();
-    }
+    BenchScenes::TimeDraws(state, *map.app);
     state.counters["fogs"] = map.Fogs();
 }
 BENCHMARK(BM_WorldMapDraw)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -36,6 +36,8 @@ constexpr float BoardPlaneZ = 0.0f;
 /// The half-height of the board scene's camera on the reference screen.
 constexpr float BoardCameraHalfHeight = 9.0f;
 constexpr float ScrollerPlaneZ = 5.0f;
+/// The plate behind an upgrade's value line, in the board's reference pixels.
+constexpr Engine::Vector2 PlateSize{116.0f, 34.0f};
 
 Engine::SpriteRenderer& AddBoardSprite(GameObject& parent, const std::string& name, const std::string& sprite,
                                        Engine::Vector2 position, Engine::Vector2 size, int order)
@@ -87,21 +89,27 @@ Engine::Template UpgradeViewTemplate(GameObject& dialogCanvas, int orderBase)
                 auto& background =
                     AddBoardSprite(root, "Background", "upg_back_money", {}, {150.0f, 150.0f}, viewOrder + 1);
                 auto& frame = AddBoardSprite(root, "State", "upg_frame_locked", {}, {150.0f, 150.0f}, viewOrder + 2);
-                auto& icon = AddBoardSprite(root, "Icon", "", {0.0f, 14.0f}, {92.0f, 92.0f}, viewOrder + 3);
+                auto& icon = AddBoardSprite(root, "Icon", "", {0.0f, 20.0f}, {84.0f, 84.0f}, viewOrder + 3);
                 auto& notifier = Engine::CreateObject("Notifier", &root);
-                AddBoardSprite(notifier, "Dot", "upg_dot", {58.0f, 58.0f}, {36.0f, 36.0f}, viewOrder + 5);
+                AddBoardSprite(notifier, "Dot", "upg_dot", {58.0f, 58.0f}, {36.0f, 36.0f}, viewOrder + 6);
+                // The value line on its plate in the lower part of the frame: the plate's rounded ends stay
+                // inside the frame's outer edge, and a long label shrinks to the plate instead of running past.
                 auto& valueObject = Engine::CreateObject("Value", &root);
-                valueObject.transform().SetLocalPosition({0.0f, -48.0f, 0.0f});
+                valueObject.transform().SetLocalPosition({0.0f, -38.0f, 0.0f});
+                auto& plate = AddBoardSprite(valueObject, "Plate", "upg_value_plate", {}, PlateSize, viewOrder + 4);
                 auto& value = valueObject.AddComponent<Engine::WorldText>();
-                value.SetFontSize(32.0f);
-                value.SetSize({250.0f, 44.0f});
+                value.SetFontSize(28.0f);
+                value.SetAutoSize(true);
+                value.SetFontSizeMin(14.0f);
+                value.SetSize({PlateSize.x - 14.0f, PlateSize.y - 2.0f});
                 value.SetWrap(false);
                 value.SetBold(true);
-                value.SetSortingOrder(viewOrder + 4);
+                value.SetSortingOrder(viewOrder + 5);
                 auto& view = root.AddComponent<UpgradeView>();
                 view._stateRenderer = &frame;
                 view._perkIcon = &icon;
                 view._perkValueText = &value;
+                view._perkValuePlate = &plate;
                 view._upgradeInfoDialogOriginal = Templates::PopupDialogTemplate();
                 view._dialogCanvas = canvas.Get();
                 view._rings = &rings;

@@ -55,7 +55,8 @@ const Color CloseColor{0.62f, 0.20f, 0.26f, 1.0f};
 const Color TextColor = Color::white();
 
 constexpr float HeaderHeight = Core::Cheats::CheatsSection::ContentTop;
-constexpr float ControlHeight = 84.0f;
+/// A control's touch area is its rectangle less the inset: 88 high.
+constexpr float ControlHeight = 100.0f;
 constexpr float LabelHeight = 64.0f;
 constexpr float Inset = 6.0f;
 

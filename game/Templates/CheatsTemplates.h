@@ -21,11 +21,11 @@ namespace Templates
 {
 namespace CheatsTemplates
 {
-/// Panel geometry on the 720 x 1280 reference screen.
+/// Panel geometry on the 720 x 1280 reference screen; whatever takes a touch is at least a finger (88) high.
 inline constexpr float Margin = 20.0f;
-inline constexpr float TabStripHeight = 72.0f;
+inline constexpr float TabStripHeight = 96.0f;
 inline constexpr float CaptionSize = 26.0f;
-inline constexpr float CloseButtonHeight = 72.0f;
+inline constexpr float CloseButtonHeight = 88.0f;
 
 /// The window: its own canvas on "Overlay" over the dialogs, the tab strip at the top, the sections' scroll view
 /// and the close button at the bottom.

@@ -7,8 +7,8 @@
 #include "Scripts/Effects/HealAura.h"
 #include "Scripts/Entities/FearedDream.h"
 #include "Scripts/Entities/FearedDreamFrame.h"
-#include "Scripts/SelfDestroy.h"
 #include "Scripts/Setups/FearsSetup.h"
+#include "Templates/BurstTemplate.h"
 
 namespace Templates
 {
@@ -101,20 +101,11 @@ Engine::Template CityLifeTemplates::HealAuraTemplate()
 
 Engine::Template CityLifeTemplates::WhiteExplosionTemplate()
 {
-    return Engine::Template{"WhiteExplosion", [](Engine::GameObject& root) {
-                                root.SetLayer(Engine::Layers::IgnoreRaycast);
-                                auto& particles = root.AddComponent<Engine::ParticleSystem>();
-                                auto& settings = particles.main();
-                                settings.loop = false;
-                                settings.duration = 0.3f;
-                                settings.rateOverTime = 0.0f;
-                                settings.burstCount = 24;
-                                settings.startSpeed = Engine::MinMax{1.5f, 3.0f};
-                                settings.startSize = Engine::MinMax{0.1f, 0.25f};
-                                settings.startLifetime = Engine::MinMax{0.4f, 0.8f};
-                                settings.startColor = Engine::MinMaxColor::Constant({1.0f, 1.0f, 1.0f, 0.95f});
-                                particles.SetSortingOrder(DreamSortingOrder + 10);
-                                root.AddComponent<Assets::Scripts::SelfDestroy>()._delayDestroy = 1.2f;
-                            }};
+    return BurstTemplate("WhiteExplosion", {.count = 24,
+                                            .speed = {1.5f, 3.0f},
+                                            .size = {0.1f, 0.25f},
+                                            .lifetime = {0.4f, 0.8f},
+                                            .color = {1.0f, 1.0f, 1.0f, 0.95f},
+                                            .sortingOrder = DreamSortingOrder + 10});
 }
 } // namespace Templates

@@ -33,12 +33,19 @@ using Scenes::AddImage;
 using Scenes::MakeRect;
 
 constexpr float PanelWidth = 680.0f;
-constexpr float PanelHeight = 1180.0f;
-constexpr float ButtonHeight = 64.0f;
-constexpr float GridTop = 150.0f;
-constexpr float GridStep = 90.0f;
+constexpr float PanelHeight = 1240.0f;
+/// Every control is at least a finger high.
+constexpr float ButtonHeight = 88.0f;
+constexpr float RowStep = 98.0f;
+constexpr float TitleY = 548.0f;
+constexpr float TouchRowY = TitleY - 102.0f;
+constexpr float AoeRowY = TouchRowY - RowStep;
+constexpr float LevelRowY = AoeRowY - RowStep;
+constexpr float GridTop = LevelRowY - RowStep;
 constexpr float ColumnX = 162.0f;
 constexpr float ColumnWidth = 312.0f;
+/// Room between a caption and the edge of its button.
+constexpr float CaptionPadding = 18.0f;
 const Color TrackColor{0.22f, 0.20f, 0.32f, 1.0f};
 const Color FillColor{0.55f, 0.45f, 0.95f, 1.0f};
 
@@ -48,13 +55,14 @@ Engine::Ui::Button& AddButton(GameObject& panel, const std::string& name, const 
                               float width, const std::string& sprite = "ui_button")
 {
     auto& button = DialogParts::AddLabelledButton(panel, name, label, position, {width, ButtonHeight}, sprite);
-    // Long captions shrink to fit their button.
+    // Long captions stay on one line and shrink to fit their button.
     if (auto* text = button.gameObject().Find("Label")->GetComponent<Engine::Ui::Text>())
     {
+        text->SetHorizontalOverflow(Engine::Ui::HorizontalWrapMode::Overflow);
         text->SetAutoSize(true);
         text->SetFontSizeMin(16.0f);
         text->SetFontSizeMax(28.0f);
-        text->GetComponent<Engine::Ui::RectTransform>()->SetSizeDelta({-16.0f, 0.0f});
+        text->GetComponent<Engine::Ui::RectTransform>()->SetSizeDelta({-2.0f * CaptionPadding, -12.0f});
     }
     return button;
 }
@@ -66,18 +74,20 @@ Engine::Ui::Text& AddRowLabel(GameObject& panel, const std::string& name, const 
     return label;
 }
 
-/// A horizontal slider with a filled track and a round handle.
+/// A horizontal slider with a filled track and a round handle; the whole row height takes the touch.
 Engine::Ui::Slider& AddSlider(GameObject& panel, Vector2 position, float width, float value)
 {
-    GameObject& root = MakeRect(panel, "SliderAOE", {0.5f, 0.5f}, {0.5f, 0.5f}, position, {width, 44.0f});
+    constexpr float KnobSize = 56.0f;
+    GameObject& root = MakeRect(panel, "SliderAOE", {0.5f, 0.5f}, {0.5f, 0.5f}, position, {width, ButtonHeight});
     AddImage(root, "", Color{0.0f, 0.0f, 0.0f, 0.0f});
     GameObject& track = MakeRect(root, "Background", {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {0.0f, 14.0f});
     AddImage(track, "", TrackColor).SetRaycastTarget(false);
     GameObject& fillArea = MakeRect(root, "Fill Area", {0.0f, 0.5f}, {1.0f, 0.5f}, {}, {0.0f, 14.0f});
     GameObject& fill = MakeRect(fillArea, "Fill", {0.0f, 0.0f}, {0.0f, 1.0f}, {}, {0.0f, 0.0f});
     AddImage(fill, "", FillColor).SetRaycastTarget(false);
-    GameObject& handleArea = MakeRect(root, "Handle Slide Area", {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-40.0f, 0.0f});
-    GameObject& handle = MakeRect(handleArea, "Handle", {0.0f, 0.0f}, {0.0f, 1.0f}, {}, {40.0f, 0.0f});
+    GameObject& handleArea = MakeRect(root, "Handle Slide Area", {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {-KnobSize, 0.0f});
+    GameObject& handle =
+        MakeRect(handleArea, "Handle", {0.0f, 0.0f}, {0.0f, 1.0f}, {}, {KnobSize, KnobSize - ButtonHeight});
     AddImage(handle, "ui_switch_knob", Color::white()).SetRaycastTarget(false);
     Engine::Ui::SliderDef def;
     def.minValue = DebugDialog::MinAOERange;
@@ -122,10 +132,11 @@ void Build(GameObject& root)
     DialogParts::AddShadow(root, "HideArea").GetComponent<Engine::Ui::Image>()->SetAlpha(0.6f);
     GameObject& panel = MakeRect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {PanelWidth, PanelHeight});
     AddImage(panel, "ui_panel", Color::white()).SetType(Engine::Ui::ImageType::Sliced);
-    DialogParts::AddLabel(panel, "Title", Term("DEBUG_TITLE"), {0.0f, 520.0f}, {440.0f, 80.0f}, 46.0f, true);
+    DialogParts::AddLabel(panel, "Title", Term("DEBUG_TITLE"), {0.0f, TitleY}, {440.0f, 80.0f}, 46.0f, true);
 
     auto& dialog = root.AddComponent<DebugDialog>();
-    dialog._btnClose = &DialogParts::AddCloseButton(panel, {290.0f, 526.0f});
+    dialog._btnClose = &DialogParts::AddCloseButton(panel, {284.0f, TitleY + 4.0f});
+    dialog._btnClose->GetComponent<Engine::Ui::RectTransform>()->SetSizeDelta({ButtonHeight, ButtonHeight});
 
     // The five tap attacks, one row.
     Engine::Ref<Engine::Ui::Button>* touches[] = {&dialog._btnTouch1, &dialog._btnTouch2, &dialog._btnTouch3,
@@ -134,22 +145,22 @@ void Build(GameObject& root)
     {
         const std::string number = std::to_string(i + 1);
         *touches[i] = &AddButton(panel, "BtnTouch" + number, Term("DEBUG_TAP") + " " + number,
-                                 {-256.0f + 128.0f * static_cast<float>(i), 420.0f}, 118.0f);
+                                 {-256.0f + 128.0f * static_cast<float>(i), TouchRowY}, 118.0f);
     }
 
-    AddRowLabel(panel, "AoeLabel", Term("DEBUG_TAP_AREA"), 334.0f);
+    AddRowLabel(panel, "AoeLabel", Term("DEBUG_TAP_AREA"), AoeRowY);
     const auto* attack = Core::Context::PlayerAttackSetup();
-    dialog._sliderAOE = &AddSlider(panel, {30.0f, 334.0f}, 300.0f, attack ? attack->touchSkillArea : 1.0f);
+    dialog._sliderAOE = &AddSlider(panel, {30.0f, AoeRowY}, 300.0f, attack ? attack->touchSkillArea : 1.0f);
     char range[32];
     std::snprintf(range, sizeof range, "%.1f-%.0f", static_cast<double>(DebugDialog::MinAOERange),
                   static_cast<double>(DebugDialog::MaxAOERange));
     dialog._txtAoeRange =
-        &DialogParts::AddLabel(panel, "TxtAoeRange", range, {250.0f, 334.0f}, {120.0f, 50.0f}, 26.0f, false);
+        &DialogParts::AddLabel(panel, "TxtAoeRange", range, {250.0f, AoeRowY}, {120.0f, 50.0f}, 26.0f, false);
 
-    AddRowLabel(panel, "LevelLabel", Term("UI_LEVEL"), 248.0f);
-    dialog._dropDownSelectorLVL = &AddLevelSelector(panel, {-20.0f, 248.0f}, 200.0f);
+    AddRowLabel(panel, "LevelLabel", Term("UI_LEVEL"), LevelRowY);
+    dialog._dropDownSelectorLVL = &AddLevelSelector(panel, {-20.0f, LevelRowY}, 200.0f);
     dialog._btnCityOpen =
-        &AddButton(panel, "BtnCityOpen", Term("DEBUG_OPEN_CITY"), {200.0f, 248.0f}, 220.0f, "ui_button_green");
+        &AddButton(panel, "BtnCityOpen", Term("DEBUG_OPEN_CITY"), {200.0f, LevelRowY}, 220.0f, "ui_button_green");
 
     struct Command
     {
@@ -179,7 +190,7 @@ void Build(GameObject& root)
     for (size_t i = 0; i < std::size(commands); ++i)
     {
         const float x = i % 2 == 0 ? -ColumnX : ColumnX;
-        const float y = GridTop - GridStep * static_cast<float>(i / 2);
+        const float y = GridTop - RowStep * static_cast<float>(i / 2);
         // The wipe of all progress stands out in red.
         const bool wipe = commands[i].field == &dialog._btnClearAll;
         auto& button = AddButton(panel, commands[i].name, Term(commands[i].term), {x, y}, ColumnWidth);

@@ -1,6 +1,7 @@
 #include "Templates/HomeBaseTemplates.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Engine/ConfigLoader.h"
@@ -90,6 +91,37 @@ void Burst(ParticleSystem::Settings& m, int count, float duration)
     m.maxParticles = count;
 }
 
+/// A looping cycle of `duration` seconds emitting `rate` particles a second. Without a limit of living particles
+/// the system keeps the one it has (the fog sets the bats' and ghosts' by the circle's level).
+void Stream(ParticleSystem::Settings& m, float duration, float rate, std::optional<int> maxParticles = std::nullopt)
+{
+    m.duration = duration;
+    m.rateOverTime = rate;
+    if (maxParticles)
+        m.maxParticles = *maxParticles;
+}
+
+/// What every effect of the base sets: the shape its particles are born in (of `radius`), and their start
+/// lifetime, speed, size and colour.
+void Emit(ParticleSystem::Settings& m, ParticleShape shape, float radius, MinMax lifetime, MinMax speed, MinMax size,
+          MinMaxColor color)
+{
+    m.shape = shape;
+    m.radius = radius;
+    m.startLifetime = lifetime;
+    m.startSpeed = speed;
+    m.startSize = size;
+    m.startColor = color;
+}
+
+/// In the circle's own units (its radius is 1), so the particles follow it as it grows; born in the outer
+/// `thickness` share of `radius`.
+void AroundCircle(ParticleSystem::Settings& m, float thickness)
+{
+    m.worldSpace = false;
+    m.radiusThickness = thickness;
+}
+
 void LookOf(HomeEffect effect, ParticleSystem& system)
 {
     ParticleSystem::Settings& m = system.main();
@@ -100,116 +132,70 @@ void LookOf(HomeEffect effect, ParticleSystem& system)
         Burst(m, 26, 0.8f);
         m.playOnAwake = false;
         m.sprite = "fx_rock";
-        m.shape = ParticleShape::Circle;
-        m.radius = 0.45f;
-        m.startLifetime = {0.6f, 1.2f};
-        m.startSpeed = {1.2f, 2.6f};
-        m.startSize = {0.10f, 0.22f};
+        Emit(m, ParticleShape::Circle, 0.45f, {0.6f, 1.2f}, {1.2f, 2.6f}, {0.10f, 0.22f},
+             {Color{0.54f, 0.49f, 0.59f, 1.0f}, Color{0.36f, 0.33f, 0.41f, 1.0f}});
         m.startRotation = {0.0f, 360.0f};
         m.gravityModifier = 0.35f;
         m.endSizeFactor = 0.8f;
-        m.startColor = {Color{0.54f, 0.49f, 0.59f, 1.0f}, Color{0.36f, 0.33f, 0.41f, 1.0f}};
         break;
     case HomeEffect::PlotGlimmer:
         m.playOnAwake = false;
-        m.duration = 2.0f;
-        m.rateOverTime = 5.0f;
-        m.maxParticles = 20;
-        m.shape = ParticleShape::Edge;
-        m.radius = 0.55f;
-        m.startLifetime = {1.4f, 2.2f};
-        m.startSpeed = {0.25f, 0.5f};
-        m.startSize = {0.05f, 0.10f};
-        m.startColor = {Color{0.73f, 0.65f, 1.0f, 0.85f}, Color{0.66f, 1.0f, 0.82f, 0.85f}};
+        Stream(m, 2.0f, 5.0f, 20);
+        Emit(m, ParticleShape::Edge, 0.55f, {1.4f, 2.2f}, {0.25f, 0.5f}, {0.05f, 0.10f},
+             {Color{0.73f, 0.65f, 1.0f, 0.85f}, Color{0.66f, 1.0f, 0.82f, 0.85f}});
         break;
     case HomeEffect::Construction:
     {
         m.playOnAwake = false;
-        m.duration = 1.0f;
-        m.rateOverTime = 12.0f;
-        m.maxParticles = 30;
+        Stream(m, 1.0f, 12.0f, 30);
         m.sprite = "fx_spark";
-        m.shape = ParticleShape::Cone;
+        Emit(m, ParticleShape::Cone, 0.5f, {0.35f, 0.7f}, {1.0f, 2.0f}, {0.05f, 0.09f},
+             {Color{1.0f, 0.82f, 0.48f, 1.0f}, Color{1.0f, 0.6f, 0.24f, 1.0f}});
         m.angle = 35.0f;
-        m.radius = 0.5f;
-        m.startLifetime = {0.35f, 0.7f};
-        m.startSpeed = {1.0f, 2.0f};
-        m.startSize = {0.05f, 0.09f};
         m.gravityModifier = 0.6f;
         m.endSizeFactor = 0.5f;
-        m.startColor = {Color{1.0f, 0.82f, 0.48f, 1.0f}, Color{1.0f, 0.6f, 0.24f, 1.0f}};
         // The dust at the site's foot is a system of its own below the sparks: both loop or stop together.
         ParticleSystem& dust = AddParticles(system.gameObject(), "Dust", {0.0f, -1.0f}, HomeEffectOrder - 1, true);
         ParticleSystem::Settings& d = dust.main();
         d.playOnAwake = false;
-        d.duration = 1.0f;
-        d.rateOverTime = 3.0f;
-        d.maxParticles = 8;
+        Stream(d, 1.0f, 3.0f, 8);
         d.sprite = "fx_puff";
-        d.shape = ParticleShape::Edge;
-        d.radius = 0.6f;
-        d.startLifetime = {1.0f, 1.5f};
-        d.startSpeed = {0.1f, 0.25f};
-        d.startSize = {0.18f, 0.3f};
+        Emit(d, ParticleShape::Edge, 0.6f, {1.0f, 1.5f}, {0.1f, 0.25f}, {0.18f, 0.3f},
+             MinMaxColor::Constant({0.78f, 0.74f, 0.70f, 0.35f}));
         d.endSizeFactor = 1.5f;
         d.endAlphaFactor = 0.0f;
-        d.startColor = MinMaxColor::Constant({0.78f, 0.74f, 0.70f, 0.35f});
         break;
     }
     case HomeEffect::Poof:
         Burst(m, 14, 0.4f);
         m.sprite = "fx_puff";
-        m.shape = ParticleShape::Circle;
-        m.radius = 0.5f;
-        m.startLifetime = {0.5f, 0.9f};
-        m.startSpeed = {0.5f, 1.2f};
-        m.startSize = {0.35f, 0.6f};
+        Emit(m, ParticleShape::Circle, 0.5f, {0.5f, 0.9f}, {0.5f, 1.2f}, {0.35f, 0.6f},
+             MinMaxColor::Constant({1.0f, 1.0f, 1.0f, 0.55f}));
         m.endSizeFactor = 1.6f;
-        m.startColor = MinMaxColor::Constant({1.0f, 1.0f, 1.0f, 0.55f});
         break;
     case HomeEffect::CircleRim:
-        // In the circle's own units (its radius is 1): the motes follow it as it grows.
-        m.worldSpace = false;
-        m.duration = 2.0f;
-        m.rateOverTime = 25.0f;
-        m.maxParticles = 60;
-        m.shape = ParticleShape::Circle;
-        m.radius = 0.98f;
-        m.radiusThickness = 0.06f;
-        m.startLifetime = {1.5f, 2.5f};
-        m.startSpeed = {0.0f, 0.02f};
-        m.startSize = {0.05f, 0.1f};
-        m.startColor = MinMaxColor::Constant({0.79f, 0.72f, 1.0f, 0.7f});
+        // Motes along the rim.
+        AroundCircle(m, 0.06f);
+        Stream(m, 2.0f, 25.0f, 60);
+        Emit(m, ParticleShape::Circle, 0.98f, {1.5f, 2.5f}, {0.0f, 0.02f}, {0.05f, 0.1f},
+             MinMaxColor::Constant({0.79f, 0.72f, 1.0f, 0.7f}));
         break;
     case HomeEffect::Bats:
-        // Born in a band outside the rim (1.1 to 1.7 circle radii) and drifting outwards into the dark; the
-        // limit of living bats follows the circle's level.
-        m.worldSpace = false;
-        m.duration = 3.0f;
-        m.rateOverTime = 12.0f;
+        // Born in a band outside the rim (1.1 to 1.7 circle radii) and drifting outwards into the dark.
+        AroundCircle(m, 0.35f);
+        Stream(m, 3.0f, 12.0f);
         m.sprite = "fx_bat";
-        m.shape = ParticleShape::Circle;
-        m.radius = 1.7f;
-        m.radiusThickness = 0.35f;
-        m.startLifetime = {2.5f, 4.0f};
-        m.startSpeed = {0.06f, 0.14f};
-        m.startSize = {0.16f, 0.26f};
+        Emit(m, ParticleShape::Circle, 1.7f, {2.5f, 4.0f}, {0.06f, 0.14f}, {0.16f, 0.26f},
+             {Color{0.48f, 0.36f, 0.75f, 1.0f}, Color{0.62f, 0.5f, 0.88f, 1.0f}});
         m.startRotation = {-25.0f, 25.0f};
-        m.startColor = {Color{0.48f, 0.36f, 0.75f, 1.0f}, Color{0.62f, 0.5f, 0.88f, 1.0f}};
         break;
     case HomeEffect::Ghosts:
         // Further out (1.3 to 2.6 radii), fainter and slower than the bats.
-        m.worldSpace = false;
-        m.duration = 4.0f;
-        m.rateOverTime = 8.0f;
+        AroundCircle(m, 0.5f);
+        Stream(m, 4.0f, 8.0f);
         m.sprite = "fx_ghost";
-        m.shape = ParticleShape::Circle;
-        m.radius = 2.6f;
-        m.radiusThickness = 0.5f;
-        m.startLifetime = {3.0f, 5.0f};
-        m.startSpeed = {0.03f, 0.08f};
-        m.startSize = {0.16f, 0.26f};
-        m.startColor = MinMaxColor::Constant({0.9f, 0.93f, 1.0f, 0.4f});
+        Emit(m, ParticleShape::Circle, 2.6f, {3.0f, 5.0f}, {0.03f, 0.08f}, {0.16f, 0.26f},
+             MinMaxColor::Constant({0.9f, 0.93f, 1.0f, 0.4f}));
         break;
     }
 }
@@ -330,15 +316,11 @@ Engine::Template FallingRocksTemplate()
                 Burst(m, 10, 0.5f);
                 m.endAlphaFactor = 0.0f;
                 m.sprite = "fx_rock";
-                m.shape = ParticleShape::Cone;
+                Emit(m, ParticleShape::Cone, 0.4f, {0.7f, 1.1f}, {1.5f, 3.0f}, {0.08f, 0.16f},
+                     {Color{0.54f, 0.49f, 0.59f, 1.0f}, Color{0.42f, 0.38f, 0.47f, 1.0f}});
                 m.angle = 50.0f;
-                m.radius = 0.4f;
-                m.startLifetime = {0.7f, 1.1f};
-                m.startSpeed = {1.5f, 3.0f};
-                m.startSize = {0.08f, 0.16f};
                 m.startRotation = {0.0f, 360.0f};
                 m.gravityModifier = 1.0f;
-                m.startColor = {Color{0.54f, 0.49f, 0.59f, 1.0f}, Color{0.42f, 0.38f, 0.47f, 1.0f}};
                 Engine::Destroy(&root, OneShotLifetime);
             }};
 }
@@ -352,12 +334,8 @@ Engine::Template CircleStartTemplate()
                 ParticleSystem::Settings& m = system.main();
                 Burst(m, 40, 0.5f);
                 m.endAlphaFactor = 0.0f;
-                m.shape = ParticleShape::Circle;
-                m.radius = 0.3f;
-                m.startLifetime = {0.6f, 1.0f};
-                m.startSpeed = {2.5f, 4.5f};
-                m.startSize = {0.08f, 0.16f};
-                m.startColor = {Color{0.66f, 0.6f, 1.0f, 1.0f}, Color{0.42f, 0.31f, 0.85f, 1.0f}};
+                Emit(m, ParticleShape::Circle, 0.3f, {0.6f, 1.0f}, {2.5f, 4.5f}, {0.08f, 0.16f},
+                     {Color{0.66f, 0.6f, 1.0f, 1.0f}, Color{0.42f, 0.31f, 0.85f, 1.0f}});
                 Engine::Destroy(&root, OneShotLifetime);
             }};
 }

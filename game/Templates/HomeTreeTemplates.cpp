@@ -1,10 +1,9 @@
 #include "Templates/HomeTreeTemplates.h"
 
 #include "Engine/GameObject.h"
-#include "Engine/ParticleSystem.h"
 #include "Engine/SpriteRenderer.h"
 #include "Scripts/Entities/Tree.h"
-#include "Scripts/SelfDestroy.h"
+#include "Templates/BurstTemplate.h"
 
 namespace Templates
 {
@@ -28,20 +27,11 @@ Tree& HomeTreeTemplates::BuildTree(Engine::GameObject& parent, const std::string
 
 Engine::Template HomeTreeTemplates::VanishingEffectTemplate()
 {
-    return Engine::Template{"TreeVanishing", [](Engine::GameObject& root) {
-                                root.SetLayer(Engine::Layers::IgnoreRaycast);
-                                auto& particles = root.AddComponent<Engine::ParticleSystem>();
-                                auto& settings = particles.main();
-                                settings.loop = false;
-                                settings.duration = 0.3f;
-                                settings.rateOverTime = 0.0f;
-                                settings.burstCount = 18;
-                                settings.startSpeed = Engine::MinMax{0.8f, 2.0f};
-                                settings.startSize = Engine::MinMax{0.12f, 0.3f};
-                                settings.startLifetime = Engine::MinMax{0.5f, 0.9f};
-                                settings.startColor = Engine::MinMaxColor::Constant({0.25f, 0.45f, 0.45f, 0.9f});
-                                particles.SetSortingOrder(TreeSortingOrder + 2);
-                                root.AddComponent<Assets::Scripts::SelfDestroy>()._delayDestroy = 1.2f;
-                            }};
+    return BurstTemplate("TreeVanishing", {.count = 18,
+                                           .speed = {0.8f, 2.0f},
+                                           .size = {0.12f, 0.3f},
+                                           .lifetime = {0.5f, 0.9f},
+                                           .color = {0.25f, 0.45f, 0.45f, 0.9f},
+                                           .sortingOrder = TreeSortingOrder + 2});
 }
 } // namespace Templates

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "Engine/Application.h"
 #include "Engine/EventSystem.h"
@@ -9,11 +11,18 @@
 #include "Engine/Time.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/CanvasScaler.h"
+#include "Engine/Ui/ContentSizeFitter.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/GridLayoutGroup.h"
+#include "Engine/Ui/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/LayoutElement.h"
+#include "Engine/Ui/LayoutGroup.h"
 #include "Engine/Ui/Mask.h"
 #include "Engine/Ui/RectMask2D.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Screen.h"
+#include "Engine/Ui/Text.h"
 #include "Ui/CanvasTree.h"
 #include "Ui/ComponentCache.h"
 
@@ -262,6 +271,12 @@ struct BuildState
     bool hasClip = false;
     Rect clip;
     const Canvas* sortingCanvas = nullptr;
+    /// The parent's world z and lossy z scale, and its rectangle with that rectangle's size: a walk down the tree
+    /// carries them instead of asking each element to walk up again.
+    float worldZ = 0.0f;
+    float worldScaleZ = 1.0f;
+    const RectTransform* parentRect = nullptr;
+    Vector2 parentSize;
 };
 
 Rect Intersect(const Rect& a, const Rect& b)
@@ -277,16 +292,30 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
 {
     if (!object.activeSelf())
         return;
-    auto* rect = ComponentsOf(object).rect;
+    const UiComponents& c = ComponentsOf(object);
+    RectTransform* rect = c.rect;
     const Transform& t = object.transform();
-    if (!isRoot)
+    if (isRoot)
+    {
+        state.worldZ = t.position().z;
+        state.worldScaleZ = t.lossyScale().z;
+    }
+    else
     {
         Vector3 p = t.localPosition();
         Vector3 s = t.localScale();
         state.toCanvas = state.toCanvas * Affine2D::TRS({p.x, p.y}, t.localRotationZ(), {s.x, s.y});
+        state.worldZ += p.z * state.worldScaleZ;
+        state.worldScaleZ *= s.z;
     }
+    Rect localRect;
+    if (rect)
+        localRect = state.parentRect && rect->parentRect() == state.parentRect
+                        ? rect->RectForParentSize(state.parentSize)
+                        : rect->rect();
+    state.parentRect = rect;
+    state.parentSize = localRect.size();
 
-    const UiComponents& c = ComponentsOf(object);
     for (CanvasGroup* group : c.groups)
     {
         if (!group->enabled())
@@ -322,7 +351,7 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
     node.rect = rect;
     node.graphic = rect ? graphic : nullptr;
     node.toCanvas = state.toCanvas;
-    node.localRect = rect ? rect->rect() : Rect{};
+    node.localRect = localRect;
     node.alpha = state.alpha;
     node.blocksRaycasts = state.blocksRaycasts;
     node.raycastable = state.raycastable;
@@ -330,7 +359,7 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
     node.hasClip = state.hasClip;
     node.clip = state.clip;
     node.sortingCanvas = state.sortingCanvas;
-    node.worldZ = t.position().z;
+    node.worldZ = state.worldZ;
     if (node.graphic)
         node.alpha *= node.graphic->crossFadeAlpha();
     out.push_back(node);
@@ -345,12 +374,136 @@ void Build(const Canvas& root, GameObject& object, BuildState state, bool isRoot
         Build(root, *child, state, false, out);
 }
 
-void SyncTree(GameObject& object)
+/// A running hash of what a layout pass reads.
+struct LayoutSigner
 {
-    if (auto* rt = ComponentsOf(object).rect)
-        rt->SyncFromTransform();
+    uint64_t hash = 1469598103934665603ull;
+    bool unknown = false;
+
+    void Add(uint64_t value) { hash = (hash ^ value) * 1099511628211ull; }
+    void Add(bool value) { Add(static_cast<uint64_t>(value ? 1 : 2)); }
+    void Add(int value) { Add(static_cast<uint64_t>(static_cast<uint32_t>(value))); }
+    void Add(float value)
+    {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(static_cast<uint64_t>(bits));
+    }
+    void Add(Vector2 value)
+    {
+        Add(value.x);
+        Add(value.y);
+    }
+    void Add(const std::string& value) { Add(static_cast<uint64_t>(std::hash<std::string>{}(value))); }
+    template <class E> void AddEnum(E value) { Add(static_cast<int>(value)); }
+};
+
+/// The inputs of an element that a layout group or fitter places or sizes (its own or its parent's).
+void SignLayoutInputs(const UiComponents& c, LayoutSigner& sign)
+{
+    RectTransform& rect = *c.rect;
+    sign.Add(rect.anchorMin());
+    sign.Add(rect.anchorMax());
+    sign.Add(rect.pivot());
+    sign.Add(rect.anchoredPosition());
+    sign.Add(rect.sizeDelta());
+    sign.Add(rect.rect().size());
+    const Vector3 scale = rect.localScale();
+    sign.Add(Vector2{scale.x, scale.y});
+    sign.unknown |= c.unknownLayout;
+    for (const auto& [behaviour, element] : c.elements)
+    {
+        sign.Add(static_cast<uint64_t>(behaviour->RefIndex()));
+        sign.Add(behaviour->enabled());
+    }
+    for (const auto& [behaviour, controller] : c.controllers)
+    {
+        sign.Add(static_cast<uint64_t>(behaviour->RefIndex()));
+        sign.Add(behaviour->enabled());
+    }
+    if (const Text* text = c.text)
+    {
+        sign.Add(text->text());
+        sign.Add(text->fontSize());
+        sign.Add(text->bold());
+        sign.Add(text->richText());
+        sign.AddEnum(text->horizontalOverflow());
+        sign.Add(text->lineSpacing());
+        sign.Add(text->autoSize());
+        sign.Add(text->fontSizeMin());
+        sign.Add(text->fontSizeMax());
+    }
+    if (const Image* image = c.image)
+    {
+        sign.Add(image->sprite());
+        sign.AddEnum(image->type());
+    }
+    if (const LayoutElement* element = c.layoutElement)
+    {
+        sign.Add(element->ignoreLayout());
+        sign.Add(element->minWidth());
+        sign.Add(element->minHeight());
+        sign.Add(element->preferredWidth());
+        sign.Add(element->preferredHeight());
+        sign.Add(element->flexibleWidth());
+        sign.Add(element->flexibleHeight());
+        sign.Add(element->layoutPriority());
+    }
+    if (const LayoutGroup* group = c.layoutGroup)
+    {
+        const RectOffset& padding = group->padding();
+        sign.Add(Vector2{padding.left, padding.right});
+        sign.Add(Vector2{padding.top, padding.bottom});
+        sign.AddEnum(group->childAlignment());
+    }
+    if (const HorizontalOrVerticalLayoutGroup* group = c.linearGroup)
+    {
+        sign.Add(group->spacing());
+        sign.Add(group->childForceExpandWidth());
+        sign.Add(group->childForceExpandHeight());
+        sign.Add(group->childControlWidth());
+        sign.Add(group->childControlHeight());
+        sign.Add(group->childScaleWidth());
+        sign.Add(group->childScaleHeight());
+        sign.Add(group->reverseArrangement());
+    }
+    if (const GridLayoutGroup* group = c.gridGroup)
+    {
+        sign.Add(group->cellSize());
+        sign.Add(group->spacing());
+        sign.AddEnum(group->startCorner());
+        sign.AddEnum(group->startAxis());
+        sign.AddEnum(group->constraint());
+        sign.Add(group->constraintCount());
+    }
+    if (const ContentSizeFitter* fitter = c.fitter)
+    {
+        sign.AddEnum(fitter->horizontalFit());
+        sign.AddEnum(fitter->verticalFit());
+    }
+}
+
+/// Takes in direct Transform writes on every rectangle below `object`, and, with `sign`, signs what the layout
+/// pass reads there: which elements take part in it (active, with a rectangle, below one that does), in order,
+/// and the inputs of those a group or fitter works on.
+void SyncTree(GameObject& object, LayoutSigner* sign, bool parentControls)
+{
+    const UiComponents& c = ComponentsOf(object);
+    if (c.rect)
+        c.rect->SyncFromTransform();
+    const bool takesPart = sign && c.rect && object.activeSelf();
+    bool controls = false;
+    if (takesPart)
+    {
+        controls = !c.controllers.empty();
+        sign->Add((static_cast<uint64_t>(object.RefIndex()) << 32) | object.RefGeneration());
+        if (controls || parentControls)
+            SignLayoutInputs(c, *sign);
+    }
     for (auto& child : object.children())
-        SyncTree(*child);
+        SyncTree(*child, takesPart ? sign : nullptr, controls);
+    if (takesPart)
+        sign->Add(static_cast<uint64_t>(0x9E3779B97F4A7C15ull));
 }
 
 void UpdateRoot(Canvas& canvas)
@@ -366,7 +519,11 @@ void UpdateRoot(Canvas& canvas)
         sf = scaler->ComputeScaleFactor(static_cast<float>(tree.screenWidth), static_cast<float>(tree.screenHeight));
     tree.scaleFactor = sf > 0.0f ? sf : 1.0f;
 
-    SyncTree(canvas.gameObject());
+    LayoutSigner before;
+    before.Add(tree.scaleFactor);
+    before.Add(tree.screenWidth);
+    before.Add(tree.screenHeight);
+    SyncTree(canvas.gameObject(), &before, false);
     if (canvas.renderMode() != RenderMode::WorldSpace)
     {
         if (rect->pivot() != Vector2{0.5f, 0.5f})
@@ -387,7 +544,22 @@ void UpdateRoot(Canvas& canvas)
             rect->SyncFromTransform();
         }
     }
-    RebuildLayout(*rect);
+    before.Add(rect->rect().size());
+    if (tree.layoutDirty || before.unknown || before.hash != tree.layoutSignature)
+    {
+        RebuildLayout(*rect);
+        ++tree.layoutPasses;
+        LayoutSigner after;
+        after.Add(tree.scaleFactor);
+        after.Add(tree.screenWidth);
+        after.Add(tree.screenHeight);
+        SyncTree(canvas.gameObject(), &after, false);
+        after.Add(rect->rect().size());
+        tree.layoutSignature = after.hash;
+        // A pass that still moved something runs again at the next update, as nested groups and fitters need
+        // a pass or two to settle.
+        tree.layoutDirty = after.hash != before.hash;
+    }
 
     tree.nodes.clear();
     BuildState state;

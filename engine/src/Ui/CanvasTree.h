@@ -68,9 +68,19 @@ struct CanvasTree
     int screenWidth = 0;
     int screenHeight = 0;
     int64_t builtFrame = -1;
+    /// What the last layout pass left (see UpdateAllCanvases); the next update lays out again only when what
+    /// the pass reads differs from it.
+    uint64_t layoutSignature = 0;
+    /// Lay out at the next update whatever the signature says (new trees, passes that have not settled).
+    bool layoutDirty = true;
+    /// Layout passes run so far (for tests).
+    int64_t layoutPasses = 0;
 };
 
-/// Runs every canvas update (root canvases: screen rectangles, layout, placement, trees).
+/// Runs every canvas update (root canvases: screen rectangles, layout, placement, trees). A root canvas runs its
+/// layout pass only when something the pass reads has changed since its last pass: the active elements and their
+/// order, and, where a layout group or fitter is involved, their rectangles, scales, texts, sprites, layout sizes
+/// and settings; or while its last pass still moved something.
 void UpdateAllCanvases();
 /// Layout of a subtree now (groups and fitters), then places it.
 void RebuildLayout(RectTransform& root);

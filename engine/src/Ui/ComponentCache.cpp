@@ -6,11 +6,17 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/ContentSizeFitter.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/GridLayoutGroup.h"
+#include "Engine/Ui/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/LayoutElement.h"
+#include "Engine/Ui/LayoutGroup.h"
 #include "Engine/Ui/Mask.h"
 #include "Engine/Ui/RectMask2D.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
 
 namespace Engine::Ui
 {
@@ -44,6 +50,37 @@ bool Matches(const Entry& e, const GameObject& object)
     return true;
 }
 
+/// Sorts out a layout element whose inputs the canvas update can compare.
+void ClassifyLayout(Behaviour* b, UiComponents& c)
+{
+    if (auto* text = dynamic_cast<Text*>(b))
+    {
+        c.unknownLayout |= c.text != nullptr;
+        c.text = text;
+    }
+    else if (auto* image = dynamic_cast<Image*>(b))
+    {
+        c.unknownLayout |= c.image != nullptr;
+        c.image = image;
+    }
+    else if (auto* group = dynamic_cast<LayoutGroup*>(b))
+    {
+        c.unknownLayout |= c.layoutGroup != nullptr;
+        c.layoutGroup = group;
+        c.linearGroup = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(b);
+        c.gridGroup = dynamic_cast<GridLayoutGroup*>(b);
+        c.unknownLayout |= !c.linearGroup && !c.gridGroup;
+    }
+    else if (dynamic_cast<LayoutElement*>(b))
+    {
+        // Compared through its sizes (layoutElement).
+        c.unknownLayout |= c.layoutElement != b;
+    }
+    else if (!dynamic_cast<Graphic*>(b))
+        c.unknownLayout = true;
+    // Other graphics (particles, skeletons, touch areas) report no sizes of their own.
+}
+
 void Classify(const GameObject& object, Entry& e)
 {
     e.index = object.RefIndex();
@@ -72,9 +109,21 @@ void Classify(const GameObject& object, Entry& e)
         if (auto* group = dynamic_cast<CanvasGroup*>(b))
             c.groups.push_back(group);
         if (auto* element = dynamic_cast<ILayoutElement*>(b))
+        {
             c.elements.emplace_back(b, element);
+            ClassifyLayout(b, c);
+        }
         if (auto* controller = dynamic_cast<ILayoutController*>(b))
+        {
             c.controllers.emplace_back(b, controller);
+            if (!dynamic_cast<LayoutGroup*>(b) && !dynamic_cast<ContentSizeFitter*>(b))
+                c.unknownLayout = true;
+            else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(b))
+            {
+                c.unknownLayout |= c.fitter != nullptr;
+                c.fitter = fitter;
+            }
+        }
     }
 }
 } // namespace

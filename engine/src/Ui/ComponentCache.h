@@ -17,13 +17,19 @@ namespace Engine::Ui
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class ContentSizeFitter;
+class GridLayoutGroup;
+class HorizontalOrVerticalLayoutGroup;
 class ILayoutController;
 class ILayoutElement;
+class Image;
 class LayoutElement;
+class LayoutGroup;
 class Mask;
 class RectMask2D;
 class RectTransform;
 class Selectable;
+class Text;
 
 struct UiComponents
 {
@@ -39,6 +45,16 @@ struct UiComponents
     /// Layout interfaces with the component that carries them (for its enabled flag).
     std::vector<std::pair<Behaviour*, ILayoutElement*>> elements;
     std::vector<std::pair<Behaviour*, ILayoutController*>> controllers;
+    /// The layout components whose inputs the canvas update compares from one update to the next.
+    Text* text = nullptr;
+    Image* image = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    HorizontalOrVerticalLayoutGroup* linearGroup = nullptr;
+    GridLayoutGroup* gridGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    /// A layout element or controller of another kind (or a second of one kind): its inputs cannot be compared,
+    /// so a canvas with one in its layout lays out at every update.
+    bool unknownLayout = false;
 };
 
 /// Valid until the object's components change or it dies; do not keep across frames.

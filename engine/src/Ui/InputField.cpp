@@ -8,6 +8,7 @@
 #include "Engine/Time.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Utf8.h"
 
 namespace Engine::Ui
 {
@@ -34,30 +35,6 @@ std::u32string Decode(std::string_view s)
         i += static_cast<size_t>(n);
     }
     return out;
-}
-
-void Encode(char32_t cp, std::string& out)
-{
-    if (cp < 0x80)
-        out.push_back(static_cast<char>(cp));
-    else if (cp < 0x800)
-    {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-    else if (cp < 0x10000)
-    {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-    else
-    {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -119,7 +96,7 @@ std::string InputField::Filter(std::string_view value) const
                 ch = ch - 'a' + 'A';
             wordStart = ch == ' ';
         }
-        Encode(ch, out);
+        Utf8::Append(out, ch);
         ++count;
     }
     return out;
@@ -194,7 +171,7 @@ void InputField::AppendText(std::string_view typed)
             continue;
         if (_contentType == ContentType::Name && (next.empty() || next.back() == ' ') && ch >= 'a' && ch <= 'z')
             ch = ch - 'a' + 'A';
-        Encode(ch, next);
+        Utf8::Append(next, ch);
         ++count;
     }
     Set(next, true);
@@ -248,7 +225,7 @@ void InputField::OnUpdate()
         cps.pop_back();
         std::string shorter;
         for (char32_t c : cps)
-            Encode(c, shorter);
+            Utf8::Append(shorter, c);
         Set(shorter, true);
     }
     if (!Input::inputString().empty())

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/GameObject.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Ui/CanvasTree.h"
@@ -58,4 +59,10 @@ void RebuildLayout(RectTransform& root)
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { RebuildLayout(root); }
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& root)
+{
+    if (Canvas* canvas = root.gameObject().GetComponentInParent<Canvas>())
+        canvas->rootCanvas()->EnsureTree().layoutDirty = true;
+}
 } // namespace Engine::Ui

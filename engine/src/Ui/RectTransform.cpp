@@ -42,9 +42,10 @@ Rect RectTransform::ParentRect() const
 
 Vector2 RectTransform::ParentSize() const { return ParentRect().size(); }
 
-Rect RectTransform::rect() const
+Rect RectTransform::rect() const { return RectForParentSize(ParentSize()); }
+
+Rect RectTransform::RectForParentSize(Vector2 parent) const
 {
-    Vector2 parent = ParentSize();
     Vector2 size{parent.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
                  parent.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};

@@ -4,28 +4,12 @@
 #include "Engine/GameObject.h"
 #include "Engine/Localization.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Utf8.h"
 
 namespace ApplicationLibrary::Common
 {
 namespace
 {
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80)
-        out += static_cast<char>(c);
-    else if (c < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 /// Upper case of the letters our languages use (Latin, Latin-1, Greek, Cyrillic); Turkish maps i to a dotted I.
 std::string UpperCase(const std::string& text, bool turkish)
 {
@@ -37,7 +21,7 @@ std::string UpperCase(const std::string& text, bool turkish)
         if (b < 0x80)
         {
             if (b == 'i' && turkish)
-                AppendUtf8(out, 0x130);
+                Engine::Utf8::Append(out, 0x130);
             else
                 out += static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b);
             ++i;
@@ -51,7 +35,7 @@ std::string UpperCase(const std::string& text, bool turkish)
                 c -= 0x20;
             else if (c >= 0x450 && c <= 0x45F)
                 c -= 0x50;
-            AppendUtf8(out, c);
+            Engine::Utf8::Append(out, c);
             i += 2;
             continue;
         }

@@ -3,34 +3,12 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "Engine/Utf8.h"
+
 namespace CodeBase::ApplicationLibrary::L10n
 {
 namespace
 {
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80)
-        out += static_cast<char>(c);
-    else if (c < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else if (c < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 constexpr char32_t Replacement = 0xFFFD;
 
 bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -53,7 +31,7 @@ public:
         {
             if (IsLowSurrogate(unit))
             {
-                AppendUtf8(_text, 0x10000 + ((_pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+                Engine::Utf8::Append(_text, 0x10000 + ((_pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
                 _pendingHigh = 0;
                 return;
             }
@@ -62,9 +40,9 @@ public:
         if (IsHighSurrogate(unit))
             _pendingHigh = unit;
         else if (IsLowSurrogate(unit))
-            AppendUtf8(_text, Replacement);
+            Engine::Utf8::Append(_text, Replacement);
         else
-            AppendUtf8(_text, unit);
+            Engine::Utf8::Append(_text, unit);
     }
     std::string Take()
     {
@@ -79,7 +57,7 @@ private:
     void FlushSurrogate()
     {
         if (_pendingHigh)
-            AppendUtf8(_text, Replacement);
+            Engine::Utf8::Append(_text, Replacement);
         _pendingHigh = 0;
     }
     std::string _text;

@@ -1,5 +1,7 @@
 #include "Scripts/Core/AnalyticsHelper.h"
 
+#include <cmath>
+
 #include "Engine/Analytics.h"
 #include "Engine/Format.h"
 #include "Engine/Preferences.h"
@@ -66,6 +68,21 @@ void AnalyticsHelper::SendAppmetricsAnalytics(AnalyticEvents eventType,
     for (const auto& [key, text] : parameters)
         values.emplace(key, text);
     Keep({eventType, parameters, buffer, std::move(values)});
+}
+
+void AnalyticsHelper::SendSkillUpgradeBought(double price, int32_t level, const std::string& structureName,
+                                             int32_t upgradesBought)
+{
+    SendAppmetricsAnalytics(
+        AnalyticEvents::upgrade,
+        std::map<std::string, std::string>{{"upgrade_category", "player"},
+                                           {"upgrade_name", "skill"},
+                                           {"upgrade_type", "soft"},
+                                           {"value", Engine::Format::ToString(std::floor(price))},
+                                           {"upgrade_level", std::to_string(level)},
+                                           {"structure_name", structureName},
+                                           {"structure_count_global", std::to_string(upgradesBought)}},
+        false);
 }
 
 void AnalyticsHelper::AppendLVLCount() { Engine::Preferences::SetInt(STR_ACTIVATED_LEVEL_COUNTER, GetLVLCount() + 1); }

@@ -42,6 +42,10 @@ public:
     static void SendAppmetricsAnalytics(AnalyticEvents eventType, const ObjectProperties& properties, bool buffer);
     static void SendAppmetricsAnalytics(AnalyticEvents eventType, const std::map<std::string, std::string>& parameters,
                                         bool buffer);
+    /// The technical `upgrade` event of a level bought for money on the player's skills page (a skill or the
+    /// taps): the price paid (its floor), the new level, what was raised and the count of upgrades bought.
+    static void SendSkillUpgradeBought(double price, int32_t level, const std::string& structureName,
+                                       int32_t upgradesBought);
 
     /// Preference int "STR_ACTIVATED_LEVEL_COUNTER" + 1, at every level start.
     static void AppendLVLCount();

@@ -125,7 +125,7 @@ bool Autoplay::FollowTutorial()
     if (!scene)
         return false;
     // A story dialog: its next button, page after page.
-    auto* story = scene->FindComponent<Dialogs::DialogTutorStory>();
+    auto* story = _story.Get(delta);
     if (Engine::Ui::Button* next = story ? story->_btnNext.Get() : nullptr)
     {
         if (_sinceTutorialPress >= TutorialPressInterval)
@@ -166,8 +166,7 @@ bool Autoplay::FollowTutorial()
 
 bool Autoplay::PlayOpening()
 {
-    auto* scene = Engine::Application::Current().scenes().activeScene();
-    auto* opening = scene ? scene->FindComponent<FirstScene::FirstSceneEnvironment>() : nullptr;
+    auto* opening = _opening.Get(Engine::Time::unscaledDeltaTime());
     if (!opening)
         return false;
     // From the hand's appearance until the ending starts, the man is tapped as the hand asks; the comic that

@@ -14,6 +14,9 @@
 #include "Engine/Object.h"
 #include "Scripts/Core/LocationAutoplay.h"
 #include "Scripts/Core/MapAutoplay.h"
+#include "Scripts/Core/ScenePoll.h"
+#include "Scripts/Dialogs/DialogTutorStory.h"
+#include "Scripts/FirstScene/FirstSceneEnvironment.h"
 
 namespace Engine
 {
@@ -75,6 +78,8 @@ private:
 
     MapAutoplay _map;
     LocationAutoplay _location;
+    ScenePoll<Dialogs::DialogTutorStory> _story;
+    ScenePoll<FirstScene::FirstSceneEnvironment> _opening;
     float _sinceTap = 0.0f;
     float _sinceDialogSearch = 0.0f;
     float _sincePowers = 0.0f;

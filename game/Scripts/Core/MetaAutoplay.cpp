@@ -108,8 +108,7 @@ bool MetaAutoplay::UpdateMap(float unscaledDelta)
 
 bool MetaAutoplay::UpdateHall(float unscaledDelta)
 {
-    auto* scene = Engine::Application::Current().scenes().activeScene();
-    CreatureFearsCollector* collector = scene ? scene->FindComponent<CreatureFearsCollector>() : nullptr;
+    CreatureFearsCollector* collector = _hall.Get(unscaledDelta);
     if (!collector)
         return false;
     _inHall += unscaledDelta;

@@ -4,6 +4,9 @@
 // is unlocked and shows its dot; in the hall it collects plainly when the collect button is ready, waits out
 // the scare and returns by the map toggle (at once when nothing is ready). It presses the default action of
 // these screens' dialogs and never asks for a video.
+#include "Scripts/Core/ScenePoll.h"
+#include "Scripts/Hall/CreatureFearsCollector.h"
+
 namespace Engine
 {
 class Scene;
@@ -32,6 +35,7 @@ public:
     int hallVisits() const { return _hallVisits; }
 
 private:
+    ScenePoll<CreatureFearsCollector> _hall;
     float _sinceMapCheck = MapCheckInterval;
     float _inHall = 0.0f;
     float _sinceCollect = -1.0f;

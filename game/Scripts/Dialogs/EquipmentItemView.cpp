@@ -19,6 +19,7 @@
 #include "Scripts/Dialogs/PerkEntry.h"
 #include "Scripts/Dialogs/UiSound.h"
 #include "Scripts/Entities/EquipmentItem.h"
+#include "Scripts/Utils/EquipmentUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 
 using CodeBase::ApplicationLibrary::Common::Messenger;
@@ -31,19 +32,6 @@ namespace
 bool IsGold(EQUIPMENT id)
 {
     return id == EQUIPMENT::CATCHER_4 || id == EQUIPMENT::NECKLACE_3 || id == EQUIPMENT::STUFF_9;
-}
-
-const char* TypeLabel(EQUIPMENT_TYPE type)
-{
-    switch (type)
-    {
-    case EQUIPMENT_TYPE::STAFF:
-        return "staff";
-    case EQUIPMENT_TYPE::CATCHER:
-        return "dreamcatcher";
-    default:
-        return "necklace";
-    }
 }
 
 MessengerKeys ChangedKey(EQUIPMENT_TYPE type)
@@ -211,9 +199,9 @@ void EquipmentItemView::TryBuyAndEquip()
         return;
     }
     AfterEquipped();
-    AnalyticsHelper::SendEvent(
-        AnalyticEvents::inventory_item_purchased,
-        {{"type", TypeLabel(_entity->Type())}, {"item_id", Engine::EnumName(_entity->Identifier())}});
+    AnalyticsHelper::SendEvent(AnalyticEvents::inventory_item_purchased,
+                               {{"type", Utils::EquipmentUtils::AnalyticsTypeLabel(_entity->Type())},
+                                {"item_id", Engine::EnumName(_entity->Identifier())}});
     Messenger::Broadcast(MessengerKeys::REFRESH_PLAYER_VIEW);
     Messenger::Broadcast(MessengerKeys::REFRESH_PLAYER_VIEW_IN_DIALOG);
 }

@@ -24,19 +24,6 @@ using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 
 namespace
 {
-const char* TypeLabel(EQUIPMENT_TYPE type)
-{
-    switch (type)
-    {
-    case EQUIPMENT_TYPE::STAFF:
-        return "staff";
-    case EQUIPMENT_TYPE::CATCHER:
-        return "dreamcatcher";
-    default:
-        return "necklace";
-    }
-}
-
 EquipmentItem* WornItem(EQUIPMENT_TYPE type)
 {
     switch (type)
@@ -116,6 +103,7 @@ void EquipmentSlotView::ShowEquipmentList()
                 message->SetTopIcon(*lock);
         return;
     }
-    AnalyticsHelper::SendEvent(AnalyticEvents::screen_inventory_slot_shown, {{"type", TypeLabel(_type)}});
+    AnalyticsHelper::SendEvent(AnalyticEvents::screen_inventory_slot_shown,
+                               {{"type", Utils::EquipmentUtils::AnalyticsTypeLabel(_type)}});
     dialogs->ShowEquipmentList(_type, this);
 }

@@ -1,12 +1,8 @@
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
 
-#include <cmath>
-#include <map>
-
 #include "ApplicationLibrary/Common/Bundle.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/Common/MessengerKeys.h"
-#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Localization.h"
@@ -17,6 +13,7 @@
 #include "Scripts/Core/AnalyticsHelper.h"
 #include "Scripts/Entities/Skill.h"
 #include "Scripts/Setups/SkillsSetup.h"
+#include "Scripts/UI/SkillPerkRows.h"
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SkillUtils.h"
 
@@ -61,48 +58,22 @@ void SkillUpgradeDialog::PerkUpgradeView::Update(const Skill& skill, bool onStar
     const PerkType perk = _perkUpgradeData.PerkType;
     if (auto* text = _valueText.Get())
         text->SetText(GetTextPerkEffect(perk) + " " + Engine::Format::ToString(skill.GetPerkValue(perk, 0.0)));
-    if (auto* slider = _slider.Get())
-    {
-        slider->SetMaxValue(static_cast<float>(_perkUpgradeData.LevelStep));
-        slider->SetMinValue(0.0f);
-        slider->SetValue(static_cast<float>(LevelPosition(skill.Level, _perkUpgradeData.LevelStep)));
-    }
+    SkillPerkRows::SetSlider(_slider.Get(), static_cast<float>(_perkUpgradeData.LevelStep),
+                             static_cast<float>(LevelPosition(skill.Level, _perkUpgradeData.LevelStep)));
     if (auto* text = _valueProgressText.Get())
         text->SetText("+" + Engine::Format::ToString(_perkUpgradeData.PerkStepValue));
-    if (auto* icon = _imgPerk.Get())
-        if (const Engine::SpriteRef* sprite = UISpriteContainer::GetPerkIcon(perk, false))
-            icon->SetSprite(sprite->name);
+    SkillPerkRows::SetIcon(_imgPerk.Get(), perk);
     SpecialUpgradeForTutorSpookyParty(skill);
 }
 
 void SkillUpgradeDialog::PerkUpgradeView::SpecialUpgradeForTutorSpookyParty(const Skill& skill)
 {
-    if (skill.Type != SKILLS::SPOOKY_PARTY)
-        return;
     const PerkType perk = _perkUpgradeData.PerkType;
-    const int32_t level = skill.Level;
-    float max = 0.0f;
-    std::string value;
-    if (perk == PerkType::increasing_duration_simple && level >= 1 && level <= 3)
-    {
-        max = 3.0f;
-        value = "3";
-    }
-    else if (perk == PerkType::increasingGhostCount && level >= 1 && level <= 2)
-    {
-        max = 2.0f;
-        value = "1";
-    }
-    else
+    const std::optional<std::string> value = SkillPerkRows::ShowTutorSpookyParty(skill, perk, _slider.Get());
+    if (!value)
         return;
-    if (auto* slider = _slider.Get())
-    {
-        slider->SetMaxValue(max);
-        slider->SetMinValue(0.0f);
-        slider->SetValue(static_cast<float>(level - 1));
-    }
     if (auto* text = _valueText.Get())
-        text->SetText(GetTextPerkEffect(perk) + " " + value);
+        text->SetText(GetTextPerkEffect(perk) + " " + *value);
     if (auto* text = _valueProgressText.Get())
         text->SetText("+1");
 }
@@ -111,18 +82,7 @@ SkillUpgradeDialog& SkillUpgradeDialog::Initialize(SKILLS skill)
 {
     _skill = skill;
     _skillEntity = Utils::SkillUtils::GetSkill(skill);
-    const Setups::SkillUpgradeData data = Utils::SkillUtils::CurrentSkillsSetup().GetSkillUpgradeData(skill);
-    _rowsInUse = 0;
-    if (_skillEntity)
-        _skillEntity->ForeachPerk([&](PerkType perk, double) {
-            if (_rowsInUse < _perkUpgradeViews.size())
-                _perkUpgradeViews[_rowsInUse++].Inflate(data.GetPerkUpgradeData(perk));
-        });
-    // Rows beyond the skill's perks stay out of sight.
-    for (size_t i = _rowsInUse; i < _perkUpgradeViews.size(); ++i)
-        if (auto* text = _perkUpgradeViews[i]._valueText.Get())
-            if (Engine::GameObject* row = text->gameObject().parent())
-                row->SetActive(false);
+    _rowsInUse = SkillPerkRows::Fill(_skillEntity, skill, _perkUpgradeViews, &PerkUpgradeView::_valueText);
     UpdateView(true);
     Bundle bundle;
     if (auto* button = _upgradeButton.Get())

@@ -7,6 +7,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/GameBalance.h"
+#include "Scripts/GameTutorial/PlayableWaves.h"
 
 namespace GameTutorial
 {
@@ -23,9 +24,7 @@ void TutorShamanPlayableView::OnBegin()
 void TutorShamanPlayableView::OnDestroy()
 {
     StopAll();
-    for (auto& wave : waves)
-        if (Engine::GameObject* object = wave.Get())
-            Engine::Tweens::Kill(object->transform());
+    PlayableWaves::Stop(waves);
 }
 
 void TutorShamanPlayableView::StopAll()
@@ -131,21 +130,7 @@ void TutorShamanPlayableView::ShowSecondTutorScene()
     _damage = StartRoutine(DamageRoutine());
 }
 
-void TutorShamanPlayableView::StartWave(size_t index)
-{
-    if (index >= waves.size() || !waves[index].Get())
-        return;
-    Engine::GameObject& wave = *waves[index].Get();
-    wave.SetActive(true);
-    Engine::Ref<Engine::GameObject> ref(&wave);
-    Engine::Tweens::Scale(wave.transform(), 2.5f, 1.0f).SetUpdate(true).OnComplete([ref] {
-        if (Engine::GameObject* object = ref.Get())
-        {
-            object->SetActive(false);
-            object->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        }
-    });
-}
+void TutorShamanPlayableView::StartWave(size_t index) { PlayableWaves::Play(waves, index, true); }
 
 Engine::Routine TutorShamanPlayableView::WavesRoutine()
 {

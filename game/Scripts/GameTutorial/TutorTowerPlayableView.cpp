@@ -4,6 +4,7 @@
 #include "Engine/TweenShortcuts.h"
 #include "Engine/Tweens.h"
 #include "Engine/Ui/Image.h"
+#include "Scripts/GameTutorial/PlayableWaves.h"
 
 namespace GameTutorial
 {
@@ -41,9 +42,7 @@ void TutorTowerPlayableView::StopLooks()
     for (auto& human : blackHumans)
         if (Engine::GameObject* object = human.Get())
             Engine::Tweens::Kill(object->transform());
-    for (auto& wave : waves)
-        if (Engine::GameObject* object = wave.Get())
-            Engine::Tweens::Kill(object->transform());
+    PlayableWaves::Stop(waves);
 }
 
 void TutorTowerPlayableView::SetHouseAlive(bool alive)
@@ -70,18 +69,8 @@ void TutorTowerPlayableView::PulsePowerLine()
     Engine::Tweens::Fade(*line, 0.8f, 1.0f).SetLoops(-1, Engine::LoopType::Yoyo).SetUpdate(true);
 }
 
-void TutorTowerPlayableView::Wave(size_t index)
-{
-    if (index >= waves.size() || !waves[index].Get())
-        return;
-    Engine::GameObject& wave = *waves[index].Get();
-    wave.SetActive(true);
-    Engine::Ref<Engine::GameObject> ref(&wave);
-    Engine::Tweens::Scale(wave.transform(), 2.5f, 1.0f).SetUpdate(true).OnComplete([ref] {
-        if (Engine::GameObject* object = ref.Get())
-            object->SetActive(false);
-    });
-}
+// The house scene puts the waves' scales back when it starts over.
+void TutorTowerPlayableView::Wave(size_t index) { PlayableWaves::Play(waves, index, false); }
 
 void TutorTowerPlayableView::Walk(size_t index)
 {

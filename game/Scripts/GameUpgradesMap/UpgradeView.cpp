@@ -137,6 +137,7 @@ void UpgradeView::UpdateView()
     auto* frame = _stateRenderer.Get();
     auto* icon = _perkIcon.Get();
     auto* text = _perkValueText.Get();
+    auto* plate = _perkValuePlate.Get();
     auto* rings = _rings.Get();
     auto* notifier = _notifier.Get();
     auto* attachment = _attachmentRenderer.Get();
@@ -153,6 +154,8 @@ void UpgradeView::UpdateView()
             icon->SetColor(IconTint(true));
         if (text)
             text->SetColor(AvailableIconColor);
+        if (plate)
+            plate->SetColor(_availablePlateColor);
         show(rings, false);
         show(notifier, false);
         if (attachment)
@@ -166,6 +169,8 @@ void UpgradeView::UpdateView()
             icon->SetColor(IconTint(true));
         if (text)
             text->SetColor(AvailableIconColor);
+        if (plate)
+            plate->SetColor(_availablePlateColor);
         const bool affordable = Affordable(*_entity);
         show(rings, affordable);
         show(notifier, affordable);
@@ -180,6 +185,8 @@ void UpgradeView::UpdateView()
             icon->SetColor(IconTint(false));
         if (text)
             text->SetColor(LockedTextColor);
+        if (plate)
+            plate->SetColor(_lockedPlateColor);
         show(rings, false);
         show(notifier, false);
         if (attachment)
@@ -214,6 +221,8 @@ void UpgradeView::UpdatePerkValueText()
         text->SetText(OutputPerkValue());
         break;
     }
+    if (auto* plate = _perkValuePlate.Get())
+        plate->gameObject().SetActive(!text->text().empty());
 }
 
 std::string UpgradeView::OutputPerkValue() const

@@ -72,6 +72,11 @@ public:
     Engine::Ref<Engine::SpriteRenderer> _stateRenderer;
     Engine::Ref<Engine::SpriteRenderer> _perkIcon;
     Engine::Ref<Engine::WorldText> _perkValueText;
+    /// The plate behind the value line: dark under the pale text of a locked upgrade, light under the dark text
+    /// of one that can be or was bought, so the line reads over any background and frame.
+    Engine::Ref<Engine::SpriteRenderer> _perkValuePlate;
+    Engine::Color _lockedPlateColor{0.06f, 0.05f, 0.11f, 1.0f};
+    Engine::Color _availablePlateColor{1.0f, 1.0f, 1.0f, 0.94f};
     Engine::Template _upgradeInfoDialogOriginal;
     /// The interface root the pop-ups open under (the scene's canvas).
     Engine::Ref<Engine::GameObject> _dialogCanvas;

@@ -115,34 +115,21 @@ void SemiFreeShopItemView::Initialize()
         else
         {
             SaveState(State::REWARDED);
-            SetTryPurchaseButtonActive(true);
-            SetAdArrowActive(true);
-            SetNotifierActive(false);
             if (auto* timer = _timer.Get())
                 timer->DontUpdateView();
-            SetPriceView(Engine::Localization::Translate(ClaimTerm));
-            SetLook(true);
+            ShowRewardedLook(ClaimTerm);
         }
         return;
     }
     switch (_state)
     {
     case State::UNAVAILABLE:
-        SetTryPurchaseButtonActive(false);
-        SetAdArrowActive(false);
-        SetNotifierActive(false);
-        SetLook(false);
-        if (_timerType == TIMER_TYPE::DAILY_PACK)
-            gameObject().SetActive(false);
+        ShowUnavailableLook();
         break;
     case State::REWARDED:
-        SetTryPurchaseButtonActive(true);
-        SetAdArrowActive(true);
-        SetNotifierActive(false);
         if (auto* timer = _timer.Get())
             timer->DontUpdateView();
-        SetPriceView(Engine::Localization::Translate(FreeTerm));
-        SetLook(true);
+        ShowRewardedLook(FreeTerm);
         break;
     case State::FREE:
         break;
@@ -203,65 +190,48 @@ void SemiFreeShopItemView::OnTryPurchaseClick()
     Messenger::Broadcast(MessengerKeys::ON_PURCHASE_CLICK);
 }
 
-void SemiFreeShopItemView::TakeFreeBonus()
+void SemiFreeShopItemView::TakeBonus(int32_t boostersEach, bool refreshCounter)
 {
     if (_timerType == TIMER_TYPE::DAILY_PACK)
     {
-        Utils::StatsUtils::AppendGettingFreeMoney();
-        ResourcesUtils::AddMoney(ResourcesUtils::DailyPackMoney, AnalyticParams::claim, "daily_pack", false, true,
-                                 false);
+        ResourcesUtils::AddMoney(ResourcesUtils::DailyPackMoney, AnalyticParams::claim, "daily_pack", false,
+                                 refreshCounter, false);
         AnimateMoney();
         ResourcesUtils::ExecuteMoneyDailyPack();
     }
     else if (_timerType == TIMER_TYPE::BOOSTERS_BUNDLE)
     {
-        BoostersManager::AddToBoosterCount(BoosterType::MULTISHOTS, 1);
-        BoostersManager::AddToBoosterCount(BoosterType::RAVEN, 1);
-        BoostersManager::AddToBoosterCount(BoosterType::EYE, 1);
+        BoostersManager::AddToBoosterCount(BoosterType::MULTISHOTS, boostersEach);
+        BoostersManager::AddToBoosterCount(BoosterType::RAVEN, boostersEach);
+        BoostersManager::AddToBoosterCount(BoosterType::EYE, boostersEach);
     }
+}
+
+void SemiFreeShopItemView::TakeFreeBonus()
+{
+    if (_timerType == TIMER_TYPE::DAILY_PACK)
+        Utils::StatsUtils::AppendGettingFreeMoney();
+    TakeBonus(1, true);
 }
 
 void SemiFreeShopItemView::SetRewarded()
 {
     TakeFreeBonus();
     SaveState(State::REWARDED);
-    if (_timerType == TIMER_TYPE::DAILY_PACK)
+    if (_timerType == TIMER_TYPE::DAILY_PACK || _timerType == TIMER_TYPE::BOOSTERS_BUNDLE)
     {
-        ResourcesUtils::ExecuteMoneyDailyPack();
+        if (_timerType == TIMER_TYPE::DAILY_PACK)
+            ResourcesUtils::ExecuteMoneyDailyPack();
+        else
+            BoostersManager::ExecuteBundle();
         if (auto* timer = _timer.Get())
             timer->DontUpdateView();
         StartItemCountdown();
     }
-    else if (_timerType == TIMER_TYPE::BOOSTERS_BUNDLE)
-    {
-        BoostersManager::ExecuteBundle();
-        if (auto* timer = _timer.Get())
-            timer->DontUpdateView();
-        StartItemCountdown();
-    }
-    SetTryPurchaseButtonActive(true);
-    SetAdArrowActive(true);
-    SetNotifierActive(false);
-    SetPriceView(Engine::Localization::Translate(ClaimTerm));
-    SetLook(true);
+    ShowRewardedLook(ClaimTerm);
 }
 
-void SemiFreeShopItemView::TakeRewardedBonus()
-{
-    if (_timerType == TIMER_TYPE::DAILY_PACK)
-    {
-        ResourcesUtils::AddMoney(ResourcesUtils::DailyPackMoney, AnalyticParams::claim, "daily_pack", false, false,
-                                 false);
-        AnimateMoney();
-        ResourcesUtils::ExecuteMoneyDailyPack();
-    }
-    else if (_timerType == TIMER_TYPE::BOOSTERS_BUNDLE)
-    {
-        BoostersManager::AddToBoosterCount(BoosterType::MULTISHOTS, 2);
-        BoostersManager::AddToBoosterCount(BoosterType::RAVEN, 2);
-        BoostersManager::AddToBoosterCount(BoosterType::EYE, 2);
-    }
-}
+void SemiFreeShopItemView::TakeRewardedBonus() { TakeBonus(2, false); }
 
 void SemiFreeShopItemView::SetUnavailable()
 {
@@ -273,6 +243,20 @@ void SemiFreeShopItemView::SetUnavailable()
             timer->SetUpdateView();
         StartItemCountdown();
     }
+    ShowUnavailableLook();
+}
+
+void SemiFreeShopItemView::ShowRewardedLook(const char* priceTerm)
+{
+    SetTryPurchaseButtonActive(true);
+    SetAdArrowActive(true);
+    SetNotifierActive(false);
+    SetPriceView(Engine::Localization::Translate(priceTerm));
+    SetLook(true);
+}
+
+void SemiFreeShopItemView::ShowUnavailableLook()
+{
     SetTryPurchaseButtonActive(false);
     SetAdArrowActive(false);
     SetNotifierActive(false);

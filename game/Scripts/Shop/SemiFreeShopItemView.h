@@ -69,6 +69,13 @@ private:
     void SaveState(State state);
     void SetLook(bool rewardedLook);
     void SetNotifierActive(bool active);
+    /// The bonus of a claim: the pack's money (refreshing the counter or not), or that many of each bundle
+    /// booster.
+    void TakeBonus(int32_t boostersEach, bool refreshCounter);
+    /// The claim look of a REWARDED item, with that term on its price.
+    void ShowRewardedLook(const char* priceTerm);
+    /// The look of an UNAVAILABLE item; the money pack hides.
+    void ShowUnavailableLook();
     /// The countdown from the item's clock (type 7: the pack's 24 h, type 8: the bundle's 12 h).
     void StartItemCountdown();
     /// The end of the item's countdown, run at the next pass (a countdown may end inside its own start).

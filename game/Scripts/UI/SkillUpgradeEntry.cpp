@@ -1,14 +1,12 @@
 #include "Scripts/UI/SkillUpgradeEntry.h"
 
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "ApplicationLibrary/Common/Bundle.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/Common/MessengerKeys.h"
 #include "ApplicationLibrary/Utils/TextUtils.h"
-#include "ApplicationLibrary/View/UISpriteContainer.h"
 #include "Engine/Format.h"
 #include "Engine/GameObject.h"
 #include "Engine/Localization.h"
@@ -23,6 +21,7 @@
 #include "Scripts/Entities/Skill.h"
 #include "Scripts/GameBalance.h"
 #include "Scripts/Setups/SkillsSetup.h"
+#include "Scripts/UI/SkillPerkRows.h"
 #include "Scripts/UI/Switcher.h"
 #include "Scripts/Utils/PerkUtils.h"
 #include "Scripts/Utils/ResourcesUtils.h"
@@ -75,54 +74,30 @@ void SkillUpgradeEntry::PerkUpgradeView::Update(const Skill& skill, bool onStart
     }
     if (auto* slider = _slider.Get())
     {
-        slider->SetMaxValue(static_cast<float>(_perkUpgradeData.LevelStep));
-        slider->SetMinValue(0.0f);
-        if (Utils::PerkUtils::IsPerkMaxed(skill, perk))
-        {
-            slider->SetValue(slider->maxValue());
+        // A maxed perk shows a full slider and no step to come.
+        const float max = static_cast<float>(_perkUpgradeData.LevelStep);
+        const bool maxed = Utils::PerkUtils::IsPerkMaxed(skill, perk);
+        const auto position = static_cast<float>(
+            Dialogs::SkillUpgradeDialog::PerkUpgradeView::LevelPosition(skill.Level, _perkUpgradeData.LevelStep));
+        SkillPerkRows::SetSlider(slider, max, maxed ? max : position);
+        if (maxed)
             if (auto* text = _valueProgressText.Get())
                 text->SetText("");
-        }
-        else
-            slider->SetValue(static_cast<float>(
-                Dialogs::SkillUpgradeDialog::PerkUpgradeView::LevelPosition(skill.Level, _perkUpgradeData.LevelStep)));
     }
-    if (auto* icon = _imgPerk.Get())
-        if (const Engine::SpriteRef* sprite = UISpriteContainer::GetPerkIcon(perk, false))
-            icon->SetSprite(sprite->name);
+    SkillPerkRows::SetIcon(_imgPerk.Get(), perk);
     SpecialUpgradeForTutorSpookyParty(skill);
 }
 
 void SkillUpgradeEntry::PerkUpgradeView::SpecialUpgradeForTutorSpookyParty(const Skill& skill)
 {
-    if (skill.Type != SKILLS::SPOOKY_PARTY)
-        return;
     const PerkType perk = _perkUpgradeData.PerkType;
-    const int32_t level = skill.Level;
-    float max = 0.0f;
-    std::string value;
-    if (perk == PerkType::increasing_duration_simple && level >= 1 && level <= 3)
-    {
-        max = 3.0f;
-        value = "3";
-    }
-    else if (perk == PerkType::increasingGhostCount && level >= 1 && level <= 2)
-    {
-        max = 2.0f;
-        value = "1";
-    }
-    else
+    const std::optional<std::string> value = SkillPerkRows::ShowTutorSpookyParty(skill, perk, _slider.Get());
+    if (!value)
         return;
-    if (auto* slider = _slider.Get())
-    {
-        slider->SetMaxValue(max);
-        slider->SetMinValue(0.0f);
-        slider->SetValue(static_cast<float>(level - 1));
-    }
     if (auto* text = _nameText.Get())
         text->SetText(GetTextPerkName(perk));
     if (auto* text = _valueText.Get())
-        text->SetText(value);
+        text->SetText(*value);
     if (auto* text = _valueProgressText.Get())
         text->SetText(Utils::PerkUtils::GetPerkData(perk).Prefix + "1");
 }
@@ -146,19 +121,7 @@ void SkillUpgradeEntry::Initialize(SKILLS skillType)
         locked->SetActive(!_available);
     if (auto* background = _iconBackgound.Get())
         background->SetSprite(_available ? _availableIconBackground.name : _lockedIconBackground.name);
-    _rowsInUse = 0;
-    if (_skillEntity)
-    {
-        const Setups::SkillUpgradeData data = Utils::SkillUtils::CurrentSkillsSetup().GetSkillUpgradeData(skillType);
-        _skillEntity->ForeachPerk([&](PerkType perk, double) {
-            if (_rowsInUse < _perkUpgradeViews.size())
-                _perkUpgradeViews[_rowsInUse++].Inflate(data.GetPerkUpgradeData(perk));
-        });
-    }
-    for (size_t i = _rowsInUse; i < _perkUpgradeViews.size(); ++i)
-        if (auto* text = _perkUpgradeViews[i]._nameText.Get())
-            if (Engine::GameObject* row = text->gameObject().parent())
-                row->SetActive(false);
+    _rowsInUse = SkillPerkRows::Fill(_skillEntity, skillType, _perkUpgradeViews, &PerkUpgradeView::_nameText);
     UpdateView(true);
 }
 
@@ -201,17 +164,8 @@ void SkillUpgradeEntry::Upgrade()
     Dialogs::PlayUiSound(transform(), SoundType::TAP_UPGRADE);
     Utils::SkillUtils::UpgradeSkill(_skillType, 1);
     Utils::PerkUtils::AppendPerkCount();
-    AnalyticsHelper::SendAppmetricsAnalytics(
-        AnalyticEvents::upgrade,
-        std::map<std::string, std::string>{
-            {"upgrade_category", "player"},
-            {"upgrade_name", "skill"},
-            {"upgrade_type", "soft"},
-            {"value", Engine::Format::ToString(std::floor(price))},
-            {"upgrade_level", std::to_string(_skillEntity->Level)},
-            {"structure_name", Engine::EnumName(_skillType)},
-            {"structure_count_global", std::to_string(Utils::PerkUtils::GetPerkCount())}},
-        false);
+    AnalyticsHelper::SendSkillUpgradeBought(price, _skillEntity->Level, Engine::EnumName(_skillType),
+                                            Utils::PerkUtils::GetPerkCount());
     Utils::ResourcesUtils::DecreaseMoney(price, true);
     Messenger::Broadcast(MessengerKeys::REFRESH_COUNTER_MONEY);
     Messenger::Broadcast(MessengerKeys::ON_GET_INCREASING_IN_SKILL_PERK);

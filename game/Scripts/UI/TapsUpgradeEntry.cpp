@@ -1,7 +1,5 @@
 #include "Scripts/UI/TapsUpgradeEntry.h"
 
-#include <cmath>
-#include <map>
 #include <string>
 
 #include "ApplicationLibrary/Common/Bundle.h"
@@ -104,17 +102,8 @@ void TapsUpgradeEntry::OnUpgradeClick()
     Dialogs::PlayUiSound(transform(), SoundType::TAP_UPGRADE);
     Utils::ResourcesUtils::DecreaseMoney(price, true);
     Utils::PerkUtils::AppendPerkCount();
-    AnalyticsHelper::SendAppmetricsAnalytics(
-        AnalyticEvents::upgrade,
-        std::map<std::string, std::string>{
-            {"upgrade_category", "player"},
-            {"upgrade_name", "skill"},
-            {"upgrade_type", "soft"},
-            {"value", Engine::Format::ToString(std::floor(price))},
-            {"upgrade_level", std::to_string(Setups::TapsUpgradeSetup::CurrentLevel())},
-            {"structure_name", "touch"},
-            {"structure_count_global", std::to_string(Utils::PerkUtils::GetPerkCount())}},
-        false);
+    AnalyticsHelper::SendSkillUpgradeBought(price, Setups::TapsUpgradeSetup::CurrentLevel(), "touch",
+                                            Utils::PerkUtils::GetPerkCount());
     Messenger::Broadcast(MessengerKeys::REFRESH_COUNTER_MONEY);
     Messenger::Broadcast(MessengerKeys::REFRESH_PLAYER_VIEW_IN_DIALOG);
     BroadcastOnUpgradeEvent();

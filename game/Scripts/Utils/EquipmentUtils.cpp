@@ -316,22 +316,24 @@ void EquipmentUtils::SendEquippedAnalytics(const EquipmentItem& item)
         ready = helper->IsInitialized();
     if (!ready)
         return;
-    std::string label;
-    switch (item.Type())
+    if (item.Type() == EQUIPMENT_TYPE::STAFF)
+        StatsUtils::AppendChangingStaff();
+    AnalyticsHelper::SendEvent(
+        AnalyticEvents::inventory_item_equipped,
+        {{"type", AnalyticsTypeLabel(item.Type())}, {"item_id", Engine::EnumName(item.Identifier())}});
+}
+
+const char* EquipmentUtils::AnalyticsTypeLabel(EQUIPMENT_TYPE type)
+{
+    switch (type)
     {
     case EQUIPMENT_TYPE::STAFF:
-        label = "staff";
-        StatsUtils::AppendChangingStaff();
-        break;
+        return "staff";
     case EQUIPMENT_TYPE::CATCHER:
-        label = "dreamcatcher";
-        break;
+        return "dreamcatcher";
     default:
-        label = "necklace";
-        break;
+        return "necklace";
     }
-    AnalyticsHelper::SendEvent(AnalyticEvents::inventory_item_equipped,
-                               {{"type", label}, {"item_id", Engine::EnumName(item.Identifier())}});
 }
 
 } // namespace Utils

@@ -110,6 +110,8 @@ public:
     /// The analytics step of Equip: inventory_item_equipped (and one staff change counted for a staff) when the
     /// analytics sender is initialised.
     static void SendEquippedAnalytics(const EquipmentItem& item);
+    /// The "type" property of the equipment events: "staff", "dreamcatcher", else "necklace".
+    static const char* AnalyticsTypeLabel(EQUIPMENT_TYPE type);
     /// Test seam: whether the analytics sender counts as initialised (empty: the context's sender decides).
     static void SetAnalyticsReadyForTests(std::optional<bool> ready) { Own()._analyticsReady = ready; }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -524,6 +525,60 @@ TEST_F(PixelTest, WorldTextIsDrawnInItsBox)
                 std::max(brightest, At(DrawingTestScene::Label, {static_cast<float>(dx), static_cast<float>(dy)}).r);
     EXPECT_GT(brightest, 0.8f);
     ExpectColor(At(DrawingTestScene::Label, {300, 0}), DrawingTestScene::Background, "outside the text");
+}
+
+TEST_F(PixelTest, AnAutoSizedWorldTextShrinksIntoItsBoxAndOnlyThen)
+{
+    auto* label = app().scenes().activeScene()->Find("Label")->GetComponent<WorldText>();
+    ASSERT_NE(label, nullptr);
+    label->SetWrap(false);
+    label->SetSize({1.6f, 1.0f});
+    label->SetFontSizeMin(0.1f);
+    // The brightest pixel of the label inside its box and beyond its sides, in pixels from its centre.
+    const float boxHalf = Camera::main()->WorldToScreenPoint({0.8f, 0.0f, 0.0f}).x -
+                          Camera::main()->WorldToScreenPoint({0.0f, 0.0f, 0.0f}).x;
+    auto brightest = [&](bool inside) {
+        float value = 0.0f;
+        for (int dx = -200; dx <= 200; ++dx)
+            for (int dy = -30; dy <= 30; dy += 3)
+                if ((static_cast<float>(std::abs(dx)) <= boxHalf - 1.0f) == inside)
+                    value = std::max(value,
+                                     At(DrawingTestScene::Label, {static_cast<float>(dx), static_cast<float>(dy)}).r);
+        return value;
+    };
+    struct Case
+    {
+        const char* text;
+        bool autoSize;
+        bool spills;
+    };
+    for (const Case& c :
+         {Case{"HAUNTED HOUSES", false, true}, Case{"HAUNTED HOUSES", true, false}, Case{"HA", true, false}})
+    {
+        SCOPED_TRACE(std::string(c.text) + (c.autoSize ? " auto-sized" : " fixed"));
+        label->SetText(c.text);
+        label->SetAutoSize(c.autoSize);
+        app().RunFrame();
+        EXPECT_GT(brightest(true), 0.8f);
+        EXPECT_EQ(brightest(false) > 0.3f, c.spills);
+    }
+    // A short text keeps its full size: as tall as without auto-size.
+    auto height = [&] {
+        int rows = 0;
+        for (int dy = -40; dy <= 40; ++dy)
+        {
+            bool lit = false;
+            for (int dx = -30; dx <= 30 && !lit; ++dx)
+                lit = At(DrawingTestScene::Label, {static_cast<float>(dx), static_cast<float>(dy)}).r > 0.5f;
+            rows += lit ? 1 : 0;
+        }
+        return rows;
+    };
+    label->SetText("HA");
+    const int autoSized = height();
+    label->SetAutoSize(false);
+    app().RunFrame();
+    EXPECT_EQ(autoSized, height());
 }
 
 TEST_F(PixelTest, MissingSpriteWarnsOncePerName)

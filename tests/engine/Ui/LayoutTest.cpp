@@ -1,5 +1,7 @@
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,10 @@
 #include "Engine/Ui/LayoutRebuilder.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Screen.h"
+#include "Engine/Ui/Text.h"
 #include "Engine/Ui/VerticalLayoutGroup.h"
 #include "TestSupport.h"
+#include "Ui/CanvasTree.h"
 
 using namespace Engine;
 using namespace Engine::Ui;
@@ -195,6 +199,96 @@ TEST_F(LayoutTest, GridWithAFitterGrowsAtOnceWhenRebuiltNow)
         Add(grid.gameObject(), "Cell" + std::to_string(i));
     LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
     EXPECT_NEAR(grid.rect().height, 10 + 4 * 50 + 3 * 5 + 10, 0.01f);
+}
+
+// Layout passes cost: a canvas runs one only when something a pass reads has changed, and then the result is
+// the same as a pass at every update would give.
+TEST_F(LayoutTest, ACanvasLaysOutAgainOnlyWhenWhatItsLayoutReadsChanges)
+{
+    GameObject& canvasObject = MakeCanvas();
+    RectTransform& list = Add(canvasObject, "List", {.sizeDelta = {300, 400}});
+    auto& group = list.gameObject().AddComponent<VerticalLayoutGroup>(
+        LinearLayoutDef{.spacing = 10, .childForceExpandHeight = false, .childControlHeight = true});
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 3; ++i)
+    {
+        rows.push_back(&Add(list.gameObject(), "Row" + std::to_string(i)));
+        rows.back()->gameObject().AddComponent<LayoutElement>(LayoutElementDef{.preferredHeight = 40});
+    }
+    Text& label = rows[1]->gameObject().AddComponent<Text>(TextDef{.text = "one line", .fontSize = 30});
+    rows[1]->gameObject().GetComponent<LayoutElement>()->SetPreferredHeight(-1);
+    RectTransform& badge = Add(canvasObject, "Badge", {.sizeDelta = {50, 50}});
+    const Canvas& canvas = *canvasObject.GetComponent<Canvas>();
+    auto passes = [&] { return canvas.tree() ? canvas.tree()->layoutPasses : 0; };
+    auto top = [&](size_t i) { return rows[i]->transform().localPosition().y + rows[i]->rect().yMax(); };
+    app().Step(0.1);
+    const int64_t settled = passes();
+    ASSERT_GT(settled, 0);
+    const float oneLine = rows[1]->rect().height;
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        bool laysOut;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, false},
+        {"an element outside any group moves",
+         [&] {
+             badge.SetAnchoredPosition({120, 80});
+         },
+         false},
+        {"a label's colour",
+         [&] {
+             label.SetColor({1, 0, 0, 1});
+         },
+         false},
+        {"a label in the group gets a second line", [&] { label.SetText("one line\ntwo lines"); }, true},
+        {"a row's size", [&] { rows[0]->gameObject().GetComponent<LayoutElement>()->SetPreferredHeight(70); }, true},
+        {"the group's spacing", [&] { group.SetSpacing(20); }, true},
+        {"a row hides", [&] { rows[0]->gameObject().SetActive(false); }, true},
+        {"the rows' order", [&] { rows[2]->gameObject().SetSiblingIndex(0); }, true},
+        {"the list's own size",
+         [&] {
+             list.SetSizeDelta({300, 500});
+         },
+         true},
+        {"the screen", [&] { UseScreen(1080, 1920); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const int64_t before = passes();
+        c.change();
+        app().Step(0.1);
+        if (c.laysOut)
+            EXPECT_GT(passes(), before);
+        else
+            EXPECT_EQ(passes(), before);
+        const int64_t after = passes();
+        app().Step(0.1);
+        EXPECT_EQ(passes(), after) << "settled again";
+    }
+
+    // What the passes left is what one more pass gives.
+    const float labelHeight = rows[1]->rect().height;
+    EXPECT_GT(labelHeight, oneLine * 1.5f) << "the second line made the row taller";
+    std::vector<float> tops;
+    for (size_t i = 0; i < rows.size(); ++i)
+        tops.push_back(top(i));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_NEAR(top(i), tops[i], 0.01f) << i;
+    EXPECT_NEAR(rows[1]->rect().height, labelHeight, 0.01f);
+    // Rows stack from the top in their new order, 20 apart: row 2 first, then row 1.
+    EXPECT_NEAR(top(2), list.rect().yMax(), 0.01f);
+    EXPECT_NEAR(top(1), top(2) - rows[2]->rect().height - 20.0f, 0.01f);
+
+    LayoutRebuilder::MarkLayoutForRebuild(list);
+    const int64_t marked = passes();
+    app().Step(0.05);
+    EXPECT_GT(passes(), marked) << "a rebuild asked for runs at the next update";
 }
 
 TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition)

@@ -1,20 +1,17 @@
 // Pictures of the consent window over the settings dialog in the attack scene at 720 x 1280, in English and in
 // Arabic, checked at a few points: the dimmed screen, the logo, the texts and the three buttons.
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "../Scripts/Utils/CityStateFixture.h"
+#include "../Scripts/City/AttackSceneFixture.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/GameObject.h"
-#include "Engine/PaintSurface.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
+#include "PictureFixture.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/City/SceneController.h"
 #include "Scripts/Dialogs/CanvasDialogsController.h"
@@ -28,30 +25,19 @@ namespace
 using Engine::Color;
 using UserConsentManager::GDPRWindowController;
 
-class ConsentWindowScreenshotTest : public GameTests::CityStateFixture
+class ConsentWindowScreenshotTest : public GameTests::PictureFixture<GameTests::AttackSceneFixture>
 {
 protected:
     void SetUp() override
     {
-        CityStateFixture::SetUp();
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
+        ASSERT_NO_FATAL_FAILURE(PictureFixture::SetUp());
         Dialogs::CanvasDialogsController::ResetForTests();
-        auto backend = Engine::CreateOffscreenBackend(720, 1280);
-        ASSERT_NE(backend, nullptr);
-        surface = Engine::PaintSurfaceOf(*backend);
-        app().SetRenderBackend(std::move(backend));
-        SetMap({{{CITIES::CITY_1_3}}});
-        Start();
-        LoadTestScene(Scenes::BuildHomeScene, "Home");
-        app().RunFrame();
+        StartAttack(CITIES::CITY_1_3);
     }
     void TearDown() override
     {
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
         Dialogs::CanvasDialogsController::ResetForTests();
-        CityStateFixture::TearDown();
+        PictureFixture::TearDown();
     }
     /// Settings open, then the window in that language over it.
     GDPRWindowController& Open(const std::string& language)
@@ -64,31 +50,6 @@ protected:
         app().Step(0.2);
         return *windows.front();
     }
-    void Shoot(const std::string& name)
-    {
-        // NIGHTHAUNT_SHOTS keeps the pictures for a look; otherwise they go with the test's folder.
-        const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
-        const std::string file = (keep ? std::filesystem::path(keep) : _dir.path()) / (name + ".png");
-        ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
-    }
-    Color At(const Engine::GameObject& object, Engine::Vector2 local = {})
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        EXPECT_NE(rect, nullptr) << object.name();
-        const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, local);
-        return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    bool Any(const Engine::GameObject& object, const std::function<bool(Color)>& test)
-    {
-        const Engine::Rect r = object.GetComponent<Engine::Ui::RectTransform>()->rect();
-        for (float y = r.y + 2.0f; y < r.y + r.height; y += 2.0f)
-            for (float x = r.x + 2.0f; x < r.x + r.width; x += 2.0f)
-                if (test(At(object, {x, y})))
-                    return true;
-        return false;
-    }
-    static bool Light(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
-
     void ExpectTheWindow(GDPRWindowController& window)
     {
         const Color beside = surface->ReadPixel(12, 640);
@@ -109,8 +70,6 @@ protected:
         const Color accept = At(window._acceptButton->gameObject(), {-190.0f, 0.0f});
         EXPECT_GT(accept.g, accept.r + 0.1f) << "the green accept button";
     }
-
-    Engine::IPaintSurface* surface = nullptr;
 };
 
 TEST_F(ConsentWindowScreenshotTest, InEnglishOverTheSettings)

@@ -8,7 +8,7 @@ namespace LayoutRebuilder
 {
 /// Groups and fitters of `root` and everything below it, children's sizes first; then places the subtree.
 void ForceRebuildLayoutImmediate(RectTransform& root);
-/// Kept for callers that only ask for a later rebuild: every canvas update lays out everything anyway.
-inline void MarkLayoutForRebuild(RectTransform& root) { (void)root; }
+/// The layout of `root`'s canvas runs at its next update, whether or not the update sees a change.
+void MarkLayoutForRebuild(RectTransform& root);
 } // namespace LayoutRebuilder
 } // namespace Engine::Ui

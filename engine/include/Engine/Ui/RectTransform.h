@@ -53,6 +53,8 @@ public:
 
     /// The element's rectangle in its own space (origin at the pivot).
     Rect rect() const;
+    /// The same rectangle for a known size of the parent's rectangle (for walks down a tree that have it at hand).
+    Rect RectForParentSize(Vector2 parentSize) const;
     /// Rotation (z, degrees) and scale of the Transform.
     float localRotationZ() const { return transform().localRotationZ(); }
     void SetLocalRotationZ(float degrees) { transform().SetLocalRotationZ(degrees); }

@@ -11,6 +11,7 @@
 #include "Engine/Scene.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
+#include "OpenedSkillsMap.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/Boosters/BoosterView.h"
 #include "Scripts/Boosters/BoostersManager.h"
@@ -66,14 +67,7 @@ protected:
     /// The three skills opened on the upgrades map, then the skill state loaded.
     void OpenSkills()
     {
-        using GameUpgradesMap::TrackType;
-        std::vector<GameUpgradesMap::Track> tracks;
-        for (auto [track, key] : {std::pair{TrackType::SKILL_FOG, "fog"}, std::pair{TrackType::SKILL_SPOOKY, "party"},
-                                  std::pair{TrackType::SKILL_HAND, "hand"}})
-            tracks.emplace_back(track, std::vector<GameUpgradesMap::Upgrade>{GameUpgradesMap::Upgrade(
-                                           {PerkType::skill_opened, 1}, GameUpgradesMap::UpgradeState::ACQUIRED,
-                                           std::string("upgrade_open_") + key)});
-        map = GameUpgradesMap::UpgradesMapSetup(std::move(tracks));
+        map = OpenedSkillsMap();
         map.Initialize(store);
         Utils::SkillUtils::Initialize();
     }

@@ -322,6 +322,34 @@ TEST_F(DebugDialogTest, ThePanelsOneFrameShowsItsControlsOverTheAttack)
     const auto title = Pixels(*object->Find("Title"));
     const auto level = Pixels(*dialog._dropDownSelectorLVL->captionText()->gameObject().parent());
     const auto tap = Pixels(*dialog._btnTouch3->gameObject().Find("Label"));
+    // A finger's height of button: points 38 above and below the middle of two buttons.
+    std::vector<Engine::Vector2> tall;
+    for (const GameObject* button : {&dialog._btnGiveMoney->gameObject(), &dialog._btnTouch1->gameObject()})
+    {
+        const float left = button->GetComponent<Engine::Ui::RectTransform>()->rect().x;
+        tall.push_back(Pixel(*button, {left + 20.0f, 38.0f}));
+        tall.push_back(Pixel(*button, {left + 20.0f, -38.0f}));
+    }
+
+    // Every control takes a touch of at least 88 x 88; every caption is one line clear of its button's edges.
+    for (auto* button : object->GetComponentsInChildren<Engine::Ui::Button>())
+    {
+        SCOPED_TRACE(button->gameObject().name());
+        const Engine::Rect rect = ScreenRect(button->gameObject());
+        EXPECT_GE(rect.width, 87.5f);
+        EXPECT_GE(rect.height, 87.5f);
+        const GameObject* labelObject = button->gameObject().Find("Label");
+        if (!labelObject)
+            continue;
+        const auto* label = labelObject->GetComponent<Engine::Ui::Text>();
+        ASSERT_NE(label, nullptr);
+        const Engine::Rect inner = ScreenRect(*labelObject);
+        EXPECT_GE(inner.x - rect.x, 14.0f) << label->text();
+        EXPECT_GE(rect.x + rect.width - (inner.x + inner.width), 14.0f) << label->text();
+        EXPECT_LE(label->preferredWidth(), inner.width + 0.5f) << label->text();
+    }
+    for (const GameObject* control : {&dialog._sliderAOE->gameObject(), &dialog._dropDownSelectorLVL->gameObject()})
+        EXPECT_GE(ScreenRect(*control).height, 87.5f) << control->name();
     app().RunFrame();
     ASSERT_EQ(OpenDialog(scene), nullptr);
     const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
@@ -341,6 +369,11 @@ TEST_F(DebugDialogTest, ThePanelsOneFrameShowsItsControlsOverTheAttack)
     const Engine::Color button = read(money);
     EXPECT_GT(std::abs(button.r - panel.r) + std::abs(button.g - panel.g) + std::abs(button.b - panel.b), 0.15f)
         << "a command button on the panel";
+    for (Engine::Vector2 p : tall)
+    {
+        const Engine::Color c = read(p);
+        EXPECT_GT(c.r, c.b + 0.3f) << "the orange of a button at (" << p.x << ", " << p.y << ")";
+    }
     const Engine::Color red = read(wipe);
     EXPECT_GT(red.r, red.g + 0.15f) << "the red wipe button";
     const Engine::Color green = read(open);

@@ -1,22 +1,17 @@
 // Pictures of the settings dialog, a message dialog with its lock icon and a creature's comic over the attack
 // scene at 720 x 1280, checked at a few points.
-#include <cstdlib>
-#include <functional>
-#include <optional>
-#include <string>
 
 #include <gtest/gtest.h>
 
-#include "../Utils/CityStateFixture.h"
+#include "../City/AttackSceneFixture.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/GameObject.h"
-#include "Engine/PaintSurface.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
-#include "PaintedFrames.h"
+#include "PictureFixture.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
@@ -33,64 +28,22 @@ namespace
 {
 using Engine::Color;
 
-class DialogScreenshotTest : public GameTests::CityStateFixture
+class DialogScreenshotTest : public GameTests::PictureFixture<GameTests::AttackSceneFixture>
 {
 protected:
     void SetUp() override
     {
-        CityStateFixture::SetUp();
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
+        ASSERT_NO_FATAL_FAILURE(PictureFixture::SetUp());
         Dialogs::CanvasDialogsController::ResetForTests();
-        auto backend = Engine::CreateOffscreenBackend(720, 1280);
-        ASSERT_NE(backend, nullptr);
-        surface = Engine::PaintSurfaceOf(*backend);
-        app().SetRenderBackend(std::move(backend));
         frames.emplace(app());
-        SetMap({{{CITIES::CITY_1_3}}});
-        Start();
-        LoadTestScene(Scenes::BuildHomeScene, "Home");
-        app().RunFrame();
+        StartAttack(CITIES::CITY_1_3);
     }
     void TearDown() override
     {
-        frames.reset();
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
         Dialogs::CanvasDialogsController::ResetForTests();
-        CityStateFixture::TearDown();
+        PictureFixture::TearDown();
     }
     DialogsContainer& container() { return *Dialogs::CanvasDialogsController::DialogsContainer(); }
-    void Shoot(const std::string& name)
-    {
-        // NIGHTHAUNT_SHOTS keeps the pictures for a look; otherwise they go with the test's folder.
-        const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
-        const std::string file = (keep ? std::filesystem::path(keep) : _dir.path()) / (name + ".png");
-        ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
-    }
-    /// The pixel at a point of a rectangle (its own space, origin at the pivot).
-    Color At(const Engine::GameObject& object, Engine::Vector2 local = {})
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        EXPECT_NE(rect, nullptr) << object.name();
-        const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, local);
-        return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    /// Whether some pixel of the rectangle passes the test (a glyph of a text, for instance).
-    bool Any(const Engine::GameObject& object, const std::function<bool(Color)>& test)
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        const Engine::Rect r = rect->rect();
-        for (float y = r.y + 2.0f; y < r.y + r.height; y += 2.0f)
-            for (float x = r.x + 2.0f; x < r.x + r.width; x += 2.0f)
-                if (test(At(object, {x, y})))
-                    return true;
-        return false;
-    }
-    static bool Light(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
-
-    Engine::IPaintSurface* surface = nullptr;
-    std::optional<GameTests::PaintedFrames> frames;
 };
 
 TEST_F(DialogScreenshotTest, SettingsOverTheAttackShowTheLanguageBothKnobsAndTheWaysOut)

@@ -13,7 +13,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/PaintSurface.h"
 #include "Engine/Scene.h"
-#include "Engine/Ui/RectTransform.h"
+#include "OpenedSkillsMap.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Dialogs/DialogTemplates.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
@@ -58,14 +58,7 @@ protected:
     /// Opens FOG, SPOOKY_PARTY and HAND on the test's upgrades map, then loads the skills.
     void OpenSkills()
     {
-        using GameUpgradesMap::TrackType;
-        std::vector<GameUpgradesMap::Track> tracks;
-        for (auto [track, key] : {std::pair{TrackType::SKILL_FOG, "fog"}, std::pair{TrackType::SKILL_SPOOKY, "party"},
-                                  std::pair{TrackType::SKILL_HAND, "hand"}})
-            tracks.emplace_back(track, std::vector<GameUpgradesMap::Upgrade>{GameUpgradesMap::Upgrade(
-                                           {PerkType::skill_opened, 1}, GameUpgradesMap::UpgradeState::ACQUIRED,
-                                           std::string("upgrade_open_") + key)});
-        map = GameUpgradesMap::UpgradesMapSetup(std::move(tracks));
+        map = OpenedSkillsMap();
         map.Initialize(store);
         Utils::SkillUtils::Initialize();
     }
@@ -98,17 +91,6 @@ protected:
         return surface;
     }
     static float Brightness(Engine::Color c) { return c.r + c.g + c.b; }
-    /// The element's rectangle in screen pixels (y up, as the surface reads).
-    static Engine::Rect ScreenRect(const Engine::GameObject& object)
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        const Engine::Rect local = rect->rect();
-        const Engine::Vector2 a =
-            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMin(), local.yMin()});
-        const Engine::Vector2 b =
-            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMax(), local.yMax()});
-        return {a.x, a.y, b.x - a.x, b.y - a.y};
-    }
 
     Setups::SkillsSetup skills;
     GameUpgradesMap::UpgradesMapSetup map;

@@ -1,22 +1,16 @@
 // Pictures of the meta screens at 720 x 1280, checked at a few points: the shop with a free row and a row
 // counting down, the cinema after its free claim, and the hall with two creatures ready to scare.
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "ApplicationLibrary/View/CountdownTimer.h"
 #include "ApplicationLibrary/View/TextAdapter.h"
-#include "Engine/Camera.h"
-
 #include "Engine/Clock.h"
-#include "Engine/PaintSurface.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
 #include "MetaSceneFixture.h"
+#include "PictureFixture.h"
 #include "Scenes/HallSceneBuilder.h"
 #include "Scripts/Boosters/BoostersManager.h"
 #include "Scripts/Dialogs/CinemaDialog.h"
@@ -33,48 +27,10 @@ namespace
 {
 using Engine::Color;
 
-class MetaScreensScreenshotTest : public GameTests::MetaSceneFixture
+class MetaScreensScreenshotTest : public GameTests::PictureFixture<GameTests::MetaSceneFixture>
 {
 protected:
-    void SetUp() override
-    {
-        MetaSceneFixture::SetUp();
-        auto backend = Engine::CreateOffscreenBackend(720, 1280);
-        ASSERT_NE(backend, nullptr);
-        surface = Engine::PaintSurfaceOf(*backend);
-        app().SetRenderBackend(std::move(backend));
-    }
-    void Shoot(const std::string& name)
-    {
-        const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
-        const std::filesystem::path file = (keep ? std::filesystem::path(keep) : _dir.path()) / (name + ".png");
-        ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
-    }
-    Color At(const Engine::GameObject& object, Engine::Vector2 local = {})
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        EXPECT_NE(rect, nullptr) << object.name();
-        const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, local);
-        return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    bool Any(const Engine::GameObject& object, const std::function<bool(Color)>& test)
-    {
-        const Engine::Rect r = object.GetComponent<Engine::Ui::RectTransform>()->rect();
-        for (float y = r.y + 2.0f; y < r.y + r.height; y += 2.0f)
-            for (float x = r.x + 2.0f; x < r.x + r.width; x += 2.0f)
-                if (test(At(object, {x, y})))
-                    return true;
-        return false;
-    }
-    Color World(Engine::Vector3 world)
-    {
-        const Engine::Vector3 s = Engine::Camera::main()->WorldToScreenPoint(world);
-        return surface->ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y));
-    }
-    static bool Light(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
     static bool Gold(Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.5f; }
-
-    Engine::IPaintSurface* surface = nullptr;
 };
 
 TEST_F(MetaScreensScreenshotTest, TheShopShowsAFreeRowWithItsDotAndARowCountingDown)
@@ -146,7 +102,7 @@ TEST_F(MetaScreensScreenshotTest, TheHallWithTwoCreaturesReadyToScare)
     EXPECT_GT(button.g, button.b) << "the green collect button above the menu";
     for (auto* place : scene.FindComponents<Hall::CreaturesController>())
     {
-        const Color body = World(place->transform().position() + Engine::Vector3{0.0f, 0.35f, 0.0f});
+        const Color body = AtWorld(place->transform().position() + Engine::Vector3{0.0f, 0.35f, 0.0f});
         if (place->Type() == CREATURES::DRAGON)
             EXPECT_GT(body.g, body.r + 0.1f) << "the green dragon";
         else if (place->Type() == CREATURES::UNICORN)

@@ -8,6 +8,7 @@
 #include "Engine/Ui/SkeletonGraphic.h"
 #include "Engine/Ui/Text.h"
 #include "InventoryFixture.h"
+#include "PictureFixture.h"
 #include "Scripts/Dialogs/EquipmentListView.h"
 #include "Scripts/Dialogs/EquipmentSlotView.h"
 #include "Scripts/Dialogs/MessageDialog.h"
@@ -19,6 +20,7 @@
 namespace
 {
 using Dialogs::PlayerCustomizationDialog;
+using GameTests::ScreenRect;
 
 class PlayerCustomizationDialogTest : public GameTests::InventoryFixture
 {

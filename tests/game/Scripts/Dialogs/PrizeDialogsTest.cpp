@@ -29,6 +29,7 @@
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
+#include "WornNecklacePerk.h"
 
 namespace
 {
@@ -148,16 +149,7 @@ TEST_F(PrizeDialogsTest, TheCompensationPaysItsPriceAtItsPlace)
 TEST_F(PrizeDialogsTest, AMoneyPerkOfTenPercentRaisesTheCompensation)
 {
     // The worn necklace carries a 10 % money perk; nothing else raises money on a fresh game.
-    auto necklaces = std::make_shared<Setups::NecklaceSetup>(Setups::NecklaceSetup::Load());
-    Utils::EquipmentUtils::SetNecklacesSetup(necklaces);
-    Utils::EquipmentUtils::Initialize();
-    const EQUIPMENT worn = Utils::EquipmentUtils::CurrentNecklace()->Identifier();
-    for (auto& row : necklaces->necklaces)
-        if (row.identifier == worn)
-            row.perks = {{PerkType::increasing_money_percent, 10.0}};
-    Utils::EquipmentUtils::SetNecklacesSetup(necklaces);
-    Utils::EquipmentUtils::Initialize();
-    ASSERT_DOUBLE_EQ(Utils::PerkSources::CurrentNecklacePerk(PerkType::increasing_money_percent), 10.0);
+    ASSERT_NO_FATAL_FAILURE(GameTests::GiveWornNecklaceMoneyPerk(10.0));
     ASSERT_DOUBLE_EQ(Utils::PerkSources::UpgradesMapSum(PerkType::increasing_money_percent), 0.0);
 
     GetCompensationDialog* compensation = dialogs->ShowGetCompensationDialog(PrizeType::SECOND_STAFF, nullptr);

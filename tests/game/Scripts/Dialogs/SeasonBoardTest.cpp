@@ -40,6 +40,7 @@
 #include "Scripts/Utils/ResourcesUtils.h"
 #include "Templates/SeasonTasksTemplates.h"
 #include "TestGameState.h"
+#include "WornNecklacePerk.h"
 
 namespace
 {
@@ -213,16 +214,7 @@ TEST_F(SeasonBoardTest, TheInformerShowsEachReachedLevelOnceAndRestartsMidShow)
 TEST_F(SeasonBoardTest, AMoneyRewardGainsTheMoneyPerksAndADreamsRewardDoesNot)
 {
     // The worn necklace carries a 10 % money perk; nothing else raises money on a fresh game.
-    auto necklaces = std::make_shared<Setups::NecklaceSetup>(Setups::NecklaceSetup::Load());
-    Utils::EquipmentUtils::SetNecklacesSetup(necklaces);
-    Utils::EquipmentUtils::Initialize();
-    const EQUIPMENT worn = Utils::EquipmentUtils::CurrentNecklace()->Identifier();
-    for (auto& row : necklaces->necklaces)
-        if (row.identifier == worn)
-            row.perks = {{PerkType::increasing_money_percent, 10.0}};
-    Utils::EquipmentUtils::SetNecklacesSetup(necklaces);
-    Utils::EquipmentUtils::Initialize();
-    ASSERT_DOUBLE_EQ(Utils::PerkSources::CurrentNecklacePerk(PerkType::increasing_money_percent), 10.0);
+    ASSERT_NO_FATAL_FAILURE(GameTests::GiveWornNecklaceMoneyPerk(10.0));
 
     StartSeason(1);
     TasksUtils::AppendProgress(TASK_TYPE::COLLECT_STARS, 30.0); // 350 money, then 2 dreams

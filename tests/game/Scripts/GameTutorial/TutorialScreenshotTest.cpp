@@ -1,23 +1,20 @@
 // Pictures of the season task board, of the tutorial's hand and blackout on the generator's site and of the
 // sunrise story over the attack scene at 720 x 1280, checked at a few points.
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "../Utils/CityStateFixture.h"
+#include "../City/AttackSceneFixture.h"
 #include "ApplicationLibrary/Common/Messenger.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Localization.h"
-#include "Engine/PaintSurface.h"
 #include "Engine/Time.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
+#include "PictureFixture.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/City/HouseController.h"
 #include "Scripts/City/SceneController.h"
@@ -44,19 +41,13 @@ using CodeBase::ApplicationLibrary::Common::MessengerKeys;
 using Engine::Color;
 using GameTutorial::TutorialController;
 
-class TutorialScreenshotTest : public GameTests::CityStateFixture
+class TutorialScreenshotTest : public GameTests::PictureFixture<GameTests::AttackSceneFixture>
 {
 protected:
     void SetUp() override
     {
-        CityStateFixture::SetUp();
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
+        ASSERT_NO_FATAL_FAILURE(PictureFixture::SetUp());
         Dialogs::CanvasDialogsController::ResetForTests();
-        auto backend = Engine::CreateOffscreenBackend(720, 1280);
-        ASSERT_NE(backend, nullptr);
-        surface = Engine::PaintSurfaceOf(*backend);
-        app().SetRenderBackend(std::move(backend));
         SetMap({{{CITIES::CITY_1_3}}});
         Start();
         Tasks::TasksUtils::Initialize();
@@ -72,41 +63,11 @@ protected:
     {
         Engine::Time::SetTimeScale(1.0f);
         TutorialController::ResetForTests();
-        SceneController::ResetForTests();
-        ResourceCounter::ResetForTests();
         Dialogs::CanvasDialogsController::ResetForTests();
-        CityStateFixture::TearDown();
+        PictureFixture::TearDown();
     }
     DialogsContainer& container() { return *Dialogs::CanvasDialogsController::DialogsContainer(); }
-    void Shoot(const std::string& name)
-    {
-        // NIGHTHAUNT_SHOTS keeps the pictures for a look; otherwise they go with the test's folder.
-        const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
-        const std::string file = (keep ? std::filesystem::path(keep) : _dir.path()) / (name + ".png");
-        ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
-    }
-    Color At(const Engine::GameObject& object, Engine::Vector2 local = {})
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        EXPECT_NE(rect, nullptr) << object.name();
-        const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, local);
-        return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    Color AtScreen(Engine::Vector2 p) { return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
-    bool Any(const Engine::GameObject& object, const std::function<bool(Color)>& test)
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        const Engine::Rect r = rect->rect();
-        for (float y = r.y + 2.0f; y < r.y + r.height; y += 2.0f)
-            for (float x = r.x + 2.0f; x < r.x + r.width; x += 2.0f)
-                if (test(At(object, {x, y})))
-                    return true;
-        return false;
-    }
-    static bool Light(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
     static float Brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
-
-    Engine::IPaintSurface* surface = nullptr;
 };
 
 TEST_F(TutorialScreenshotTest, TheBoardShowsTheSeasonAndAClaimableRowOnTop)

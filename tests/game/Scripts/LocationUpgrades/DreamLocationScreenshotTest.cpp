@@ -2,16 +2,15 @@
 // the canvas's buttons and the skill panel above the bottom menu.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cmath>
 
 #include "DreamLocationFixture.h"
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
-#include "Engine/PaintSurface.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
+#include "PictureFixture.h"
 #include "Scripts/Dialogs/SkillUpgradePanel.h"
 #include "Scripts/LocationUpgrades/LocationUpgradeView.h"
 #include "Scripts/Utils/LocationUpgradesUtils.h"
@@ -21,36 +20,7 @@ namespace
 {
 using Engine::Color;
 
-class DreamLocationScreenshotTest : public GameTests::DreamLocationFixture
-{
-protected:
-    void SetUp() override
-    {
-        DreamLocationFixture::SetUp();
-        auto backend = Engine::CreateOffscreenBackend(720, 1280);
-        ASSERT_NE(backend, nullptr);
-        surface = Engine::PaintSurfaceOf(*backend);
-        app().SetRenderBackend(std::move(backend));
-    }
-    void Shoot(const std::string& name)
-    {
-        const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
-        const std::string file = (keep ? std::filesystem::path(keep) : _dir.path()) / (name + ".png");
-        ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
-    }
-    Color AtWorld(Engine::Vector3 world)
-    {
-        const Engine::Vector3 p = Engine::Camera::main()->WorldToScreenPoint(world);
-        return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    Color AtRect(const Engine::GameObject& object, Engine::Vector2 local = {})
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, local);
-        return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    Engine::IPaintSurface* surface = nullptr;
-};
+using DreamLocationScreenshotTest = GameTests::PictureFixture<GameTests::DreamLocationFixture>;
 
 TEST_F(DreamLocationScreenshotTest, TheAsylumWithThreeDecorationsAndTheOpenButtonAtTheFourth)
 {
@@ -89,7 +59,7 @@ TEST_F(DreamLocationScreenshotTest, TheAsylumWithThreeDecorationsAndTheOpenButto
     // The open button over the fourth spot: its yellow face.
     auto& button = controller._openUpgradeButton->gameObject();
     ASSERT_TRUE(button.activeInHierarchy());
-    const Color face = AtRect(button, {0.0f, 30.0f});
+    const Color face = At(button, {0.0f, 30.0f});
     EXPECT_GT(face.r, 0.85f);
     EXPECT_GT(face.g, 0.7f);
     EXPECT_LT(face.b, 0.6f);
@@ -101,12 +71,12 @@ TEST_F(DreamLocationScreenshotTest, TheAsylumWithThreeDecorationsAndTheOpenButto
 
     // The canvas: home and board buttons at the top, the skill panel's buy button, active.
     auto* scene = app().scenes().activeScene();
-    const Color home = AtRect(*scene->Find("BtnHome"), {0.0f, -12.0f});
+    const Color home = At(*scene->Find("BtnHome"), {0.0f, -12.0f});
     EXPECT_GT(home.r + home.g + home.b, 1.5f) << "the house on the home button";
     auto* panel = scene->FindComponent<Dialogs::SkillUpgradePanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->UpgradeIsAvailable());
-    const Color buy = AtRect(panel->_buyUpgradeButton->gameObject(), {-70.0f, 0.0f});
+    const Color buy = At(panel->_buyUpgradeButton->gameObject(), {-70.0f, 0.0f});
     EXPECT_GT(buy.g, buy.r) << "the green buy button";
 }
 } // namespace

@@ -1,8 +1,6 @@
 // The task informer of every screen that has one, as the game builds it at 720 x 1280: hidden wholly off the
 // left edge, and once slid in drawn on screen clear of every button, counter and tap place of the screen, with
 // the longest title on the panel.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,11 +11,11 @@
 #include "Engine/Camera.h"
 #include "Engine/EventSystem.h"
 #include "Engine/Localization.h"
-#include "Engine/PaintSurface.h"
 #include "Engine/Physics2D.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
+#include "PictureFixture.h"
 #include "Scenes/DreamLocationScene.h"
 #include "Scenes/HallSceneBuilder.h"
 #include "Scenes/HomeScene.h"
@@ -34,6 +32,8 @@
 namespace
 {
 using Engine::Color;
+using GameTests::Apart;
+using GameTests::ScreenRect;
 
 class TaskNotificatorPlacementTest;
 struct Screen
@@ -45,16 +45,15 @@ struct Screen
     bool worldScrolls = false;
 };
 
-class TaskNotificatorPlacementTest : public GameTests::HomeBaseFixture, public ::testing::WithParamInterface<Screen>
+class TaskNotificatorPlacementTest : public GameTests::PictureFixture<GameTests::HomeBaseFixture>,
+                                     public ::testing::WithParamInterface<Screen>
 {
 public:
     void SetUp() override
     {
-        HomeBaseFixture::SetUp();
-        auto backend = Engine::CreateOffscreenBackend(720, 1280);
-        ASSERT_NE(backend, nullptr);
-        surface = Engine::PaintSurfaceOf(*backend);
-        app().SetRenderBackend(std::move(backend));
+        ASSERT_NO_FATAL_FAILURE(PictureFixture::SetUp());
+        // The screens are opened and slid through unpainted; the one frame read is painted.
+        frames.emplace(app());
     }
     void TearDown() override
     {
@@ -62,7 +61,7 @@ public:
         SceneController::ResetForTests();
         ResourceCounter::ResetForTests();
         CanvasUpgradeLocation::ResetForTests();
-        HomeBaseFixture::TearDown();
+        PictureFixture::TearDown();
     }
     void Load(Engine::SceneBuilder builder, const std::string& name)
     {
@@ -107,21 +106,6 @@ public:
         Load(Scenes::BuildUpgradesMapScene, "UpgradesMap");
     }
 
-    /// The element's rectangle in screen pixels (y up).
-    static Engine::Rect ScreenRect(const Engine::GameObject& object)
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        const Engine::Rect local = rect->rect();
-        const Engine::Vector2 a =
-            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMin(), local.yMin()});
-        const Engine::Vector2 b =
-            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMax(), local.yMax()});
-        return {a.x, a.y, b.x - a.x, b.y - a.y};
-    }
-    static bool Apart(const Engine::Rect& a, const Engine::Rect& b)
-    {
-        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
-    }
     /// The places a tap on the world hits: colliders with a pointer handler on them or above, less the catch-all
     /// areas that take the taps of the whole screen. Screen rectangles, y up.
     static std::vector<std::pair<std::string, Engine::Rect>> TapPlaces(const Engine::Scene& scene)
@@ -161,7 +145,6 @@ public:
         return false;
     }
 
-    Engine::IPaintSurface* surface = nullptr;
     GameUpgradesMap::UpgradesMapSetup upgradesMap;
 };
 
@@ -210,11 +193,8 @@ TEST_P(TaskNotificatorPlacementTest, TheInformerSlidesInClearOfTheButtonsAndCoun
     const Engine::Rect box = label.gameObject().GetComponent<Engine::Ui::RectTransform>()->rect();
     EXPECT_LE(label.preferredHeight(), box.height) << "the title \"" << longTitle << "\" spills out of the panel";
 
-    app().RunFrame();
-    const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
-    const std::filesystem::path file =
-        (keep ? std::filesystem::path(keep) : _dir.path()) / (std::string("informer_") + GetParam().name + ".png");
-    ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
+    frames->Frame();
+    Shoot(std::string("informer_") + GetParam().name);
     // The gold rim along the panel's top edge, and the title's light letters inside it.
     bool rim = false;
     for (float down = 0.5f; down < 6.0f && !rim; down += 1.0f)

@@ -16,6 +16,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
+#include "PictureFixture.h"
 #include "Scenes/HomeScene.h"
 #include "Scripts/Character/GodTouch.h"
 #include "Scripts/Character/TouchesArea.h"
@@ -37,6 +38,8 @@ namespace
 {
 using CodeBase::ApplicationLibrary::Common::Messenger;
 using CodeBase::ApplicationLibrary::Common::MessengerKeys;
+using GameTests::Apart;
+using GameTests::ScreenRect;
 
 class AttackHudPlacementTest : public GameTests::AttackSceneFixture
 {
@@ -54,21 +57,6 @@ protected:
         if (!object)
             throw std::runtime_error(std::string("no object ") + name);
         return *object;
-    }
-    /// The element's rectangle in screen pixels (y up).
-    static Engine::Rect ScreenRect(const Engine::GameObject& object)
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        const Engine::Rect local = rect->rect();
-        const Engine::Vector2 a =
-            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMin(), local.yMin()});
-        const Engine::Vector2 b =
-            Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, {local.xMax(), local.yMax()});
-        return {a.x, a.y, b.x - a.x, b.y - a.y};
-    }
-    static bool Apart(const Engine::Rect& a, const Engine::Rect& b)
-    {
-        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
     }
     static Engine::Vector2 ScreenCentre(const Engine::GameObject& object)
     {

@@ -14,6 +14,7 @@
 #include "Engine/Ui/ScrollRect.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
+#include "PictureFixture.h"
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/PlayerCustomizationDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
@@ -32,6 +33,7 @@ namespace
 {
 using Dialogs::PlayerCustomizationDialog;
 using Dialogs::SkillUpgradeDialog;
+using GameTests::ScreenRect;
 
 class SkillAndTapCardsTest : public GameTests::InventoryFixture
 {

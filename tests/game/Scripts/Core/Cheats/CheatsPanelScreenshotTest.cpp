@@ -1,18 +1,14 @@
 // A picture of the debug menu's cheats panel open over the attack scene at 720 x 1280: the dark screen, the tab
 // strip with "General" and the five section headers with their captions, checked at a few points.
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "../../City/AttackSceneFixture.h"
 #include "Engine/GameObject.h"
-#include "Engine/PaintSurface.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Selectable.h"
 #include "Engine/Ui/Text.h"
+#include "PictureFixture.h"
 #include "Scripts/Core/Cheats/Cheats.h"
 #include "Scripts/Core/Cheats/CheatsSection.h"
 #include "Scripts/Core/Cheats/CheatsTabButton.h"
@@ -24,46 +20,16 @@ namespace
 {
 using Engine::Color;
 
-class CheatsPanelScreenshotTest : public GameTests::AttackSceneFixture
+class CheatsPanelScreenshotTest : public GameTests::PictureFixture<GameTests::AttackSceneFixture>
 {
 protected:
     void SetUp() override
     {
-        AttackSceneFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(PictureFixture::SetUp());
         Templates::CheatsTemplates::Register();
-        auto backend = Engine::CreateOffscreenBackend(720, 1280);
-        ASSERT_NE(backend, nullptr);
-        surface = Engine::PaintSurfaceOf(*backend);
-        app().SetRenderBackend(std::move(backend));
         StartAttack(CITIES::CITY_1_3);
     }
-    void Shoot(const std::string& name)
-    {
-        // NIGHTHAUNT_SHOTS keeps the pictures for a look; otherwise they go with the test's folder.
-        const char* keep = std::getenv("NIGHTHAUNT_SHOTS");
-        const std::string file = (keep ? std::filesystem::path(keep) : _dir.path()) / (name + ".png");
-        ASSERT_TRUE(app().renderBackend()->SaveScreenshot(file));
-    }
-    Color At(const Engine::GameObject& object, Engine::Vector2 local = {})
-    {
-        const auto* rect = object.GetComponent<Engine::Ui::RectTransform>();
-        EXPECT_NE(rect, nullptr) << object.name();
-        const Engine::Vector2 p = Engine::Ui::RectTransformUtility::LocalPointToScreenPoint(*rect, local);
-        return surface->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    bool Any(const Engine::GameObject& object, const std::function<bool(Color)>& test)
-    {
-        const Engine::Rect r = object.GetComponent<Engine::Ui::RectTransform>()->rect();
-        for (float y = r.y + 2.0f; y < r.y + r.height; y += 2.0f)
-            for (float x = r.x + 2.0f; x < r.x + r.width; x += 2.0f)
-                if (test(At(object, {x, y})))
-                    return true;
-        return false;
-    }
-    static bool Light(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
     static bool Purple(Color c) { return c.b > c.g + 0.15f && c.r > c.g; }
-
-    Engine::IPaintSurface* surface = nullptr;
 };
 
 TEST_F(CheatsPanelScreenshotTest, TheOpenPanelShowsTheStripAndTheFiveHeadersOfGeneral)
@@ -99,5 +65,45 @@ TEST_F(CheatsPanelScreenshotTest, TheOpenPanelShowsTheStripAndTheFiveHeadersOfGe
     }
     const Color below = surface->ReadPixel(360, 400); // bottom-left origin: under the headers
     EXPECT_LT(below.r + below.g + below.b, 0.4f) << "the dark screen under the headers hides the city";
+}
+
+TEST_F(CheatsPanelScreenshotTest, EveryControlOfTheOpenSectionsIsAFingerHigh)
+{
+    auto* menu = attackScene->FindComponent<Core::Cheats::DebugWindowController>();
+    ASSERT_NE(menu, nullptr);
+    menu->Initialize();
+    Core::Cheats::DebugWindowController::Show();
+    app().Step(0.2);
+    auto* window = Core::Cheats::Cheats::window();
+    ASSERT_NE(window, nullptr);
+    for (auto& section : window->tabs[0].Sections)
+        section->Expand();
+    app().Step(0.2);
+    Shoot("cheats_panel_open");
+
+    // Whatever takes a touch is at least 88 x 88: the tab, the headers, the controls and the close button.
+    size_t controls = 0;
+    for (const Engine::Ui::Selectable* control : window->gameObject().GetComponentsInChildren<Engine::Ui::Selectable>())
+    {
+        const Engine::Rect r = control->GetComponent<Engine::Ui::RectTransform>()->rect();
+        EXPECT_GE(r.width, 87.5f) << control->gameObject().name();
+        EXPECT_GE(r.height, 87.5f) << control->gameObject().name();
+        ++controls;
+    }
+    EXPECT_GE(controls, 1u + 5u + 6u + 3u + 1u) << "the tab, the headers, the buttons, the number fields, close";
+
+    // The same seen on the screen: 40 above and below their middles the tab is purple and close is red.
+    auto middle = [](const Engine::GameObject& object) {
+        const Engine::Rect r = object.GetComponent<Engine::Ui::RectTransform>()->rect();
+        return Engine::Vector2{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    };
+    const auto& tab = window->tabs[0].Button->Button->gameObject();
+    const auto& close = window->closeBtn->gameObject();
+    for (float dy : {40.0f, -40.0f})
+    {
+        EXPECT_TRUE(Purple(At(tab, middle(tab) + Engine::Vector2{0.0f, dy}))) << dy;
+        const Color c = At(close, middle(close) + Engine::Vector2{-200.0f, dy});
+        EXPECT_GT(c.r, c.b + 0.2f) << dy;
+    }
 }
 } // namespace
