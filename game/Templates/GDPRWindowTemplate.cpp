@@ -33,7 +33,11 @@ using Scenes::MakeRect;
 
 constexpr float PanelWidth = 640.0f;
 constexpr float PanelHeight = 1000.0f;
-constexpr float ButtonHeight = 80.0f;
+/// A finger's height.
+constexpr float ButtonHeight = 88.0f;
+/// Room between a caption and its button's edges, each side.
+constexpr float CaptionMarginX = 20.0f;
+constexpr float CaptionMarginY = 10.0f;
 constexpr float HeaderSize = 40.0f;
 
 constexpr const char* ThaiFamily = "Loma";
@@ -93,7 +97,8 @@ Engine::Ui::Button& WindowButton(GameObject& panel, const std::string& name, Eng
     GameObject& object = MakeRect(panel, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {width, ButtonHeight});
     AddImage(object, sprite, Color::white()).SetType(Engine::Ui::ImageType::Sliced);
     auto& button = object.AddComponent<Engine::Ui::Button>();
-    auto& text = Label(object, "Label", {}, {width - 24.0f, ButtonHeight - 8.0f}, 28.0f, true);
+    auto& text =
+        Label(object, "Label", {}, {width - 2.0f * CaptionMarginX, ButtonHeight - 2.0f * CaptionMarginY}, 28.0f, true);
     text.SetColor(Color::white());
     text.SetLineSpacing(0.9f);
     // A caption breaks only where its text says; a long line shrinks instead, so a right-to-left caption keeps

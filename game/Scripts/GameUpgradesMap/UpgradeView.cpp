@@ -333,7 +333,12 @@ void UpgradeView::ShowInfoDialog()
             if (auto* button = popup->ConfirmButton())
                 button->SetInteractable(false);
             if (auto* text = popup->ConfirmButtonText())
+            {
                 text->SetColor(LockedTextColor);
+                // The pale price over the dimmed button gets a dark rim, so that it still reads.
+                text->SetOutlineColor(_lockedPlateColor);
+                text->SetOutlineWidth(3.0f);
+            }
         }
     }
     Engine::Ref<Dialogs::PopupDialog> popupRef(popup);

@@ -1,12 +1,17 @@
 // Pictures of the consent window over the settings dialog in the attack scene at 720 x 1280, in English and in
-// Arabic, checked at a few points: the dimmed screen, the logo, the texts and the three buttons.
+// Arabic, checked at a few points: the dimmed screen, the logo, the texts and the three buttons; and in each
+// writing system the window speaks, every text within its box and every button a finger high.
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../Scripts/City/AttackSceneFixture.h"
 #include "ApplicationLibrary/Dialogs/DialogsContainer.h"
 #include "Engine/GameObject.h"
+#include "Engine/Painter.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
@@ -88,4 +93,89 @@ TEST_F(ConsentWindowScreenshotTest, InArabicOverTheSettings)
     EXPECT_EQ(window._gdprText->horizontalOverflow(), Engine::Ui::HorizontalWrapMode::Overflow);
     EXPECT_NE(window._gdprText->text().find("Nighthaunt Games"), std::string::npos);
 }
+} // namespace
+
+namespace
+{
+/// The words of a text: the runs between blanks and line breaks.
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + " ")
+        if (c == ' ' || c == '\n')
+        {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        }
+        else
+            word.push_back(c);
+    return words;
+}
+
+/// A label's text as it is drawn stays in its box: no line wider, no text higher, and no word so wide that
+/// the wrap has to cut it.
+void ExpectFits(const Engine::Ui::Text& label)
+{
+    SCOPED_TRACE(label.gameObject().name() + ": " + label.text());
+    const Engine::Rect box = label.GetComponent<Engine::Ui::RectTransform>()->rect();
+    Engine::TextStyle style;
+    style.fontSize = label.resolvedFontSize();
+    style.bold = label.bold();
+    style.richText = label.richText();
+    style.lineSpacing = label.lineSpacing();
+    style.font = label.font();
+    const bool wrap = label.horizontalOverflow() == Engine::Ui::HorizontalWrapMode::Wrap;
+    const Engine::Vector2 size =
+        Engine::MeasureText(label.text(), style, wrap ? box.width : std::numeric_limits<float>::infinity());
+    EXPECT_LE(size.x, box.width + 0.5f);
+    EXPECT_LE(size.y, box.height + 0.5f);
+    for (const std::string& word : Words(label.plainText()))
+        EXPECT_LE(Engine::MeasureText(word, style).x, box.width + 0.5f) << word;
+}
+
+class ConsentWindowLanguageTest : public ConsentWindowScreenshotTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ConsentWindowLanguageTest, EveryTextFitsItsBoxAndEveryButtonIsAFingerHigh)
+{
+    const std::string language = GetParam();
+    GDPRWindowController& window = Open(language);
+    Shoot("consent_" + language);
+
+    for (const auto* label : window.gameObject().GetComponentsInChildren<Engine::Ui::Text>())
+        if (!label->text().empty())
+            ExpectFits(*label);
+
+    // A caption keeps clear of its button's edges; the button takes a touch of at least 88 high.
+    for (auto* button : {window._termsButton.Get(), window._privacyButton.Get(), window._acceptButton.Get()})
+    {
+        SCOPED_TRACE(button->gameObject().name());
+        const Engine::Rect outer = button->GetComponent<Engine::Ui::RectTransform>()->rect();
+        EXPECT_GE(outer.height, 87.5f);
+        const auto* caption = button->gameObject().Find("Label");
+        ASSERT_NE(caption, nullptr);
+        const Engine::Rect inner = caption->GetComponent<Engine::Ui::RectTransform>()->rect();
+        EXPECT_GE(outer.width - inner.width, 2.0f * 16.0f);
+        EXPECT_GE(outer.height - inner.height, 2.0f * 8.0f);
+        // On the screen: the button's colour 40 above and below its middle, beside the caption.
+        for (float dy : {40.0f, -40.0f})
+        {
+            const Color c = At(button->gameObject(), {outer.x + 24.0f, dy});
+            EXPECT_GT(std::max(c.r, c.g), c.b + 0.25f) << dy;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConsentWindowLanguageTest,
+                         ::testing::Values("en-US", "ar", "iw-IL", "hi", "th", "es"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
 } // namespace
