@@ -386,8 +386,9 @@ void BuildDreamLocationScene(Engine::Scene& scene, SCENES_TYPE location)
         &Label(canvasObject, "SeasonTime", {0.5f, 1.0f}, {0.0f, -70.0f}, {360.0f, 60.0f}, "", 32.0f);
     MakeLocationButtons(canvasObject);
     canvas._skillUpgradePanel = &MakeSkillPanel(canvasObject, look.skill);
-    // Low over the decorations, clear of the location buttons at the top and the skill panel below.
-    Templates::AddTaskNotificator(canvasObject, -905.0f);
+    // At the top between the home and the task board buttons, over the season's time: the rows of decorations
+    // below take the button that opens the next one, down to the skill panel.
+    Templates::AddTaskNotificator(canvasObject, -70.0f, 460.0f);
 
     if (Setups::GlobalConfig::Current().IsDebugActive)
     {

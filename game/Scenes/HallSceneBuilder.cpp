@@ -262,8 +262,9 @@ void BuildHallScene(Engine::Scene& scene, std::span<const HallPlace> places)
     if (auto* icon = money.gameObject().Find("Icon"))
         icon->GetComponent<Engine::Ui::Image>()->SetSprite("ui_icon_money");
     MakeShopButton(canvas);
-    // Below the home button and the money, over the first row of creatures.
-    Templates::AddTaskNotificator(canvas, -175.0f);
+    // In the strip between the last row of creatures and the countdown above the collect button: every other
+    // strip of the hall holds a button, the money or creatures to tap.
+    Templates::AddTaskNotificator(canvas, -913.0f);
     auto& comics = MakeCanvas(scene, "CanvasComics", "UIDialogs", 100);
     comics.SetTag(std::string(Setups::ComicsSetup::CanvasComicsTag));
 

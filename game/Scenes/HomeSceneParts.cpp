@@ -190,7 +190,7 @@ void AddHomeSceneParts(Engine::Scene& scene, Engine::Camera& camera, SceneContro
         pools.push_back(std::move(entry));
     AddSkillAndBoosterParts(scene, camera, controller, hud);
     // In the sky below the counters and above the highest roofs, over every other widget of the HUD.
-    Templates::AddTaskNotificator(hud, -300.0f);
+    Templates::AddTaskNotificator(hud, -296.0f);
     AddTapsTutor(scene);
 }
 } // namespace Scenes

@@ -83,8 +83,9 @@ GlobalMapCanvas& MakeMapWidgets(Engine::Scene& scene)
     auto& mapCanvas = canvas.AddComponent<GlobalMapCanvas>();
     mapCanvas._cinemaButton = &cinema;
     mapCanvas._cinemaNotifier = &notifier;
-    // Below the cinema button, on the kingdoms and on the home base alike.
-    Templates::AddTaskNotificator(canvas, -230.0f);
+    // Below the cinema button and the boosters, above the home base's buildings (the seasons building is the
+    // highest), on the kingdoms and on the home base alike.
+    Templates::AddTaskNotificator(canvas, -205.0f);
     MakeBoostersPanel(scene);
     MakeBottomMenu(scene);
     return mapCanvas;

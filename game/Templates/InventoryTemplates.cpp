@@ -48,6 +48,8 @@ std::string Translate(const std::string& term) { return Engine::Localization::Tr
 const Color TextColor{0.93f, 0.90f, 1.0f, 1.0f};
 const Color DimText{0.75f, 0.72f, 0.88f, 1.0f};
 const Color CardColor{0.16f, 0.12f, 0.28f, 0.95f};
+/// The numbers on the orange quick-upgrade buttons: light or gold ones do not read on them.
+const Color OnOrangeText{0.24f, 0.12f, 0.02f, 1.0f};
 
 constexpr float PanelWidth = 680.0f;
 constexpr float PanelHeight = 1060.0f;
@@ -255,13 +257,16 @@ Row PerkRow(GameObject& parent, const std::string& name, Vector2 position, float
     row.value = &Label(root, "Value", "", {-width * 0.5f + 250.0f, 0.0f}, {90.0f, 40.0f}, 24.0f, true);
     GameObject& track =
         MakeRect(root, "Slider", {0.5f, 0.5f}, {0.5f, 0.5f}, {width * 0.5f - 130.0f, 0.0f}, {140.0f, 16.0f});
-    AddImage(track, "ui_bar_back", Color::white()).SetRaycastTarget(false);
+    // A light track, so that an empty bar still shows on the dark cards.
+    AddImage(track, "ui_bar_track", Color::white()).SetRaycastTarget(false);
     GameObject& fillArea = MakeFullRect(track, "FillArea");
     GameObject& fill = MakeRect(fillArea, "Fill", {0.0f, 0.0f}, {0.0f, 1.0f}, {}, {0.0f, 0.0f});
     AddImage(fill, "ui_bar_fill", Color::white()).SetRaycastTarget(false);
     row.slider = &track.AddComponent<Engine::Ui::Slider>();
     row.slider->SetFillRect(fill.GetComponent<Engine::Ui::RectTransform>());
+    // The bar only shows: without the disabled tint, which would draw its track at half strength.
     row.slider->SetInteractable(false);
+    row.slider->SetTransition(Engine::Ui::Transition::None);
     row.progress = &Label(root, "Progress", "", {width * 0.5f - 30.0f, 0.0f}, {60.0f, 40.0f}, 22.0f);
     row.progress->SetColor({0.49f, 0.77f, 0.4f, 1.0f});
     return row;
@@ -274,7 +279,7 @@ void SkillCard(GameObject& content, SKILLS skill)
         Picture(card, "IconBackground", "circle", {-250.0f, 40.0f}, {110.0f, 110.0f}, Color{0.3f, 0.25f, 0.5f, 1.0f});
     auto& foreground = Picture(card, "Icon", SkillSprite(skill), {-250.0f, 40.0f}, {90.0f, 90.0f});
     auto& level = Label(card, "Level", "", {-250.0f, -50.0f}, {120.0f, 40.0f}, 26.0f, true);
-    GameObject& rows = MakeRect(card, "PerkRows", {0.5f, 0.5f}, {0.5f, 0.5f}, {60.0f, 30.0f}, {480.0f, 180.0f});
+    GameObject& rows = MakeRect(card, "PerkRows", {0.5f, 0.5f}, {0.5f, 0.5f}, {60.0f, 18.0f}, {480.0f, 180.0f});
     GameObject& locked = MakeRect(card, "Locked", {0.5f, 0.5f}, {0.5f, 0.5f}, {60.0f, 0.0f}, {480.0f, 200.0f});
     Picture(locked, "Lock", "menu_icon_lock", {-170.0f, 0.0f}, {64.0f, 64.0f});
     Label(locked, "Message", SkillUpgradeEntry::GetSafeTermTranslation(SkillInfo::OpenXCityTerm, SkillInfo::LockedCity),
@@ -334,9 +339,10 @@ void BonusButton(GameObject& row, const std::string& name, ATTACK_TYPE_BTN type,
     image.SetType(Engine::Ui::ImageType::Sliced);
     Picture(root, "Icon", icon, {-100.0f, 10.0f}, {70.0f, 70.0f});
     auto& value = Label(root, "Value", "", {40.0f, 24.0f}, {200.0f, 40.0f}, 28.0f, true);
+    value.SetColor(OnOrangeText);
     Picture(root, "Coin", "ui_icon_money", {-10.0f, -26.0f}, {30.0f, 30.0f});
     auto& cost = Label(root, "Cost", "", {70.0f, -26.0f}, {150.0f, 36.0f}, 24.0f);
-    cost.SetColor({1.0f, 0.88f, 0.45f, 1.0f});
+    cost.SetColor(OnOrangeText);
     auto& button = root.AddComponent<Engine::Ui::Button>();
     button.SetTargetGraphic(&image);
     auto& view = root.AddComponent<BonusView>();
@@ -381,7 +387,7 @@ void BuildInventory(GameObject& root)
     auto& skeleton = spirit.AddComponent<Engine::SkeletonView>();
     skeleton.SetSkeleton(Character::PlayerController::SkeletonName);
     dialog._skeletonGraphic = &spirit.AddComponent<Engine::Ui::SkeletonGraphic>(
-        Engine::Ui::SkeletonGraphicDef{.unitSize = 290.0f, .rootPivot = {0.5f, 0.06f}});
+        Engine::Ui::SkeletonGraphicDef{.unitSize = 250.0f, .rootPivot = {0.5f, 0.06f}});
 
     GameObject& prisoners =
         MakeRect(equipment, "Prisoners", {0.5f, 0.5f}, {0.5f, 0.5f}, {-250.0f, 360.0f}, {140.0f, 130.0f});
@@ -391,9 +397,10 @@ void BuildInventory(GameObject& root)
     dialog._prisonersMaxNumberText =
         &Label(prisoners, "Max", "/0", {40.0f, -40.0f}, {70.0f, 40.0f}, 26.0f, false, Engine::TextAnchor::MiddleLeft);
     dialog._prisonersMaxNumberText->SetColor(DimText);
+    // At the panel's right edge, clear of the figure's staff.
     dialog._settingsButton =
-        &TextButton(equipment, "SettingsButton", "\xE2\x9A\x99", {250.0f, 380.0f}, {96.0f, 96.0f}, "ui_button", 44.0f);
-    dialog._hallButton = &TextButton(equipment, "HallButton", "", {250.0f, 260.0f}, {96.0f, 96.0f});
+        &TextButton(equipment, "SettingsButton", "\xE2\x9A\x99", {280.0f, 380.0f}, {96.0f, 96.0f}, "ui_button", 44.0f);
+    dialog._hallButton = &TextButton(equipment, "HallButton", "", {280.0f, 260.0f}, {96.0f, 96.0f});
     Picture(dialog._hallButton->gameObject(), "Icon", "menu_icon_prison", {}, {70.0f, 70.0f});
 
     dialog._staffSlot = &Slot(equipment, "StaffSlot", EQUIPMENT_TYPE::STAFF, {-200.0f, -70.0f});

@@ -197,19 +197,25 @@ Engine::Template SeasonTasksDialogTemplate()
         }};
 }
 
-GameObject& AddTaskNotificator(GameObject& canvas, float centreFromTop)
+GameObject& AddTaskNotificator(GameObject& canvas, float centreFromTop, float width)
 {
     // The holder is a point on the left edge, so the panel's local x is its centre's distance from that edge:
-    // at -600 the whole panel is off screen, at 360 it is centred on the 720-wide canvas.
+    // at -600 the whole panel is off screen, at 360 it is centred on the 720-wide canvas. The panel is a slim
+    // band, so that each screen finds a strip of that height free of its buttons, counters and tap places.
+    constexpr float height = 60.0f;
     GameObject& holder =
-        MakeRect(canvas, "TaskNotificator", {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, centreFromTop}, {0.0f, 80.0f});
-    GameObject& panel = MakeRect(holder, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {560.0f, 80.0f});
+        MakeRect(canvas, "TaskNotificator", {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, centreFromTop}, {0.0f, height});
+    GameObject& panel = MakeRect(holder, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {width, height});
     AddImage(panel, "tutor_helper_panel", Color::white()).SetType(Engine::Ui::ImageType::Sliced);
-    GameObject& icon = MakeRect(panel, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {50.0f, 0.0f}, {56.0f, 56.0f});
+    GameObject& icon = MakeRect(panel, "Icon", {0.0f, 0.5f}, {0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f});
     AddImage(icon, "ui_task_available", Color::white()).SetRaycastTarget(false);
     auto& notificator = holder.AddComponent<TaskNotificator>();
-    notificator._txtTaskName = &Label(panel, "TaskName", {0.5f, 0.5f}, {35.0f, 0.0f}, {450.0f, 64.0f}, 28.0f, Title,
-                                      TextAnchor::MiddleLeft, true);
+    // The longest titles shrink to stay on the panel.
+    notificator._txtTaskName = &Label(panel, "TaskName", {0.5f, 0.5f}, {30.0f, 0.0f}, {width - 100.0f, height - 8.0f},
+                                      28.0f, Title, TextAnchor::MiddleLeft, true);
+    notificator._txtTaskName->SetAutoSize(true);
+    notificator._txtTaskName->SetFontSizeMin(16.0f);
+    notificator._txtTaskName->SetFontSizeMax(28.0f);
     notificator._objNotificator = &panel;
     notificator._startXPosition = -600.0f;
     notificator._endXPosition = 360.0f;

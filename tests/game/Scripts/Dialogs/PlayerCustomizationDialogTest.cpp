@@ -8,6 +8,7 @@
 #include "Engine/Ui/SkeletonGraphic.h"
 #include "Engine/Ui/Text.h"
 #include "InventoryFixture.h"
+#include "PictureFixture.h"
 #include "Scripts/Dialogs/EquipmentListView.h"
 #include "Scripts/Dialogs/EquipmentSlotView.h"
 #include "Scripts/Dialogs/MessageDialog.h"
@@ -19,6 +20,7 @@
 namespace
 {
 using Dialogs::PlayerCustomizationDialog;
+using GameTests::ScreenRect;
 
 class PlayerCustomizationDialogTest : public GameTests::InventoryFixture
 {
@@ -105,7 +107,7 @@ TEST_F(PlayerCustomizationDialogTest, AnyPopupClosesItAndTheClosingIsAnnounced)
 TEST_F(PlayerCustomizationDialogTest, ThePictureShowsTheDressedFigureAndTheSlots)
 {
     OpenSkills();
-    Open();
+    PlayerCustomizationDialog& dialog = Open();
     Engine::IPaintSurface* surface = Picture("inventory.png");
     ASSERT_NE(surface, nullptr);
     // The spirit's pale body in the middle of the figure's place (about 360, 480 from the top).
@@ -115,5 +117,11 @@ TEST_F(PlayerCustomizationDialogTest, ThePictureShowsTheDressedFigureAndTheSlots
     const Engine::Color slot = surface->ReadPixel(95, 1280 - 700);
     const Engine::Color panel = surface->ReadPixel(48, 1280 - 700);
     EXPECT_GT(Brightness(slot), Brightness(panel));
+    // The figure keeps clear of the settings and hall buttons: no part of its staff shows in the gap between them.
+    const Engine::Rect settings = ScreenRect(dialog._settingsButton->gameObject());
+    const Engine::Rect hall = ScreenRect(dialog._hallButton->gameObject());
+    const Engine::Color gap = surface->ReadPixel(static_cast<int>(settings.xMin() + 10.0f),
+                                                 static_cast<int>((settings.yMin() + hall.yMax()) * 0.5f));
+    EXPECT_LT(Brightness(gap), 1.2f) << "the staff reaches under the buttons";
 }
 } // namespace

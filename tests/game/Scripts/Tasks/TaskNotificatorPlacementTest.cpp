@@ -1,12 +1,17 @@
 // The task informer of every screen that has one, as the game builds it at 720 x 1280: hidden wholly off the
-// left edge, and once slid in drawn on screen clear of every button and counter of the screen.
+// left edge, and once slid in drawn on screen clear of every button, counter and tap place of the screen, with
+// the longest title on the panel.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../PlayerMainLocation/HomeBaseFixture.h"
+#include "Engine/Camera.h"
+#include "Engine/EventSystem.h"
 #include "Engine/Localization.h"
+#include "Engine/Physics2D.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Text.h"
@@ -19,6 +24,7 @@
 #include "Scripts/City/SceneController.h"
 #include "Scripts/GameUpgradesMap/UpgradesMapSetup.h"
 #include "Scripts/LocationUpgrades/CanvasUpgradeLocation.h"
+#include "Scripts/LocationUpgrades/LocationUpgradeView.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Tasks/TaskNotificator.h"
 #include "Scripts/Utils/LocationUpgradesUtils.h"
@@ -35,6 +41,8 @@ struct Screen
     const char* name;
     /// Opens the screen the way the game does.
     void (TaskNotificatorPlacementTest::*open)();
+    /// The board is dragged under the informer: no strip of the screen stays clear of its upgrades.
+    bool worldScrolls = false;
 };
 
 class TaskNotificatorPlacementTest : public GameTests::PictureFixture<GameTests::HomeBaseFixture>,
@@ -98,6 +106,37 @@ public:
         Load(Scenes::BuildUpgradesMapScene, "UpgradesMap");
     }
 
+    /// The places a tap on the world hits: colliders with a pointer handler on them or above, less the catch-all
+    /// areas that take the taps of the whole screen. Screen rectangles, y up.
+    static std::vector<std::pair<std::string, Engine::Rect>> TapPlaces(const Engine::Scene& scene)
+    {
+        std::vector<std::pair<std::string, Engine::Rect>> places;
+        const Engine::Camera& camera = *Engine::Camera::main();
+        for (const auto* collider : scene.FindComponents<Engine::Collider2D>())
+        {
+            bool handled = false;
+            for (const Engine::GameObject* o = &collider->gameObject(); o && !handled; o = o->parent())
+                for (const auto& component : o->components())
+                    handled = handled || dynamic_cast<const Engine::IPointerHandler*>(component.get()) != nullptr;
+            if (!handled || !collider->IsRegistered() ||
+                collider->gameObject().layer() == Engine::Layers::IgnoreRaycast)
+                continue;
+            const Engine::Bounds2D b = collider->bounds();
+            const Engine::Vector3 lo = camera.WorldToScreenPoint({b.min.x, b.min.y, 0.0f});
+            const Engine::Vector3 hi = camera.WorldToScreenPoint({b.max.x, b.max.y, 0.0f});
+            const Engine::Rect rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+            if (rect.width >= 720.0f && rect.height >= 1280.0f)
+                continue;
+            places.emplace_back(collider->gameObject().name(), rect);
+        }
+        // A dream location's button that opens the next decoration stands over that decoration's place.
+        for (const auto* view : scene.FindComponents<Entities::LocationUpgradeView>(true))
+        {
+            const Engine::Vector3 at = camera.WorldToScreenPoint(view->transform().position());
+            places.emplace_back(view->gameObject().name(), Engine::Rect{at.x - 55.0f, at.y - 55.0f, 110.0f, 110.0f});
+        }
+        return places;
+    }
     static bool Below(const Engine::GameObject& object, const Engine::GameObject& root)
     {
         for (const Engine::GameObject* o = &object; o; o = o->parent())
@@ -120,7 +159,12 @@ TEST_P(TaskNotificatorPlacementTest, TheInformerSlidesInClearOfTheButtonsAndCoun
     Engine::GameObject& panel = *informer._objNotificator.Get();
     EXPECT_LE(ScreenRect(panel).xMax(), 0.0f) << "hidden wholly off the left edge";
 
-    informer.ShowTaskInformer(Engine::Localization::Translate("T_COLLECT_STARS"));
+    // One of the longest titles of all languages.
+    const std::string language = Engine::Localization::CurrentLanguageCode();
+    ASSERT_TRUE(Engine::Localization::SetCurrentLanguage("de"));
+    const std::string longTitle = Engine::Localization::Translate("T_UPGRADE_SKILLS_AND_TAP");
+    Engine::Localization::SetCurrentLanguage(language);
+    informer.ShowTaskInformer(longTitle);
     app().Step(0.8);
     const Engine::Rect shown = ScreenRect(panel);
     EXPECT_GE(shown.xMin(), 0.0f);
@@ -140,6 +184,14 @@ TEST_P(TaskNotificatorPlacementTest, TheInformerSlidesInClearOfTheButtonsAndCoun
     for (const auto* counter : scene.FindComponents<ResourceCounter>())
         EXPECT_TRUE(Apart(shown, ScreenRect(counter->gameObject()))) << "covers " << counter->gameObject().name();
     EXPECT_GT(checked, 1) << "the screen's buttons were found";
+    if (!GetParam().worldScrolls)
+    {
+        for (const auto& [name, place] : TapPlaces(scene))
+            EXPECT_TRUE(Apart(shown, place)) << "covers the tap place " << name;
+    }
+    const Engine::Ui::Text& label = *informer._txtTaskName.Get();
+    const Engine::Rect box = label.gameObject().GetComponent<Engine::Ui::RectTransform>()->rect();
+    EXPECT_LE(label.preferredHeight(), box.height) << "the title \"" << longTitle << "\" spills out of the panel";
 
     frames->Frame();
     Shoot(std::string("informer_") + GetParam().name);
@@ -168,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TaskNotificatorPlacementTest,
                                            Screen{"WorldMap", &TaskNotificatorPlacementTest::OpenWorldMap},
                                            Screen{"HomeBase", &TaskNotificatorPlacementTest::OpenHomeBase},
                                            Screen{"Hall", &TaskNotificatorPlacementTest::OpenHall},
-                                           Screen{"UpgradesMap", &TaskNotificatorPlacementTest::OpenUpgradesMap},
+                                           Screen{"UpgradesMap", &TaskNotificatorPlacementTest::OpenUpgradesMap, true},
                                            Screen{"Asylum", &TaskNotificatorPlacementTest::OpenAsylum}),
                          [](const ::testing::TestParamInfo<Screen>& param) { return std::string(param.param.name); });
 } // namespace

@@ -30,6 +30,7 @@
 #include "Scripts/GameTutorial/TutorScreenAnchor.h"
 #include "Scripts/ResourceCounter.h"
 #include "Scripts/Setups/PlayerAttackSetup.h"
+#include "Scripts/Tasks/TaskNotificator.h"
 #include "Scripts/Utils/SettingsUtils.h"
 #include "Scripts/Utils/StatsUtils.h"
 
@@ -89,11 +90,18 @@ TEST_F(AttackHudPlacementTest, TheWidgetsSitApartBelowTheLevelBar)
     EXPECT_LT(x2.y, 640.0f) << "bottom left";
 }
 
-TEST_F(AttackHudPlacementTest, TheBottomButtonsHideNoHouseOfAnyCityFromTaps)
+TEST_F(AttackHudPlacementTest, TheBottomButtonsAndTheTaskInformerHideNoHouseOfAnyCity)
 {
     Object("btnQuickUpgrade").transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    // The task informer where it stops when slid in.
+    TaskNotificator* informer = TaskNotificator::instance.Get();
+    ASSERT_NE(informer, nullptr);
+    Engine::GameObject& panel = *informer->_objNotificator.Get();
+    panel.transform().SetLocalPosition({informer->_endXPosition, 0.0f, 0.0f});
     const std::vector<std::pair<std::string, Engine::Rect>> buttons = {
-        {"BtnX2", ScreenRect(Object("BtnX2"))}, {"btnQuickUpgrade", ScreenRect(Object("btnQuickUpgrade"))}};
+        {"BtnX2", ScreenRect(Object("BtnX2"))},
+        {"btnQuickUpgrade", ScreenRect(Object("btnQuickUpgrade"))},
+        {"the task informer", ScreenRect(panel)}};
     // Every layout laid where the scene lays its city, under an inactive holder so nothing of it comes alive.
     const City::CityTemplates templates = City::CityTemplates::Load();
     Engine::GameObject& holder = scene->CreateObject("Layouts");

@@ -1,4 +1,7 @@
 // The skill tiles, the skill upgrade dialog and cards, the tap card and the quick upgrades of the inventory.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "../Dialogs/InventoryFixture.h"
@@ -8,8 +11,10 @@
 #include "Engine/Log.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/ScrollRect.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
+#include "PictureFixture.h"
 #include "Scripts/Dialogs/MessageDialog.h"
 #include "Scripts/Dialogs/PlayerCustomizationDialog.h"
 #include "Scripts/Dialogs/SkillUpgradeDialog.h"
@@ -28,6 +33,7 @@ namespace
 {
 using Dialogs::PlayerCustomizationDialog;
 using Dialogs::SkillUpgradeDialog;
+using GameTests::ScreenRect;
 
 class SkillAndTapCardsTest : public GameTests::InventoryFixture
 {
@@ -267,5 +273,56 @@ TEST_F(SkillAndTapCardsTest, ThePictureShowsTheSkillsPage)
     const Engine::Color skillsTab = surface->ReadPixel(395, 1280 - 165);
     const Engine::Color equipmentTab = surface->ReadPixel(95, 1280 - 165);
     EXPECT_GT(Brightness(skillsTab), Brightness(equipmentTab) + 0.3f);
+
+    // Each card holds its perk rows, and the bars' tracks stand out from the dark card (at their right end, where
+    // the fill has not come).
+    const auto cards = FindAll<SkillUpgradeEntry>();
+    ASSERT_EQ(cards.size(), 3u);
+    for (SkillUpgradeEntry* card : cards)
+    {
+        const Engine::Rect box = ScreenRect(card->gameObject());
+        const Engine::Color fill =
+            surface->ReadPixel(static_cast<int>(box.xMin() + 30.0f), static_cast<int>(box.yMin() + 12.0f));
+        for (const auto& row : card->_perkUpgradeViews)
+        {
+            const Engine::Rect r = ScreenRect(*row._nameText.Get()->gameObject().parent());
+            EXPECT_TRUE(r.xMin() >= box.xMin() && r.xMax() <= box.xMax() && r.yMin() >= box.yMin() &&
+                        r.yMax() <= box.yMax())
+                << "a perk row of " << Engine::EnumName(card->_skillType) << " sticks out of its card";
+            const Engine::Rect bar = ScreenRect(row._slider.Get()->gameObject());
+            const Engine::Color track =
+                surface->ReadPixel(static_cast<int>(bar.xMax() - 8.0f), static_cast<int>(bar.y + bar.height * 0.5f));
+            EXPECT_GT(Brightness(track), Brightness(fill) + 0.4f) << "an empty bar does not show on the card";
+        }
+    }
+}
+
+TEST_F(SkillAndTapCardsTest, TheQuickUpgradeNumbersReadOnTheirButtons)
+{
+    OpenSkills();
+    OpenInventory(true);
+    Find<PlayerCustomizationDialog>()->_skillsPage->GetComponent<Engine::Ui::ScrollRect>()->SetNormalizedPosition(
+        {0.0f, 0.0f});
+    app().RunFrame();
+    Engine::IPaintSurface* surface = Picture("quick_upgrades.png");
+    ASSERT_NE(surface, nullptr);
+    // The contrast of each number's colour with the button behind it, at the label's empty right end.
+    const auto luminance = [](Engine::Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const auto views = FindAll<BonusView>();
+    ASSERT_EQ(views.size(), 2u);
+    for (BonusView* view : views)
+        for (const Engine::Ui::Text* label : {view->_productValueText.Get(), view->_costText.Get()})
+        {
+            const Engine::Rect box = ScreenRect(label->gameObject());
+            const Engine::Color behind =
+                surface->ReadPixel(static_cast<int>(box.xMax() - 4.0f), static_cast<int>(box.y + box.height * 0.5f));
+            const float a = luminance(label->color()) + 0.05f;
+            const float b = luminance(behind) + 0.05f;
+            EXPECT_GE(std::max(a, b) / std::min(a, b), 3.0f)
+                << label->gameObject().name() << " of " << view->gameObject().name() << " does not read";
+        }
 }
 } // namespace
