@@ -37,6 +37,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(PictureFixture::SetUp());
         Dialogs::CanvasDialogsController::ResetForTests();
+        frames.emplace(app());
         StartAttack(CITIES::CITY_1_3);
     }
     void TearDown() override
@@ -48,11 +49,11 @@ protected:
     GDPRWindowController& Open(const std::string& language)
     {
         Dialogs::CanvasDialogsController::DialogsContainer()->ShowSettingsDialog();
-        app().Step(0.5);
+        frames->Step(0.5);
         UserConsentManager::UserConsentManager::Instance().ShowGdprWithoutConsentWithLanguage(language);
         auto windows = app().scenes().activeScene()->FindComponents<GDPRWindowController>();
         EXPECT_EQ(windows.size(), 1u);
-        app().Step(0.2);
+        frames->Step(0.2);
         return *windows.front();
     }
     void ExpectTheWindow(GDPRWindowController& window)

@@ -30,6 +30,11 @@ using Engine::Color;
 class MetaScreensScreenshotTest : public GameTests::PictureFixture<GameTests::MetaSceneFixture>
 {
 protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PictureFixture::SetUp());
+        frames.emplace(app());
+    }
     static bool Gold(Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.5f; }
 };
 
@@ -43,7 +48,7 @@ TEST_F(MetaScreensScreenshotTest, TheShopShowsAFreeRowWithItsDotAndARowCountingD
     store.SetLong("shop_item_state_8", 2);
     LoadMeta();
     container().ShowPremShopDialog();
-    app().Step(1.0);
+    frames->Step(1.0);
     Shoot("shop");
     auto items =
         Dialogs::PremShopDialog::Instance()->gameObject().GetComponentsInChildren<Shop::SemiFreeShopItemView>();
@@ -66,9 +71,9 @@ TEST_F(MetaScreensScreenshotTest, TheCinemaAfterItsFreeClaimGreysTheTakenStepAnd
 {
     LoadMeta();
     Dialogs::CinemaDialog* dialog = container().ShowCinemaDialog(nullptr);
-    app().Step(0.3);
+    frames->Step(0.3);
     dialog->_x1Free.ClaimButton()->Click();
-    app().Step(1.5);
+    frames->Step(1.5);
     Shoot("cinema");
     const Color taken = At(dialog->_x1Free._background->gameObject(), {-280.0f, 40.0f});
     const Color offered = At(dialog->_x1Ad._background->gameObject(), {-280.0f, 40.0f});
@@ -91,7 +96,7 @@ TEST_F(MetaScreensScreenshotTest, TheHallWithTwoCreaturesReadyToScare)
             Scenes::BuildHallScene(s);
         },
         "Hall");
-    app().Step(1.0);
+    frames->Step(1.0);
     Shoot("hall");
     CreatureFearsCollector* hall = scene.FindComponent<CreatureFearsCollector>();
     ASSERT_NE(hall, nullptr);
@@ -122,10 +127,10 @@ TEST_F(MetaScreensScreenshotTest, TheProfitDialogAndTheGuardianCardOverTheHall)
             Scenes::BuildHallScene(s);
         },
         "Hall");
-    app().Step(0.5);
+    frames->Step(0.5);
     CreatureFearsCollector* hall = scene.FindComponent<CreatureFearsCollector>();
     hall->_showProfitDialogButton->Click();
-    app().Step(0.5);
+    frames->Step(0.5);
     Shoot("hall_profit");
     Dialogs::GetProfitDialog* profit = hall->OpenProfitDialog();
     ASSERT_NE(profit, nullptr);
@@ -134,11 +139,11 @@ TEST_F(MetaScreensScreenshotTest, TheProfitDialogAndTheGuardianCardOverTheHall)
     const Color get = At(profit->_getProfitButton->gameObject(), {-100.0f, -30.0f});
     EXPECT_GT(get.g, get.b) << "the green get button";
     profit->Hide();
-    app().Step(0.2);
+    frames->Step(0.2);
 
     Dialogs::GuardianInfoDialog* card = container().ShowGuardianInfoDialog();
     card->SetGuardian(CREATURES::DRAGON);
-    app().Step(0.6);
+    frames->Step(0.6);
     Shoot("guardian");
     EXPECT_TRUE(Any(card->_guardianNameText->gameObject(), Light)) << "the name, slid to the centre";
     EXPECT_TRUE(Any(card->_profitText->gameObject(), Gold)) << "+840 in gold";

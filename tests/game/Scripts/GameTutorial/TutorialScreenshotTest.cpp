@@ -48,6 +48,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(PictureFixture::SetUp());
         Dialogs::CanvasDialogsController::ResetForTests();
+        frames.emplace(app());
         SetMap({{{CITIES::CITY_1_3}}});
         Start();
         Tasks::TasksUtils::Initialize();
@@ -75,7 +76,7 @@ TEST_F(TutorialScreenshotTest, TheBoardShowsTheSeasonAndAClaimableRowOnTop)
     Tasks::TasksUtils::AppendProgress(Tasks::TASK_TYPE::GAME_WITH_SOUND, 5.0); // the 14th row is claimable
     Tasks::TasksUtils::AppendProgress(Tasks::TASK_TYPE::COLLECT_STARS, 4.0);
     container().ShowSeasonTasksDialog();
-    app().Step(0.6);
+    frames->Step(0.6);
     auto* dialog = container().gameObject().GetComponentInChildren<Dialogs::SeasonTasksDialog>();
     ASSERT_NE(dialog, nullptr);
     Shoot("season_board");
@@ -112,7 +113,7 @@ TEST_F(TutorialScreenshotTest, HandAndBlackoutSitOnTheGeneratorSite)
     Bundle bundle;
     bundle.Set(BundleKeys::PLAYER_BASE_GENERATOR_BUILD_PLACE, Engine::Ref<Engine::GameObject>(site));
     Messenger::Broadcast(MessengerKeys::PLAYER_BASE_GENERATOR_CIRCLE_INIT_0, bundle);
-    app().Step(1.6);
+    frames->Step(1.6);
     Shoot("tutorial_hand_blackout");
 
     auto* scene = app().scenes().activeScene();
@@ -137,7 +138,7 @@ TEST_F(TutorialScreenshotTest, TheSunriseStoryPausesTheAttackAndShowsItsPage)
 {
     Dialog* shown = container().ShowTutorSunriseDialog();
     ASSERT_NE(shown, nullptr);
-    app().Step(0.5);
+    frames->Step(0.5);
     auto* dialog = dynamic_cast<Dialogs::DialogTutorSunrise*>(shown);
     ASSERT_NE(dialog, nullptr);
     Shoot("tutorial_sunrise");
