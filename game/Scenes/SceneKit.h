@@ -21,6 +21,9 @@ class RectTransform;
 
 namespace Scenes
 {
+/// The least height (720 x 1280 reference units) of anything a finger presses.
+inline constexpr float FingerSize = 88.0f;
+
 /// The scene's orthographic main camera with its resizer: half height 9 world units on screens up to 2:1, more on
 /// taller ones, so nine world units always fit across.
 Engine::Camera& MakeMainCamera(Engine::Scene& scene, Engine::Color background);

@@ -55,10 +55,10 @@ const Color CloseColor{0.62f, 0.20f, 0.26f, 1.0f};
 const Color TextColor = Color::white();
 
 constexpr float HeaderHeight = Core::Cheats::CheatsSection::ContentTop;
-/// A control's touch area is its rectangle less the inset: 88 high.
-constexpr float ControlHeight = 100.0f;
-constexpr float LabelHeight = 64.0f;
 constexpr float Inset = 6.0f;
+/// A control's touch area is its rectangle less the inset: a finger high.
+constexpr float ControlHeight = Scenes::FingerSize + 2.0f * Inset;
+constexpr float LabelHeight = 64.0f;
 
 Engine::Ui::RectTransform& RectOf(GameObject& object) { return *object.GetComponent<Engine::Ui::RectTransform>(); }
 

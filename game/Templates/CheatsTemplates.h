@@ -2,6 +2,7 @@
 // The cheats panel's window, its tab button, section and controls, the frame-rate monitor, and the debug menu's
 // place in a scene.
 #include "Engine/Scene.h"
+#include "Scenes/SceneKit.h"
 
 namespace Engine
 {
@@ -21,11 +22,11 @@ namespace Templates
 {
 namespace CheatsTemplates
 {
-/// Panel geometry on the 720 x 1280 reference screen; whatever takes a touch is at least a finger (88) high.
+/// Panel geometry on the 720 x 1280 reference screen; whatever takes a touch is at least a finger high.
 inline constexpr float Margin = 20.0f;
 inline constexpr float TabStripHeight = 96.0f;
 inline constexpr float CaptionSize = 26.0f;
-inline constexpr float CloseButtonHeight = 88.0f;
+inline constexpr float CloseButtonHeight = Scenes::FingerSize;
 
 /// The window: its own canvas on "Overlay" over the dialogs, the tab strip at the top, the sections' scroll view
 /// and the close button at the bottom.

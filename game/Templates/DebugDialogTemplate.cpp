@@ -34,8 +34,7 @@ using Scenes::MakeRect;
 
 constexpr float PanelWidth = 680.0f;
 constexpr float PanelHeight = 1240.0f;
-/// Every control is at least a finger high.
-constexpr float ButtonHeight = 88.0f;
+constexpr float ButtonHeight = Scenes::FingerSize;
 constexpr float RowStep = 98.0f;
 constexpr float TitleY = 548.0f;
 constexpr float TouchRowY = TitleY - 102.0f;

@@ -33,8 +33,7 @@ using Scenes::MakeRect;
 
 constexpr float PanelWidth = 640.0f;
 constexpr float PanelHeight = 1000.0f;
-/// A finger's height.
-constexpr float ButtonHeight = 88.0f;
+constexpr float ButtonHeight = Scenes::FingerSize;
 /// Room between a caption and its button's edges, each side.
 constexpr float CaptionMarginX = 20.0f;
 constexpr float CaptionMarginY = 10.0f;
