@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -333,4 +334,45 @@ TEST_F(LayoutTest, ElementsChangedWhileTheirSceneIsBuiltKeepTheirPlace)
     EXPECT_NEAR(topLeft.x, 16.0f, 0.01f);
     EXPECT_NEAR(topLeft.y, 1280.0f - 120.0f, 0.01f);
     EXPECT_NEAR(ScreenOf(*below, {0, 0}).y, 1280.0f - 188.0f, 0.01f);
+}
+
+// The canvas tree carries each parent's rectangle and world depth down its walk: what it records for a deeply
+// nested element, under stretched, scaled and moved parents and a plain object without a rectangle, is what the
+// element itself answers.
+TEST_F(LayoutTest, TheTreeRecordsEachNestedElementsOwnRectangleAndDepth)
+{
+    GameObject& canvasObject = MakeCanvas();
+    GameObject* parent = &canvasObject;
+    std::vector<GameObject*> chain;
+    for (int i = 0; i < 6; ++i)
+    {
+        RectTransformDef def{
+            .anchorMin = {0.1f * i, 0.0f}, .anchorMax = {1.0f, 0.2f * i}, .sizeDelta = {-10.0f * i, 30.0f}};
+        RectTransform& rect = Add(*parent, "Level" + std::to_string(i), def);
+        rect.transform().SetLocalScale({1.0f, 1.0f, 0.5f + 0.5f * i});
+        rect.transform().SetLocalPosition({5.0f * i, -3.0f * i, 1.0f + i});
+        chain.push_back(&rect.gameObject());
+        parent = &rect.gameObject();
+        if (i == 2)
+        {
+            // A plain holder between two elements.
+            GameObject& holder = scene->CreateObject("Holder", parent);
+            holder.transform().SetLocalPosition({0.0f, 0.0f, 2.0f});
+            parent = &holder;
+        }
+    }
+    app().Step(0.1);
+    const CanvasTree* tree = canvasObject.GetComponent<Canvas>()->tree();
+    ASSERT_NE(tree, nullptr);
+    for (const GameObject* object : chain)
+    {
+        auto node =
+            std::find_if(tree->nodes.begin(), tree->nodes.end(), [&](const UiNode& n) { return n.object == object; });
+        ASSERT_NE(node, tree->nodes.end()) << object->name();
+        const Rect own = object->GetComponent<RectTransform>()->rect();
+        EXPECT_FLOAT_EQ(node->localRect.width, own.width) << object->name();
+        EXPECT_FLOAT_EQ(node->localRect.height, own.height) << object->name();
+        EXPECT_FLOAT_EQ(node->localRect.x, own.x) << object->name();
+        EXPECT_FLOAT_EQ(node->worldZ, object->transform().position().z) << object->name();
+    }
 }
