@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Backends.h"
+#include "Engine/Scene.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CanvasScaler.h"
 #include "Engine/Ui/ContentSizeFitter.h"
 #include "Engine/Ui/GridLayoutGroup.h"
 #include "Engine/Ui/HorizontalLayoutGroup.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/LayoutRebuilder.h"
 #include "Engine/Ui/RectTransform.h"
@@ -20,6 +22,7 @@
 #include "Engine/Ui/VerticalLayoutGroup.h"
 #include "TestSupport.h"
 #include "Ui/CanvasTree.h"
+#include "Ui/ComponentCache.h"
 
 using namespace Engine;
 using namespace Engine::Ui;
@@ -375,4 +378,23 @@ TEST_F(LayoutTest, TheTreeRecordsEachNestedElementsOwnRectangleAndDepth)
         EXPECT_FLOAT_EQ(node->localRect.x, own.x) << object->name();
         EXPECT_FLOAT_EQ(node->worldZ, object->transform().position().z) << object->name();
     }
+}
+
+// The UI's sorting of an object's components follows every attach and removal, whenever it was last asked.
+TEST_F(LayoutTest, TheComponentsTheUiSeesFollowEveryAttachAndRemoval)
+{
+    GameObject& canvasObject = MakeCanvas();
+    RectTransform& rect = Add(canvasObject, "Element");
+    GameObject& object = rect.gameObject();
+    app().Step(0.1);
+    EXPECT_EQ(ComponentsOf(object).rect, &rect);
+    EXPECT_EQ(ComponentsOf(object).graphic, nullptr);
+    Image& image = object.AddComponent<Image>();
+    EXPECT_EQ(ComponentsOf(object).graphic, &image);
+    EXPECT_EQ(ComponentsOf(object).image, &image);
+    Engine::Destroy(&image);
+    app().RunFrame();
+    EXPECT_EQ(ComponentsOf(object).graphic, nullptr);
+    EXPECT_EQ(ComponentsOf(object).image, nullptr);
+    EXPECT_EQ(ComponentsOf(object).rect, &rect);
 }
